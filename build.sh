@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Set-up, build and run in one place.
+#   ./build.sh play   install what is missing, build, start the game
+#   ./build.sh test   install what is missing, build, run every test
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev
+          libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation
+          xvfb xauth xdotool imagemagick)
+
+install_missing() {
+    local missing=()
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build() {
+    cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${@:2}" >/dev/null
+    cmake --build "$1" -j "$(nproc)"
+}
+
+case "${1:-}" in
+    play)
+        install_missing
+        build build
+        exec ./build/src/zuden
+        ;;
+    test)
+        install_missing
+        build build
+        export QT_QPA_PLATFORM=offscreen QT_ENABLE_HIGHDPI_SCALING=0
+        export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+        chmod 700 "$XDG_RUNTIME_DIR"
+        ctest --test-dir build --output-on-failure -j "$(nproc)"
+        ;;
+    *)
+        echo "usage: $0 play|test" >&2
+        exit 2
+        ;;
+esac

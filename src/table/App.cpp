@@ -1,0 +1,1 @@
+// Anchor of the application library; the table window lives beside it.
