@@ -8,3 +8,7 @@ inline constexpr Entero Verdadero = -1;
 inline constexpr Entero Falso = 0;
 
 constexpr Entero Bandera(bool b) { return b ? Verdadero : Falso; }
+
+// A fractional value taken to an integer: the nearest, a half to the even neighbour.
+// Integer divisions that truncate are written as such, never through this.
+long RedondeaPar(double v);
