@@ -21,9 +21,15 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# build DIR [cmake options...] [--target T]
 build() {
-    cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${@:2}" >/dev/null
-    cmake --build "$1" -j "$(nproc)"
+    local dir=$1; shift
+    local options=() target=()
+    while [ $# -gt 0 ]; do
+        if [ "$1" = --target ]; then target=(--target "$2"); shift 2; else options+=("$1"); shift; fi
+    done
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
+    cmake --build "$dir" -j "$(nproc)" "${target[@]}"
 }
 
 case "${1:-}" in
@@ -34,10 +40,15 @@ case "${1:-}" in
         ;;
     test)
         install_missing
-        build build
         export QT_QPA_PLATFORM=offscreen QT_ENABLE_HIGHDPI_SCALING=0
         export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
         chmod 700 "$XDG_RUNTIME_DIR"
+        # The engine's unit tests under AddressSanitizer and UndefinedBehaviorSanitizer first,
+        # so that ctest's summary of the full run is the last thing printed.
+        build build-asan -DCMAKE_BUILD_TYPE=Debug -DZUDEN_SANITIZE=ON -DZUDEN_BENCH=OFF \
+              --target test_engine
+        ./build-asan/tests/test_engine --gtest_brief=1
+        build build
         ctest --test-dir build --output-on-failure -j "$(nproc)"
         ;;
     *)

@@ -1,10 +1,4 @@
-#include <QApplication>
-#include <QMainWindow>
+// The program's entry: everything from start-up on is the table's (table/Inicio).
+#include "table/Inicio.h"
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Zuden"));
-    window.showFullScreen();
-    return app.exec();
-}
+int main(int argc, char** argv) { return Main(argc, argv); }

@@ -54,6 +54,36 @@ public:
     virtual void ColocaBotonera() {}
     virtual void Form_MouseMove(Entero /*boton*/, Entero /*shift*/, float /*x*/, float /*y*/) {}
     virtual void Pic_Boton_MouseDown(Entero /*indice*/) {}
+
+    // ---- Turn engine: move and throw animation, turn loop, new game, end of game ----------
+    // Clears the table's drawing back to the empty board.
+    virtual void LimpiaMesa() {}
+    // The pass picture Ima_Paso over seat j's corner box, shown or hidden (no window refresh).
+    virtual void MuestraImagenPaso(Entero /*jugador*/, bool /*visible*/) {}
+    // Copies the window's present image into Pic_TableroLleno, the background of a walk.
+    virtual void GuardaTableroLleno() {}
+    // Puts back from Pic_TableroLleno the patch under a piece drawn centred at (x, y).
+    virtual void RestauraFondoFicha(Entero /*x*/, Entero /*y*/) {}
+    // The dice list Lis_Dados, where a person picks the dice by hand.
+    virtual bool ListaDadosVisible() { return false; }
+    virtual void OcultaListaDados() {}
+    // Hides the count-choice panel Pic_OpcionesContar.
+    virtual void OcultaOpcionesContar() {}
+    // Hides the network turn panel Pic_TexTurno.
+    virtual void OcultaPanelTurno() {}
+    // Move recorder: the panel drawn switched off; the list emptied and headed "Principio de
+    // la partida"; the list shown (with the panel when conPanel); panel and list hidden.
+    virtual void ApagaGrabadora() {}
+    virtual void IniciaListaJugadas() {}
+    virtual void MuestraGrabadora(bool /*conPanel*/) {}
+    virtual void OcultaGrabadora() {}
+    // Gives button `boton` of the button bar a named pointer.
+    virtual void PonCursorBoton(Entero /*boton*/, const std::string& /*nombre*/) {}
+    // End of game over the winner's corner box: the white box outlined, the victory sign,
+    // the emblem that stays. Each refreshes the window.
+    virtual void DibujaCuadroFinal(Entero /*jugador*/) {}
+    virtual void DibujaSignoVictoria(Entero /*jugador*/) {}
+    virtual void DibujaEmblema(Entero /*jugador*/) {}
 };
 
 // User-interface services and the clocks.
@@ -86,6 +116,30 @@ public:
 class RedJuego {
 public:
     virtual ~RedJuego() = default;
+
+    // Dice message 01 of the throw of the seat in turn, by the relay rule (a client sends
+    // only its own seat's, the administrator to every client but the one it came from).
+    virtual void EnviaTirada(Entero /*dado1*/, Entero /*dado2*/) {}
+    // Move message 06 of the seat in turn, by the relay rule; the squares are already in
+    // the administrator's numbering.
+    virtual void EnviaJugada(Entero /*numJugada*/, Entero /*dado1*/, Entero /*dado2*/,
+                             Entero /*pasos*/, Entero /*tipo*/, Entero /*ficha*/,
+                             Entero /*indiceValor*/, Entero /*origenRed*/,
+                             Entero /*destinoRed*/) {}
+    // Administrator: a throw of the start draw (message 01) to every client, then events
+    // run once.
+    virtual void EnviaTiradaATodos(Entero /*dado1*/, Entero /*dado2*/) {}
+    // Administrator: a whole message to every connected client, then events run once.
+    virtual void EnviaATodos(const std::string& /*texto*/) {}
+    // Administrator: the settings (message 11) to every client.
+    virtual void EnviaConfiguracion() {}
+    // Client: seats and squares between the administrator's numbering and this machine's
+    // (the same numbering when there is no network).
+    virtual Entero AsientoLocal(Entero i) { return i; }
+    virtual Entero ConvierteCasilla(Entero x) { return x; }
+    virtual Entero DesconvierteCasilla(Entero x) { return x; }
+    // A peer's message was dropped instead of applied.
+    virtual void DescartaMensajeRed(const std::string& /*motivo*/) {}
 };
 
 // The installed implementations; never null (the defaults above until a layer installs

@@ -1,0 +1,36 @@
+#pragma once
+// Carrying out one recorded move: forward as it was played, or backward to take it back.
+// Every move of a game goes through here (the captured piece sent to its box and the penalty
+// of a third six or double included), and so do the recorder's replays and undos and the
+// manual moves; the computer's look-ahead does not.
+#include <vector>
+
+#include "engine/Tipos.h"
+
+// ---- Results (owner: this file; written by EjecutaJugada and AplicaJugada) ------------------
+// The move just executed captured a piece (flag); read by the follow-up to send the captured
+// piece to its box and to give the capture bonus. The captured piece's own move to its box
+// (kind 6) leaves it set, so the follow-up still knows afterwards that the capture happened;
+// every other move sets or clears it. FichaComida (engine/Jugadas.h) names the victim.
+extern Entero HayCaptura;
+// The point the walking piece is heading for in the present step (drawing coordinates).
+extern Entero DestinoX;
+extern Entero DestinoY;
+
+inline constexpr Entero EjecutaAdelante = 1;
+inline constexpr Entero EjecutaAtras = 2;
+
+// Carries out record NumJugadas of Jugadas: modo 1 forward, 2 backward. Marks the values the
+// move counts, lifts the piece, walks it along its path on the table (unless SinRecorrido),
+// puts it down and brings the board, the box and home counts and PrimeraEnEspera up to date.
+// The board is always brought up to date, even when the game stops being in progress during
+// the walk: then only the drawing is left out.
+void EjecutaJugada(Entero modo);
+
+// The same changes to the data, with no drawing, sound or wait.
+void AplicaJugada(Entero modo);
+
+// The squares of a walk of seat `jugador` from `desde` to `hasta`, each square reached in
+// order (the box is left through the start square). Empty when the walk is a jump: `hasta`
+// is the box, or cannot be reached along the path within one path's length.
+std::vector<Entero> CasillasDelRecorrido(Entero jugador, Entero desde, Entero hasta);

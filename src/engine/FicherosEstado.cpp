@@ -1,0 +1,151 @@
+#include "engine/FicherosEstado.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/Ajustes.h"
+#include "engine/Archivos.h"
+#include "engine/Campos.h"
+#include "engine/EstadoRed.h"
+#include "engine/Interfaz.h"
+#include "engine/RegistroEstado.h"
+#include "engine/Simulacion.h"
+#include "engine/Tablero.h"
+#include "engine/Texto.h"
+#include "engine/Valores.h"
+
+Entero ExisteFichero = Falso;
+Entero PartidaCargada = Falso;
+Entero ErrCarga = 0;
+Entero CargandoFichero = Falso;
+
+namespace {
+
+// The program's error number for a file that could not be read.
+Entero NumeroError(const std::error_code& error) {
+    switch (error.value()) {
+        case ENOENT: {
+            std::error_code ec;
+            bool hayCarpeta =
+                Carpeta.empty() || std::filesystem::is_directory(std::filesystem::path(Carpeta), ec);
+            return hayCarpeta ? ErrorNoEncontrado : ErrorRuta;
+        }
+        case ENOTDIR: return ErrorRuta;
+        case ENOMEM: return ErrorMemoria;
+        case ENOMEDIUM:
+        case ENXIO:
+        case ENODEV: return ErrorUnidad;
+        case EACCES:
+        case EPERM: return ErrorAcceso;
+        case EIO: return ErrorEntradaSalida;
+        default: return ErrorRutaAcceso;
+    }
+}
+
+// The start-up message for an error number; empty for none.
+std::string TextoErrorCarga(Entero numero) {
+    switch (numero) {
+        case ErrorDesbordamiento: return {};
+        case ErrorMemoria: return "CID ERROR 7 : Insuficiente memoria";
+        case ErrorNoEncontrado:
+            return W("No se encuentra el fichero de inicialización ZUDEN33.INI. Se ha procedido a "
+                     "crearlo automáticamente con los valores establecidos por defecto.");
+        case ErrorUnidad: return "CID ERROR 68: Unidad " + W(Carpeta) + ": no preparada";
+        case ErrorRuta: return W("CID ERROR 76: No existe el fichero de inicialización ZUDEN33.INI");
+        default: return "CID ERROR " + std::to_string(numero);
+    }
+}
+
+}  // namespace
+
+std::string FormaFicheroEstado(const std::string& linea1, const std::string& linea2) {
+    return '"' + linea1 + "\"\r\n\"" + linea2 + "\"\r\n";
+}
+
+bool LeeLineaFichero(std::string_view texto, size_t& pos, std::string& linea) {
+    if (pos >= texto.size()) return false;
+    size_t inicio = texto.find_first_not_of(' ', pos);
+    size_t finLinea = texto.find('\n', pos);
+    if (inicio != std::string_view::npos && inicio < finLinea && texto[inicio] == '"') {
+        size_t cierre = texto.find('"', inicio + 1);
+        if (cierre == std::string_view::npos) cierre = texto.size();
+        linea = std::string(texto.substr(inicio + 1, cierre - inicio - 1));
+        finLinea = texto.find('\n', cierre);
+    } else {
+        size_t fin = finLinea == std::string_view::npos ? texto.size() : finLinea;
+        if (fin > pos && texto[fin - 1] == '\r') --fin;
+        linea = std::string(texto.substr(pos, fin - pos));
+    }
+    pos = finLinea == std::string_view::npos ? texto.size() : finLinea + 1;
+    return true;
+}
+
+void GuardaFichero(const std::string& nombre) {
+    CodificaPartida();
+    EscribeFichero(RutaFichero(nombre), FormaFicheroEstado(RegistroEstado, RegistroJugadas));
+}
+
+void GuardaConfiguracion() { GuardaFichero(FicheroConfiguracion); }
+
+bool CargaPartida(const std::string& nombre) {
+    std::string contenido;
+    std::error_code error;
+    if (!LeeFichero(RutaFichero(nombre), contenido, error) || DecodificaPartida(contenido) != 0) {
+        ExisteFichero = Falso;
+        return false;
+    }
+    if (!Simulando) {
+        ExisteFichero = Verdadero;
+        Mesa->DibujaTablero();
+        Mesa->ColocaFichas();
+        PartidaCargada = Verdadero;
+    }
+    return true;
+}
+
+void CargaConfiguracion() {
+    ErrCarga = 0;
+    std::string contenido;
+    std::error_code error;
+    if (LeeFichero(RutaFichero(FicheroConfiguracion), contenido, error))
+        ErrCarga = DecodificaPartida(contenido);
+    else
+        ErrCarga = NumeroError(error);
+    if (ErrCarga == 0) return;
+
+    std::string texto = TextoErrorCarga(ErrCarga);
+    if (!texto.empty()) Servicios->Mensaje("Error en la carga de datos iniciales", texto, 3, 1);
+    PonValoresPorDefecto();
+    GuardaConfiguracion();
+}
+
+void PonValoresPorDefecto() {
+    const char* nombres[5] = {"", "Alira", "Tobal", "Nelia", "Orso"};
+    for (Entero j = 1; j <= NumJugadoresMax; ++j) {
+        NombreJugador[j] = nombres[j];
+        NivelJugador[j] = 50;
+        ControlJugador[j] = j == 4 ? 1 : 2;
+        CaracterJugador[j] = 2;
+        EstadoJugador[j] = EstadoActivado;
+    }
+    SonidoActivo = PausaJugadas = TutorAutomatico = Verdadero;
+    JugarEnRed = Falso;
+    SentidoJuego = 2;
+    ModoRed = 2;
+    ModoJuego = 1;
+    NumDados = 1;
+    SelFichas = 1;
+    NumFichas = 4;
+    ReglaSeis = 1;
+    SalidaCondicionada = SalidaObligatoria = BonoComerSaliendo = Verdadero;
+    BarreraEnSalida = BarreraEnSeguro = Verdadero;
+    PrimeraFicha = 2;
+    MetodoSalida = 1;
+    MetodoCuenta = 2;
+    VelocidadJuego = 50;
+    PartidaEnCurso = Falso;
+    NumJugadores = CuentaJugadoresActivos();
+    CalculaSentido();
+    CalculaValorSeis();
+}

@@ -1,0 +1,60 @@
+#pragma once
+// State files: the settings file, saved games, the situation before network play, the
+// network game and the computer's snapshots. Each is a small file of the working folder
+// holding the two records of the state record, each line a double quote, the record, a
+// double quote and CR LF.
+#include <string>
+#include <string_view>
+
+#include "engine/Tipos.h"
+
+// Error numbers of a file that cannot be loaded (besides those of its fields, engine/Campos.h).
+inline constexpr Entero ErrorMemoria = 7;
+inline constexpr Entero ErrorNoEncontrado = 53;
+inline constexpr Entero ErrorEntradaSalida = 57;
+inline constexpr Entero ErrorFinFichero = 62;  // a line missing
+inline constexpr Entero ErrorUnidad = 68;      // drive not ready
+inline constexpr Entero ErrorAcceso = 70;
+inline constexpr Entero ErrorRutaAcceso = 75;
+inline constexpr Entero ErrorRuta = 76;        // path not found
+
+inline const std::string FicheroConfiguracion = "ZUDEN33.INI";  // players, options, local game
+inline const std::string FicheroAntesDeRed = "ZUDEN33.ARE";     // the situation before network play
+inline const std::string FicheroPartidaRed = "ZUDEN33.DRE";     // the network game
+// A saved game is written under its name with this ending and loaded with the other; the
+// names are matched without regard to case, so both reach the same file.
+inline const std::string ExtensionGuardar = ".den";
+inline const std::string ExtensionCargar = ".DEN";
+
+// ---- Results (owner: this file) ---------------------------------------------------------------
+// After CargaPartida: the file was opened and read (a successful load while Simulando leaves
+// it as it was). The saved-games window also uses it for its save. Flag.
+extern Entero ExisteFichero;
+// Set by every successful load that is not a simulation; cleared by whoever resumes the loaded
+// game. Flag.
+extern Entero PartidaCargada;
+// Error number of the start-up load, 0 when it succeeded.
+extern Entero ErrCarga;
+// A state file is being loaded (start-up and the saved-games window set it around their
+// load); the recorder's list then does not scroll for every move added. Flag.
+extern Entero CargandoFichero;
+
+// The file form of two records.
+std::string FormaFicheroEstado(const std::string& linea1, const std::string& linea2);
+// Reads the line that starts at `pos` and moves `pos` past it: the text between its double
+// quotes (a line without them is taken whole). False when the text has no line left.
+bool LeeLineaFichero(std::string_view texto, size_t& pos, std::string& linea);
+
+// Writes the whole state to the file `nombre` of the working folder. A failure is silent and
+// leaves any earlier file of that name as it was.
+void GuardaFichero(const std::string& nombre);
+void GuardaConfiguracion();
+// Loads the file `nombre` of the working folder into the shared data, all of it or nothing.
+// Unless Simulando, a load redraws the board and its pieces. Returns whether it loaded.
+bool CargaPartida(const std::string& nombre);
+// The start-up load of the settings file. It never fails: on any failure it reports the
+// error, sets the start-up defaults and writes the settings file anew.
+void CargaConfiguracion();
+// The start-up defaults of the players and the options (no game in progress). The board,
+// the addresses, the colour rotation, the turn and the game code keep their values.
+void PonValoresPorDefecto();

@@ -1,0 +1,57 @@
+#include "engine/Instantaneas.h"
+
+#include <cstdio>
+
+#include "engine/Archivos.h"
+#include "engine/FicherosEstado.h"
+
+namespace {
+AlmacenInstantaneas almacenFicheros;
+}  // namespace
+
+AlmacenInstantaneas* Instantaneas = &almacenFicheros;
+long InstantaneasEscritas = 0;
+long InstantaneasLeidas = 0;
+
+void InstalaAlmacenPorDefecto() { Instantaneas = &almacenFicheros; }
+
+void CopiaPartida::Toma() {
+    estado = TomaEstadoPartida();
+    registroEstado = RegistroEstado;
+    registroJugadas = RegistroJugadas;
+}
+
+void CopiaPartida::Repone() const {
+    PonEstadoPartida(estado);
+    RegistroEstado = registroEstado;
+    RegistroJugadas = registroJugadas;
+}
+
+void AlmacenInstantaneas::Guarda(const std::string& nombre) { GuardaFichero(nombre); }
+void AlmacenInstantaneas::Carga(const std::string& nombre) { CargaPartida(nombre); }
+void AlmacenInstantaneas::Borra(const std::string& nombre) { BorraFichero(nombre); }
+
+void AlmacenEnMemoria::Guarda(const std::string& nombre) { copias_[nombre].Toma(); }
+
+void AlmacenEnMemoria::Carga(const std::string& nombre) {
+    auto it = copias_.find(nombre);
+    if (it != copias_.end()) it->second.Repone();
+}
+
+void AlmacenEnMemoria::Borra(const std::string& nombre) { copias_.erase(nombre); }
+
+std::string NombreInstantaneaPaso(int profundidad) {
+    char nombre[24];
+    std::snprintf(nombre, sizeof nombre, "ZUD43S%02d.SIM", profundidad);
+    return nombre;
+}
+
+void GuardaInstantanea(const std::string& nombre) {
+    ++InstantaneasEscritas;
+    Instantaneas->Guarda(nombre);
+}
+
+void CargaInstantanea(const std::string& nombre) {
+    ++InstantaneasLeidas;
+    Instantaneas->Carga(nombre);
+}

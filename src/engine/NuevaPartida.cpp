@@ -1,0 +1,193 @@
+#include "engine/NuevaPartida.h"
+
+#include <cstdio>
+
+#include "engine/Ajustes.h"
+#include "engine/Azar.h"
+#include "engine/Campos.h"
+#include "engine/EligeJugada.h"
+#include "engine/EstadoRed.h"
+#include "engine/Interfaz.h"
+#include "engine/Jugadas.h"
+#include "engine/ModosMesa.h"
+#include "engine/Partida.h"
+#include "engine/Tablero.h"
+#include "engine/Texto.h"
+#include "engine/Tirada.h"
+#include "engine/Valores.h"
+
+namespace {
+
+constexpr Entero BotonAjustes = 2;
+constexpr Entero TemaComienzo = 4040;
+
+bool EsAdministrador() { return JugarEnRed && ModoRed == 1; }
+bool EsCliente() { return JugarEnRed && ModoRed == 2; }
+
+std::string PreguntaComienzo() {
+    if (EsCliente())
+        return W("Se van a tirar los dados para elegir el jugador que comienza la partida. "
+                 "Pulse el botón  Aceptar  para  comenzar  el  sorteo de salida.");
+    return W("Se van a tirar los dados para elegir el jugador que comienza la partida. Pulse "
+             "el botón  Aceptar para comenzar el sorteo o el botón  Cancelar  si desea cambiar "
+             "algún  parámetro antes de comenzar la partida.");
+}
+
+std::string MensajeDados(Entero d1, Entero d2) {
+    char texto[32];
+    std::snprintf(texto, sizeof texto, "ZUA4301%02d%02d", d1, d2);
+    return texto;
+}
+
+// A client's wait for the administrator's throw of the draw. False when it ended without one.
+bool EsperaTiradaSorteo(unsigned long generacion) {
+    Dado1 = 0;
+    Dado2 = 0;
+    while (true) {
+        std::string carga;
+        if (ColaRed.TomaDe("01", OrigenAdministrador, carga)) {
+            long d1 = 0, d2 = 0;
+            const bool leida = carga.size() == 4 &&
+                               LeeEnteroEstricto(carga.substr(0, 2), d1) &&
+                               LeeEnteroEstricto(carga.substr(2, 2), d2);
+            const bool valida = leida && d1 >= 1 && d1 <= 6 &&
+                                (NumDados == 1 ? d2 == 0 : (d2 >= 1 && d2 <= 6));
+            if (!valida) {
+                InformaDescarteRed("tirada del sorteo fuera de rango: " + carga);
+                continue;
+            }
+            Dado1 = static_cast<Entero>(d1);
+            Dado2 = static_cast<Entero>(d2);
+            return true;
+        }
+        if (!JugarEnRed) return false;
+        Servicios->DejaCorrerEventos();
+        if (GeneracionPartida != generacion) return false;
+    }
+}
+
+}  // namespace
+
+std::string NuevoCodigoPartida() {
+    const int codigo = static_cast<int>(Aleatorio() * 9999 + 1);
+    char texto[16];
+    std::snprintf(texto, sizeof texto, "%04d", codigo);
+    return texto;
+}
+
+void VaciaTablero() {
+    for (Entero j = 1; j <= NumJugadoresMax; ++j) {
+        FichasEspera[j] = NumFichas;
+        PrimeraEnEspera[j] = 1;
+        FichasCasa[j] = 0;
+        // Pieces beyond NumFichas too: a game with fewer pieces than the last must not carry
+        // the squares of the pieces it does not use into its state files.
+        for (Entero f = 1; f <= NumFichasMax; ++f) Posicion[j][f] = 0;
+    }
+    for (Entero c = 1; c <= NumCasillas; ++c)
+        for (Entero s = 1; s <= NumRanuras; ++s) Tablero[c][s] = 0;
+}
+
+bool SorteaJugadorInicial() {
+    const unsigned long generacion = GeneracionPartida;
+    Entero participa[5] = {};
+    Entero total[5] = {};
+    for (Entero j = 1; j <= NumJugadoresMax; ++j)
+        participa[j] = Bandera(EstadoJugador[j] == EstadoActivado);
+
+    while (true) {
+        Servicios->Espera(50);
+        for (Entero k = 0; k < NumJugadoresMax; ++k) {
+            // The administrator's order, so both ends of a network game see the same draw.
+            const Entero j = static_cast<Entero>(SentidoJuego == 1 ? k + 1 : NumJugadoresMax - k);
+            const Entero s = EsCliente() ? Red->AsientoLocal(j) : j;
+            if (s < 1 || s > NumJugadoresMax) continue;
+            Turno = s;
+            total[s] = 0;
+            if (!participa[s]) continue;
+            if (EsCliente()) {
+                if (!EsperaTiradaSorteo(generacion)) {
+                    if (GeneracionPartida == generacion) PartidaEnCurso = Falso;
+                    return false;
+                }
+                TiraDados(Dado1, Dado2);
+            } else {
+                TiraDados();
+                if (EsAdministrador()) Red->EnviaATodos(MensajeDados(Dado1, Dado2));
+                if (GeneracionPartida != generacion) return false;
+            }
+            total[s] = static_cast<Entero>(Dado1 + Dado2);
+            Servicios->Espera(60);
+        }
+
+        // Among equal totals the lowest seat stays.
+        Turno = 0;
+        Entero maximo = 0;
+        for (Entero i = 1; i <= NumJugadoresMax; ++i) {
+            if (total[i] > maximo) {
+                Turno = i;
+                maximo = total[i];
+            }
+        }
+        Entero empatados = 0;
+        for (Entero i = 1; i <= NumJugadoresMax; ++i) {
+            if (total[i] < maximo) participa[i] = Falso;
+            else if (participa[i]) ++empatados;
+        }
+        if (empatados <= 1) return Turno != 0;
+
+        Servicios->Mensaje(W("Sorteo del jugador que comienza"),
+                           W("Hay  empate  y  se  va  a  desempatar"), 1, 1);
+        if (GeneracionPartida != generacion) return false;
+        Mesa->BorraZonasDados();
+    }
+}
+
+void EmpiezaPartida() {
+    const unsigned long generacion = NuevaGeneracionPartida();
+    while (true) {
+        EsperandoJugada = Falso;
+        EsperandoTirada = Falso;
+        NumDobles = 0;
+        Mesa->LimpiaMesa();
+        if (EsAdministrador()) {
+            CodigoPartida = NuevoCodigoPartida();
+            Red->EnviaConfiguracion();
+            if (GeneracionPartida != generacion) return;
+        }
+        GrabadoraEncendida = Falso;
+        Mesa->ApagaGrabadora();
+        Mesa->IniciaListaJugadas();
+        Mesa->OcultaListaDados();
+        Mesa->PonCursorBoton(BotonAjustes, PunteroManoIndice);
+        Mesa->DibujaNombres();
+        VaciaTablero();
+        for (Entero j = 1; j <= NumJugadoresMax; ++j) {
+            if (EstadoJugador[j] != EstadoActivado) continue;
+            Mesa->DibujaFichasEspera(j, true);
+            Servicios->Espera(30);
+        }
+        NumJugadas = 0;
+
+        const bool comienza =
+            Servicios->Mensaje(W("Comienza la Partida"), PreguntaComienzo(), 4, 2, TemaComienzo);
+        if (GeneracionPartida != generacion) return;
+        if (comienza) break;
+        // The settings window may itself start a game; then this one is over before it began.
+        Mesa->Pic_Boton_MouseDown(BotonAjustes);
+        if (GeneracionPartida != generacion) return;
+    }
+
+    if (!SorteaJugadorInicial()) return;
+    PartidaEnCurso = Verdadero;
+    Servicios->Mensaje(W("Sorteo del jugador que comienza"),
+                       W("Sale ") + Recorta(NombreJugador[Turno]) + W("."), 1, 1);
+    if (GeneracionPartida != generacion) return;
+    Mesa->BorraZonasDados();
+    JugadorAnterior();
+    DimensionaJugadas(PasoJugadas);
+    Mesa->MuestraGrabadora(!JugarEnRed);
+    CuentaDemoras = 0;
+    Servicios->PonCursor(PunteroEspera);
+    JuegaPartida();
+}

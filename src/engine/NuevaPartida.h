@@ -1,0 +1,22 @@
+#pragma once
+// A new game with the present settings: the table and the recorder cleared, every piece in its
+// box, the settings sent to the clients of a network game, the start question, the draw for
+// the seat that begins, and the game itself, which runs inside this call.
+#include <string>
+
+#include "engine/Tipos.h"
+
+// Returns when the new game has ended, or when its draw was abandoned (network play ended, or
+// another game was started from inside one of its waits or messages).
+void EmpiezaPartida();
+
+// The draw: every active seat throws, in the order of play, and the seats with the highest
+// total throw again until one is left; the winner is left in Turno. False when the draw was
+// abandoned without a winner (Turno is then meaningless).
+bool SorteaJugadorInicial();
+
+// A new four-digit game code for a network game, "0001" to "9999".
+std::string NuevoCodigoPartida();
+
+// Every piece in its box and the board empty (all three slots of every square).
+void VaciaTablero();

@@ -1,0 +1,399 @@
+#include "engine/Partida.h"
+
+#include <optional>
+
+#include "engine/Ajustes.h"
+#include "engine/Campos.h"
+#include "engine/EligeJugada.h"
+#include "engine/Ejecucion.h"
+#include "engine/EstadoRed.h"
+#include "engine/FicherosEstado.h"
+#include "engine/FinPartida.h"
+#include "engine/Interfaz.h"
+#include "engine/Jugadas.h"
+#include "engine/ModosMesa.h"
+#include "engine/Reglas.h"
+#include "engine/Seguimiento.h"
+#include "engine/Tablero.h"
+#include "engine/Texto.h"
+#include "engine/Tirada.h"
+#include "engine/Valores.h"
+
+Entero EsperandoTirada = Falso;
+Entero EsperandoJugada = Falso;
+Entero EsperandoMensajeRed = Falso;
+std::string MensajeTurno;
+float InicioEspera = 0;
+std::string MensajeJugadaRed;
+unsigned long GeneracionPartida = 0;
+void (*EligeJugadaLocal)() = EligeJugada;
+
+namespace {
+
+constexpr Entero ControlPersona = 1;
+constexpr Entero ControlOrdenador = 2;
+constexpr Entero ControlRemoto = 3;
+constexpr Entero SonidoTirada = 5;
+constexpr Entero SonidoSincrono = 0;
+constexpr Entero SenalaMano = 1;
+constexpr Entero SenalaTutor = 2;
+
+// How a wait for another machine ended.
+enum class FinEspera {
+    Tomado,      // its message was taken
+    SinMensaje,  // network play ended or the seat stopped being remote: play it here
+    SinPartida,  // no game is in progress any more
+    Reemplazada  // another game was started from inside the wait
+};
+
+// The throws and moves of the seat in turn come from another machine.
+bool JuegaOtraMaquina(Entero jugador) {
+    if (!JugarEnRed) return false;
+    if (ModoRed == 1) return ControlJugador[jugador] == ControlRemoto;
+    if (ModoRed == 2) return jugador != 4;
+    return false;
+}
+
+// One pass of a wait: events run, and the turn panel keeps its clock going. False when the
+// game was replaced meanwhile.
+bool PasaEspera(unsigned long generacion) {
+    Servicios->DejaCorrerEventos();
+    if (GeneracionPartida != generacion) return false;
+    if (JugarEnRed) Mesa->MuestraTurno();
+    return true;
+}
+
+bool LeeCifras(const std::string& texto, size_t pos, size_t ancho, Entero& valor) {
+    long n = 0;
+    if (pos + ancho > texto.size()) return false;
+    for (size_t i = pos; i < pos + ancho; ++i) {
+        if (texto[i] < '0' || texto[i] > '9') return false;
+        n = n * 10 + (texto[i] - '0');
+    }
+    valor = static_cast<Entero>(n);
+    return true;
+}
+
+bool DadosValidos(Entero d1, Entero d2) {
+    if (d1 < 1 || d1 > 6) return false;
+    return NumDados == 1 ? d2 == 0 : (d2 >= 1 && d2 <= 6);
+}
+
+// A peer's throw: "dd" "dd".
+bool LeeTirada(const std::string& carga, Entero& d1, Entero& d2) {
+    return carga.size() == 4 && LeeCifras(carga, 0, 2, d1) && LeeCifras(carga, 2, 2, d2) &&
+           DadosValidos(d1, d2);
+}
+
+struct JugadaRecibida {
+    Entero numero, dado1, dado2, pasos, tipo, ficha, indice, origen, destino;
+};
+
+// The kinds a choice step can send; the others are computed by every machine by itself.
+bool TipoEnviable(Entero tipo) {
+    switch (tipo) {
+        case TipoNoPuede:
+        case TipoNoPuedeEnEspera:
+        case TipoCuentaTirada:
+        case TipoCuentaValor:
+        case TipoBono:
+        case TipoSaleDoblePrimera:
+        case TipoSaleDobleSegunda:
+        case TipoSaleContando:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool LeeJugadaRecibida(const std::string& carga, JugadaRecibida& j) {
+    if (carga.size() != 18) return false;
+    const bool cifras = LeeCifras(carga, 0, 4, j.numero) && LeeCifras(carga, 4, 1, j.dado1) &&
+                        LeeCifras(carga, 5, 1, j.dado2) && LeeCifras(carga, 6, 2, j.pasos) &&
+                        LeeCifras(carga, 8, 2, j.tipo) && LeeCifras(carga, 10, 1, j.ficha) &&
+                        LeeCifras(carga, 11, 1, j.indice) && LeeCifras(carga, 12, 3, j.origen) &&
+                        LeeCifras(carga, 15, 3, j.destino);
+    return cifras && DadosValidos(j.dado1, j.dado2) && j.pasos <= 24 && TipoEnviable(j.tipo) &&
+           j.ficha <= NumFichas && j.indice <= 5 && j.origen <= NumCasillas &&
+           j.destino <= NumCasillas;
+}
+
+// The wait for the remote seat's throw (dice message 01 at the head of ColaRed).
+FinEspera EsperaTiradaRemota(unsigned long generacion, Entero& d1, Entero& d2) {
+    while (true) {
+        std::string carga;
+        if (ColaRed.TomaDe("01", OrigenRemoto(Turno), carga)) {
+            if (LeeTirada(carga, d1, d2)) return FinEspera::Tomado;
+            InformaDescarteRed("tirada con dados fuera de rango: " + carga);
+            continue;
+        }
+        if (!PartidaEnCurso) return FinEspera::SinPartida;
+        if (!JuegaOtraMaquina(Turno)) return FinEspera::SinMensaje;
+        if (!PasaEspera(generacion)) return FinEspera::Reemplazada;
+    }
+}
+
+// The wait for the remote seat's move (move message 06 of the present move number).
+FinEspera EsperaJugadaRemota(unsigned long generacion) {
+    while (true) {
+        std::string carga;
+        if (ColaRed.TomaDe("06", OrigenRemoto(Turno), carga)) {
+            JugadaRecibida j{};
+            if (!LeeJugadaRecibida(carga, j)) {
+                InformaDescarteRed("jugada con campos fuera de rango: " + carga);
+                continue;
+            }
+            if (j.numero != NumJugadas) continue;
+            MensajeJugadaRed = carga;
+            Dado1 = j.dado1;
+            Dado2 = j.dado2;
+            PasosJugada = j.pasos;
+            TipoJugada = j.tipo;
+            FichaJugada = j.ficha;
+            IndiceValor = j.indice;
+            CasillaOrigen = j.origen;
+            CasillaDestino = j.destino;
+            if (ModoRed == 2) {
+                CasillaOrigen = Red->DesconvierteCasilla(CasillaOrigen);
+                CasillaDestino = Red->DesconvierteCasilla(CasillaDestino);
+            }
+            if (FichaJugada != 0) Mesa->SenalaJugada(CasillaOrigen, SenalaMano);
+            EsperandoMensajeRed = Falso;
+            return FinEspera::Tomado;
+        }
+        if (!PartidaEnCurso) return FinEspera::SinPartida;
+        if (!JuegaOtraMaquina(Turno)) return FinEspera::SinMensaje;
+        if (!PasaEspera(generacion)) return FinEspera::Reemplazada;
+    }
+}
+
+// A wait on a flag the table's handlers clear. False when the game was replaced.
+bool EsperaBandera(const Entero& bandera, unsigned long generacion) {
+    while (bandera && PartidaEnCurso) {
+        if (!PasaEspera(generacion)) return false;
+    }
+    return true;
+}
+
+// The move is decided at this machine: the computer's choice, which is also the tutor's
+// suggestion and, when it is the only move, a person's move made at once. `sinPersona` plays
+// a seat nobody here can click for (a remote seat whose machine has gone) as the computer.
+void DecideAqui(bool sinPersona) {
+    Servicios->PonCursor(PunteroEspera);
+    MensajeTurno.clear();
+    Mesa->MuestraTextoMensaje(MensajeTurno);
+    Mesa->Refresca();
+    EligeJugadaLocal();
+    CalculaFichasMovibles(PasosJugada, 0);
+    Servicios->PonCursor(PunteroNormal);
+    if (AbrirBarrera) {
+        MensajeTurno = W("Tiene que abrir ") +
+                       W(NumBarreras == 1 ? "la barrera" : "una de sus barreras");
+        Mesa->MuestraTextoMensaje(MensajeTurno);
+    }
+    if (FichasParaContar > 0) Mesa->MuestraOpcionesContar();
+
+    const Entero control = ControlJugador[Turno];
+    if (FichasParaContar == 0) {
+        EsperandoJugada = Falso;
+        FichaJugada = 0;
+        CasillaOrigen = 0;
+        CasillaDestino = 0;
+        TipoJugada = FichasEspera[Turno] == NumFichas ? TipoNoPuedeEnEspera : TipoNoPuede;
+    } else if (control == ControlOrdenador || (sinPersona && control != ControlPersona) ||
+               (FichasParaContar == 1 && ValoresParaContar == 1)) {
+        EsperandoJugada = Falso;
+        AsignaJugadaElegida();
+        Mesa->SenalaJugada(JugadaElegida.CasillaOrigen, SenalaMano);
+    } else if (control == ControlPersona && TutorAutomatico) {
+        Mesa->SenalaJugada(JugadaElegida.CasillaOrigen, SenalaTutor);
+    }
+}
+
+// ---- Sections of the loop -------------------------------------------------------------------
+
+void InicioDeTurno(bool& esperaRed) {
+    Mesa->BorraZonasDados();
+    SiguienteJugador(Turno);
+    NuevaTirada = Verdadero;
+    esperaRed = JuegaOtraMaquina(Turno);
+}
+
+// The throw. Nothing when the step goes on with the choice.
+std::optional<Continuacion> SeccionTirada(unsigned long generacion, bool& esperaRed) {
+    Mesa->OcultaOpcionesContar();
+    Mesa->MuestraUltimosDados(Turno);
+    Servicios->Sonido(SonidoSincrono, SonidoTirada);
+    EsperandoTirada = PausaJugadas;
+    MovimientoManual = Falso;
+    ArrastrandoFicha = Falso;
+    TipoJugada = TipoNinguno;
+    SalidaDosFichas = 0;
+    SacarObligatorio = Falso;
+    Mesa->Form_MouseMove(1, 1, UltimoRatonX, 1);
+    if (JugarEnRed) {
+        InicioEspera = static_cast<float>(Servicios->SegundosDesdeMedianoche());
+        Mesa->MuestraTurno();
+    }
+    MensajeTurno = TextoLanza(Turno);
+    Mesa->MuestraTextoMensaje(MensajeTurno);
+
+    bool tiradaLocal = true;
+    if (esperaRed) {
+        tiradaLocal = false;
+        EsperandoTirada = Falso;
+        Dado1 = 0;
+        Dado2 = 0;
+        Entero d1 = 0, d2 = 0;
+        switch (EsperaTiradaRemota(generacion, d1, d2)) {
+            case FinEspera::Tomado:
+                TiraDados(d1, d2);
+                break;
+            case FinEspera::SinMensaje:
+                esperaRed = false;
+                tiradaLocal = true;
+                break;
+            case FinEspera::SinPartida:
+                break;
+            case FinEspera::Reemplazada:
+                return Continuacion::Abandona;
+        }
+    }
+
+    if (!EsperaBandera(EsperandoTirada, generacion)) return Continuacion::Abandona;
+    if (!PartidaEnCurso) return Continuacion::Termina;
+    MovimientoManual = Falso;
+
+    if (JugarEnRed) {
+        if (tiradaLocal) TiraDados();
+        Red->EnviaTirada(Dado1, Dado2);
+    } else {
+        TiraDados();
+    }
+
+    const bool seisODoble = NumDados == 1 ? Dado1 == 6 : Dado1 == Dado2;
+    if (seisODoble) {
+        ++NumDobles;
+        if (NumDobles >= 3) return TercerSeisODoble();
+    } else {
+        NumDobles = 0;
+    }
+    ValoresUsados = 0;
+    return std::nullopt;
+}
+
+// The choice. Nothing when the step goes on with the move.
+std::optional<Continuacion> SeccionEleccion(unsigned long generacion, bool& esperaRed) {
+    EsperandoJugada = Verdadero;
+    if (esperaRed) {
+        MensajeTurno.clear();
+        Mesa->MuestraTextoMensaje(W("Esperando jugada de ") + NombreJugador[Turno]);
+        EsperandoJugada = Falso;
+        EsperandoMensajeRed = Verdadero;
+        switch (EsperaJugadaRemota(generacion)) {
+            case FinEspera::Tomado:
+                break;
+            case FinEspera::SinMensaje:
+                // The seat is played here from now on: its move is chosen and sent from here.
+                EsperandoMensajeRed = Falso;
+                esperaRed = false;
+                EsperandoJugada = Verdadero;
+                DecideAqui(true);
+                break;
+            case FinEspera::SinPartida:
+            case FinEspera::Reemplazada:
+                return Continuacion::Abandona;
+        }
+    } else {
+        DecideAqui(false);
+    }
+
+    if (!EsperaBandera(EsperandoJugada, generacion)) return Continuacion::Abandona;
+    if (!PartidaEnCurso) return Continuacion::Termina;
+    Servicios->PonCursor(PunteroNormal);
+
+    if (JugarEnRed) {
+        const bool cliente = ModoRed == 2;
+        const Entero origen = cliente ? Red->ConvierteCasilla(CasillaOrigen) : CasillaOrigen;
+        const Entero destino = cliente ? Red->ConvierteCasilla(CasillaDestino) : CasillaDestino;
+        Red->EnviaJugada(NumJugadas, Dado1, Dado2, PasosJugada, TipoJugada, FichaJugada,
+                         IndiceValor, origen, destino);
+    }
+    Mesa->OcultaPanelTurno();
+    return std::nullopt;
+}
+
+Continuacion SeccionMovimiento() {
+    if (!PartidaEnCurso) return Continuacion::Termina;
+    GrabaJugada();
+    EjecutaJugada(EjecutaAdelante);
+    return SigueJugada();
+}
+
+Continuacion SeccionPaso(unsigned long generacion, bool& esperaRed) {
+    if (!PartidaEnCurso) return Continuacion::Termina;
+    Servicios->DejaCorrerEventos();
+    if (GeneracionPartida != generacion) return Continuacion::Abandona;
+    // The events may have ended the game (a load, the exit button).
+    if (!PartidaEnCurso) return Continuacion::Termina;
+    Servicios->PonCursor(PunteroNormal);
+    if (JugarEnRed) GuardaFichero(FicheroPartidaRed);
+    Servicios->Espera(300);
+    ++NumJugadas;
+
+    if (NuevaTirada) {
+        if (auto fin = SeccionTirada(generacion, esperaRed)) return *fin;
+    }
+    if (auto fin = SeccionEleccion(generacion, esperaRed)) return *fin;
+    return SeccionMovimiento();
+}
+
+void Limpieza() {
+    Mesa->LimpiaMesa();
+    Mesa->OcultaGrabadora();
+    PartidaEnCurso = Falso;
+    Mesa->ColocaBotonera();
+    NumJugadas = 0;
+}
+
+}  // namespace
+
+unsigned long NuevaGeneracionPartida() { return ++GeneracionPartida; }
+
+std::string TextoLanza(Entero jugador) {
+    return Recorta(NombreJugador[jugador]) +
+           W(NumDados == 1 ? " lanza el dado" : " lanza los dados");
+}
+
+void JuegaPartida() {
+    const unsigned long generacion = NuevaGeneracionPartida();
+    bool esperaRed = false;
+    Continuacion siguiente = Continuacion::NuevoTurno;
+    while (true) {
+        switch (siguiente) {
+            case Continuacion::NuevoTurno:
+                InicioDeTurno(esperaRed);
+                siguiente = SeccionPaso(generacion, esperaRed);
+                break;
+            case Continuacion::OtroPaso:
+                siguiente = SeccionPaso(generacion, esperaRed);
+                break;
+            case Continuacion::Mueve:
+                siguiente = SeccionMovimiento();
+                break;
+            case Continuacion::Gana:
+                siguiente = TerminaPartida();
+                break;
+            case Continuacion::Termina:
+                Limpieza();
+                return;
+            case Continuacion::Abandona:
+                return;
+        }
+    }
+}
+
+void RetrocedeTurno() {
+    JugadorAnterior();
+    --NumJugadas;
+}

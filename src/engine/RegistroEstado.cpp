@@ -1,0 +1,378 @@
+#include "engine/RegistroEstado.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <new>
+
+#include "engine/Ajustes.h"
+#include "engine/Campos.h"
+#include "engine/EstadoRed.h"
+#include "engine/FicherosEstado.h"
+#include "engine/Interfaz.h"
+#include "engine/Simulacion.h"
+#include "engine/Texto.h"
+#include "engine/Valores.h"
+
+std::string RegistroEstado;
+std::string RegistroJugadas;
+
+namespace {
+
+constexpr int LargoBloqueAsiento = 57;
+constexpr int InicioTablero = 228;
+constexpr int LargoCasillaRegistro = 6;
+
+// Seat block, positions within the block.
+constexpr Formato kNombre = {.posicion = 1, .ancho = 9, .escritura = Escritura::Texto,
+                             .lectura = Lectura::Recortado, .control = Control::Ajuste};
+constexpr Formato kNivel = Ajuste(CampoNumero(10, 3, 3, Lectura::Valor), 0, 100, 50);
+constexpr Formato kEstado = Ajuste(CampoNumero(13, 1, 1, Lectura::Valor), 1, 2, 1);
+constexpr Formato kControl = Ajuste(CampoNumero(14, 1, 1, Lectura::Valor), 1, 3, 2);
+constexpr Formato kCaracter = Ajuste(CampoNumero(15, 1, 1, Lectura::Valor), 1, 3, 2);
+constexpr Formato kDireccion = CampoTexto(16, 15);
+constexpr Formato CampoContador(int posicion) {
+    Formato f = Valido(CampoNumero(posicion, 1, 1, Lectura::Valor), 0, NumFichasMax);
+    f.escritura = Escritura::Numero;
+    return f;
+}
+constexpr Formato CampoCasillaFicha(int ficha) {
+    Formato f = Valido(CampoNumero(34 + 3 * (ficha - 1), 3), 0, NumCasillas);
+    f.escritura = Escritura::Numero;
+    return f;
+}
+constexpr Formato CampoRanura(int casilla, int ranura) {
+    Formato f = CampoNumero(InicioTablero + LargoCasillaRegistro * (casilla - 1) + 2 * ranura - 1, 2);
+    f.escritura = Escritura::Alineado;
+    return Valido(f, 0, CodigoFicha(NumJugadoresMax, NumFichasMax));
+}
+
+// The one list of the state record's fields, walked by the writer and by the reader alike.
+// `estado` is EstadoPartida or const EstadoPartida; `f` is called with each field's format
+// and its value (an Entero or a std::string).
+template <class Estado, class Funcion>
+void RecorreCamposEstado(Estado& e, Funcion&& f) {
+    for (int p = 1; p <= NumJugadoresMax; ++p) {
+        const int b = (p - 1) * LargoBloqueAsiento;
+        f(Desplazado(kNombre, b), e.NombreJugador[p]);
+        f(Desplazado(kNivel, b), e.NivelJugador[p]);
+        f(Desplazado(kEstado, b), e.EstadoJugador[p]);
+        f(Desplazado(kControl, b), e.ControlJugador[p]);
+        f(Desplazado(kCaracter, b), e.CaracterJugador[p]);
+        f(Desplazado(kDireccion, b), e.DireccionIP[p]);
+        f(Desplazado(CampoContador(31), b), e.FichasEspera[p]);
+        f(Desplazado(CampoContador(32), b), e.FichasCasa[p]);
+        f(Desplazado(CampoContador(33), b), e.PrimeraEnEspera[p]);
+        for (int ficha = 1; ficha <= NumFichasMax; ++ficha)
+            f(Desplazado(CampoCasillaFicha(ficha), b), e.Posicion[p][ficha]);
+    }
+    for (int c = 1; c <= NumCasillas; ++c)
+        for (int s = 1; s <= NumRanuras; ++s) f(CampoRanura(c, s), e.Tablero[c][s]);
+
+    f(CampoBandera(831), e.PausaJugadas);
+    f(CampoBandera(833), e.SonidoActivo);
+    f(Ajuste(CampoNumero(835, 2), 1, 2, 2), e.SentidoJuego);
+    f(CampoBandera(837), e.TutorAutomatico);
+    f(Ajuste(CampoNumero(839, 3, 3), 0, 100, 50), e.VelocidadJuego);
+    f(Ajuste(CampoNumero(842, 1), 1, 3, 1), e.ModoJuego);
+    f(Ajuste(CampoNumero(843, 1), 1, 2, 1), e.NumDados);
+    f(Ajuste(CampoNumero(844, 1), 1, 2, 1), e.SelFichas);
+    f(Ajuste(CampoNumero(845, 1), 1, 3, 1), e.ReglaSeis);
+    f(Ajuste(CampoNumero(846, 1), 1, 3, 2), e.PrimeraFicha);
+    f(Ajuste(CampoNumero(847, 1), 1, 2, 1), e.MetodoSalida);
+    f(CampoBandera(848), e.SalidaCondicionada);
+    f(CampoBandera(850), e.SalidaObligatoria);
+    f(CampoBandera(852), e.BonoComerSaliendo);
+    f(CampoBandera(854), e.BarreraEnSalida);
+    f(CampoBandera(856), e.BarreraEnSeguro);
+    f(Ajuste(CampoNumero(858, 1), 1, 2, 2), e.ModoRed);
+    f(Ajuste(CampoNumero(859, 1), 0, 3, 0), e.GiroColores);
+    f(Ajuste(CampoNumero(860, 1), 1, 2, 2), e.MetodoCuenta);
+    f(Valido(CampoNumero(869, 1), 1, NumJugadoresMax), e.Turno);
+    f(CampoBandera(870), e.PartidaEnCurso);
+    f(Ajuste(CampoNumero(872, 4, 4), 0, INT16_MAX, 1, Control::Siempre), e.NumJugadas);
+    f(Valido(CampoNumero(878, 1), 2, NumJugadoresMax), e.NumJugadores);
+    f(Valido(CampoNumero(879, 1), 4, NumFichasMax), e.NumFichas);
+    f(Valido(CampoNumero(880, 1), 0, 3), e.NumDobles);
+    f(CampoTexto(881, 4, Lectura::Tal), e.CodigoPartida);
+    f(Valido(CampoNumero(885, 1), 0, 3), e.GiroRed);
+}
+
+// The fields of one entry of the moves record, positions within the entry.
+template <class J, class Funcion>
+void RecorreCamposJugada(J& j, int b, Funcion&& f) {
+    auto campo = [&](int posicion, int ancho, Entero maximo, auto& valor) {
+        f(Desplazado(Valido(CampoNumero(posicion, ancho, ancho), 0, maximo), b), valor);
+    };
+    campo(1, 1, NumJugadoresMax, j.Jugador);
+    campo(2, 1, NumJugadoresMax, j.JugadorEnTurno);
+    campo(3, 1, 6, j.Dado1);
+    campo(4, 1, 6, j.Dado2);
+    campo(5, 2, 24, j.Pasos);
+    campo(7, 2, TipoDevuelta, j.Tipo);
+    campo(9, 1, NumFichasMax, j.Ficha);
+    campo(10, 1, 5, j.IndiceValor);
+    campo(11, 3, NumCasillas, j.CasillaOrigen);
+    campo(14, 3, NumCasillas, j.CasillaDestino);
+    campo(17, 1, 3, j.NumDobles);
+    campo(18, 1, 1, j.InicioTirada);
+    campo(19, 2, SucesoSalidaObligatoria, j.Suceso);
+}
+
+// ---- Checks -----------------------------------------------------------------------------------
+
+// The first character as stored, the rest in lower case: "ABC DEF" reads back "Abc def".
+std::string NormalizaNombre(const std::string& nombre) {
+    if (nombre.empty()) return nombre;
+    return nombre.substr(0, 1) + Minusculas(nombre.substr(1));
+}
+
+// Replaces out-of-range values and normalises names, then tells whether every value lies in
+// the range the game can stand on.
+struct Comprobador {
+    bool simulando;
+    bool valido = true;
+
+    bool Actua(const Formato& f) const {
+        return f.control == Control::Siempre || (f.control == Control::Ajuste && !simulando);
+    }
+    void operator()(const Formato& f, Entero& valor) {
+        if (Actua(f) && (valor < f.minimo || valor > f.maximo)) valor = f.sustituto;
+        if (valor < f.validoMin || valor > f.validoMax) valido = false;
+    }
+    void operator()(const Formato& f, std::string& texto) const {
+        if (Actua(f)) texto = NormalizaNombre(texto);
+    }
+};
+
+bool EsCasa(Entero casilla) {
+    for (Entero j = 1; j <= NumJugadoresMax; ++j)
+        if (CasillaCasa[j] == casilla) return true;
+    return false;
+}
+
+// The box, or a square of the seat's own path from its start square to its home.
+bool EnRecorrido(Entero jugador, Entero casilla) {
+    if (casilla == 0) return true;
+    Entero c = CasillaSalida[jugador];
+    for (Entero k = 0; k <= LongitudRecorrido; ++k, c = AvanzaCasillas(jugador, 1, c))
+        if (c == casilla) return true;
+    return false;
+}
+
+// Board slots packed, no piece on a home square, every code a real piece standing only once.
+bool TableroValido(const EstadoPartida& e, Entero fichasPorJugador) {
+    bool vista[NumJugadoresMax + 1][NumFichasMax + 1] = {};
+    for (Entero c = 1; c <= NumCasillas; ++c) {
+        bool hueco = false;
+        for (Entero s = 1; s <= NumRanuras; ++s) {
+            Entero codigo = e.Tablero[c][s];
+            if (codigo == 0) {
+                hueco = true;
+                continue;
+            }
+            Entero j = JugadorDeCodigo(codigo), f = FichaDeCodigo(codigo);
+            if (hueco || EsCasa(c) || j < 1 || j > NumJugadoresMax || f < 1 ||
+                f > fichasPorJugador || vista[j][f])
+                return false;
+            // A third piece only waits on its own start square for the capture it made.
+            if (s == 3 && CasillaSalida[j] != c) return false;
+            vista[j][f] = true;
+        }
+    }
+    return true;
+}
+
+// During a game the board, the squares and the counts must tell the same story.
+bool PartidaCoherente(const EstadoPartida& e, bool simulando) {
+    for (Entero j = 1; j <= NumJugadoresMax; ++j) {
+        Entero enEspera = 0, enCasa = 0, primera = 0;
+        for (Entero f = 1; f <= e.NumFichas; ++f) {
+            Entero c = e.Posicion[j][f];
+            if (c == 0) {
+                if (enEspera++ == 0) primera = f;
+            } else if (c == CasillaCasa[j]) {
+                ++enCasa;
+            } else if (std::count(std::begin(e.Tablero[c]) + 1, std::end(e.Tablero[c]),
+                                  CodigoFicha(j, f)) != 1) {
+                return false;
+            }
+        }
+        if (e.FichasEspera[j] != enEspera || e.FichasCasa[j] != enCasa) return false;
+        // Only the lowest piece in the box may leave it. The computer's snapshots keep it as
+        // the real position had it: a simulated move does not change it.
+        if (!simulando && enEspera > 0 && e.PrimeraEnEspera[j] != primera) return false;
+    }
+    // Every code on the board is a piece whose square says it stands there.
+    for (Entero c = 1; c <= NumCasillas; ++c)
+        for (Entero s = 1; s <= NumRanuras; ++s) {
+            Entero codigo = e.Tablero[c][s];
+            if (codigo != 0 && e.Posicion[JugadorDeCodigo(codigo)][FichaDeCodigo(codigo)] != c)
+                return false;
+        }
+    return true;
+}
+
+bool EstadoValido(const EstadoPartida& e, bool simulando) {
+    if (e.NumFichas != 4 && e.NumFichas != 8) return false;
+    Entero activos = 0;
+    for (Entero j = 1; j <= NumJugadoresMax; ++j) {
+        if (e.EstadoJugador[j] == EstadoActivado) ++activos;
+        for (Entero f = 1; f <= NumFichasMax; ++f)
+            if (!EnRecorrido(j, e.Posicion[j][f])) return false;
+    }
+    if (e.NumJugadores != activos) return false;
+    // With no game in progress the board may still show the end of an earlier game played
+    // with more pieces; only a game being played must match NumFichas.
+    if (!TableroValido(e, e.PartidaEnCurso ? e.NumFichas : NumFichasMax)) return false;
+    return !e.PartidaEnCurso || PartidaCoherente(e, simulando);
+}
+
+template <class T>
+void Copia(T& destino, const T& origen) {
+    destino = origen;
+}
+template <class T, size_t N>
+void Copia(T (&destino)[N], const T (&origen)[N]) {
+    for (size_t i = 0; i < N; ++i) Copia(destino[i], origen[i]);
+}
+
+// Every datum the record carries, paired with the shared datum of the same name.
+template <class Estado, class Funcion>
+void RecorreDatos(Estado& e, Funcion&& f) {
+    f(e.NombreJugador, NombreJugador);
+    f(e.DireccionIP, DireccionIP);
+    f(e.NivelJugador, NivelJugador);
+    f(e.EstadoJugador, EstadoJugador);
+    f(e.ControlJugador, ControlJugador);
+    f(e.CaracterJugador, CaracterJugador);
+    f(e.FichasEspera, FichasEspera);
+    f(e.FichasCasa, FichasCasa);
+    f(e.PrimeraEnEspera, PrimeraEnEspera);
+    f(e.Posicion, Posicion);
+    f(e.Tablero, Tablero);
+    f(e.PausaJugadas, PausaJugadas);
+    f(e.SonidoActivo, SonidoActivo);
+    f(e.SentidoJuego, SentidoJuego);
+    f(e.TutorAutomatico, TutorAutomatico);
+    f(e.VelocidadJuego, VelocidadJuego);
+    f(e.ModoJuego, ModoJuego);
+    f(e.NumDados, NumDados);
+    f(e.SelFichas, SelFichas);
+    f(e.ReglaSeis, ReglaSeis);
+    f(e.PrimeraFicha, PrimeraFicha);
+    f(e.MetodoSalida, MetodoSalida);
+    f(e.SalidaCondicionada, SalidaCondicionada);
+    f(e.SalidaObligatoria, SalidaObligatoria);
+    f(e.BonoComerSaliendo, BonoComerSaliendo);
+    f(e.BarreraEnSalida, BarreraEnSalida);
+    f(e.BarreraEnSeguro, BarreraEnSeguro);
+    f(e.ModoRed, ModoRed);
+    f(e.GiroColores, GiroColores);
+    f(e.MetodoCuenta, MetodoCuenta);
+    f(e.Turno, Turno);
+    f(e.PartidaEnCurso, PartidaEnCurso);
+    f(e.NumJugadas, NumJugadas);
+    f(e.NumJugadores, NumJugadores);
+    f(e.NumFichas, NumFichas);
+    f(e.NumDobles, NumDobles);
+    f(e.GiroRed, GiroRed);
+    f(e.CodigoPartida, CodigoPartida);
+    f(e.Jugadas, Jugadas);
+}
+
+}  // namespace
+
+EstadoPartida TomaEstadoPartida() {
+    EstadoPartida e;
+    RecorreDatos(e, [](auto& copia, const auto& dato) { Copia(copia, dato); });
+    return e;
+}
+
+void PonEstadoPartida(const EstadoPartida& estado) {
+    RecorreDatos(estado, [](const auto& copia, auto& dato) { Copia(dato, copia); });
+    CalculaSentido();
+    CalculaValorSeis();
+}
+
+std::string CodificaRegistroEstado(const EstadoPartida& estado) {
+    std::string registro(LargoRegistroEstado, ' ');
+    RecorreCamposEstado(estado, EscritorCampos{registro});
+    // Only a name, an address or the game code can hold a double quote, and one would end
+    // the record's line in its file early.
+    std::replace(registro.begin(), registro.end(), '"', '\'');
+    return registro;
+}
+
+std::string CodificaRegistroJugadas(const EstadoPartida& estado) {
+    if (estado.NumJugadas <= 1) return {};
+    // Positions are counted in size_t: a long game does not wrap them.
+    const size_t jugadas = static_cast<size_t>(estado.NumJugadas - 1);
+    std::string registro(jugadas * LargoEntradaJugada, ' ');
+    const Jugada vacia{};
+    for (size_t m = 1; m <= jugadas; ++m) {
+        const Jugada& j = m < estado.Jugadas.size() ? estado.Jugadas[m] : vacia;
+        std::string entrada(LargoEntradaJugada, ' ');
+        RecorreCamposJugada(j, 0, EscritorCampos{entrada});
+        registro.replace((m - 1) * LargoEntradaJugada, LargoEntradaJugada, entrada);
+    }
+    return registro;
+}
+
+Entero LeeRegistroEstado(const std::string& registro, EstadoPartida& estado) {
+    LectorCampos lector{registro};
+    RecorreCamposEstado(estado, lector);
+    return lector.error;
+}
+
+Entero DecodificaRegistros(const std::string& registroEstado,
+                           const std::string* registroJugadas, bool simulando,
+                           EstadoPartida& e) {
+    e = EstadoPartida{};
+    if (Entero error = LeeRegistroEstado(registroEstado, e)) return error;
+    Comprobador comprobador{simulando};
+    RecorreCamposEstado(e, comprobador);
+
+    e.Jugadas.assign(static_cast<size_t>(e.NumJugadas) + PasoJugadas + 1, Jugada{});
+    if (!registroJugadas) return ErrorFinFichero;
+    if (e.PartidaEnCurso) {
+        for (size_t m = 1; m < static_cast<size_t>(e.NumJugadas); ++m) {
+            LectorCampos lector{*registroJugadas};
+            RecorreCamposJugada(e.Jugadas[m], static_cast<int>((m - 1) * LargoEntradaJugada),
+                                lector);
+            if (lector.error) return lector.error;
+            RecorreCamposJugada(e.Jugadas[m], 0, comprobador);
+        }
+    }
+    return comprobador.valido && EstadoValido(e, simulando) ? 0 : ErrorTipo;
+}
+
+void CodificaPartida() {
+    EstadoPartida e = TomaEstadoPartida();
+    RegistroEstado = CodificaRegistroEstado(e);
+    RegistroJugadas = CodificaRegistroJugadas(e);
+}
+
+Entero DecodificaPartida(const std::string& contenidoFichero) {
+    try {
+        size_t pos = 0;
+        std::string linea1, linea2;
+        if (!LeeLineaFichero(contenidoFichero, pos, linea1)) return ErrorFinFichero;
+        bool hayLinea2 = LeeLineaFichero(contenidoFichero, pos, linea2);
+
+        EstadoPartida e;
+        if (Entero error = DecodificaRegistros(linea1, hayLinea2 ? &linea2 : nullptr,
+                                               Simulando != Falso, e))
+            return error;
+        PonEstadoPartida(e);
+        RegistroEstado = std::move(linea1);
+        RegistroJugadas = std::move(linea2);
+    } catch (const std::bad_alloc&) {
+        return ErrorMemoria;
+    }
+    if (!Simulando) {
+        Mesa->IniciaListaJugadas();
+        if (PartidaEnCurso)
+            for (Entero m = 1; m < NumJugadas; ++m) Mesa->DescribeJugada(m);
+    }
+    return 0;
+}

@@ -1,0 +1,3 @@
+#include "engine/Simulacion.h"
+
+Entero Simulando = Falso;

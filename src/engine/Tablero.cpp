@@ -1,0 +1,132 @@
+#include "engine/Tablero.h"
+
+#include "engine/Valores.h"
+
+const Entero CasillaSalida[5] = {0, 56, 39, 22, 5};
+const Entero CasillaEntrada[5] = {0, 51, 34, 17, 68};
+const Entero CasillaCasa[5] = {0, 100, 92, 84, 76};
+const Entero Companero[5] = {0, 3, 4, 1, 2};
+
+Entero SentidoJuego = 2;
+Entero Sentido = -1;
+Entero ValorSeis = 7;
+
+Entero Tablero[NumCasillas + 1][NumRanuras + 1] = {};
+Entero Posicion[NumJugadoresMax + 1][NumFichasMax + 1] = {};
+Entero FichasEspera[NumJugadoresMax + 1] = {0, 4, 4, 4, 4};
+Entero FichasCasa[NumJugadoresMax + 1] = {};
+Entero PrimeraEnEspera[NumJugadoresMax + 1] = {0, 1, 1, 1, 1};
+Entero NumFichas = 4;
+Entero Turno = 1;
+
+std::string NombreJugador[5] = {"", "Alira", "Tobal", "Nelia", "Orso"};
+Entero EstadoJugador[5] = {0, 1, 1, 1, 1};
+Entero ControlJugador[5] = {0, 2, 2, 2, 1};
+Entero CaracterJugador[5] = {0, 2, 2, 2, 2};
+Entero NivelJugador[5] = {0, 50, 50, 50, 50};
+std::string DireccionIP[5];
+
+namespace {
+
+// One step along the seat's path.
+inline Entero Paso(Entero jugador, Entero casilla) {
+    ++casilla;
+    if (casilla == 69 && jugador != 4) return 1;
+    if (casilla == CasillaEntrada[jugador] + 1 && jugador != 4) return CasillaCasa[jugador] - 7;
+    return casilla;
+}
+
+// Any seat value wraps into 1..4, so a turn read unchecked from a file cannot index outside
+// the seat arrays.
+inline Entero Envuelve(int jugador) { return static_cast<Entero>(((jugador - 1) % 4 + 4) % 4 + 1); }
+
+void Camina(Entero& jugador, Entero paso) {
+    Entero inicio = jugador;
+    for (int i = 0; i < NumJugadoresMax; ++i) {
+        jugador = Envuelve(jugador + paso);
+        if (EstadoJugador[jugador] != EstadoDesactivado) return;
+    }
+    jugador = Envuelve(inicio);
+}
+
+}  // namespace
+
+void CalculaSentido() { Sentido = SentidoJuego == 1 ? 1 : -1; }
+
+void CalculaValorSeis() {
+    switch (ReglaSeis) {
+        case 2:
+            ValorSeis = 12;
+            break;
+        case 3:
+            ValorSeis = 6;
+            break;
+        default:
+            ValorSeis = 7;
+            break;
+    }
+}
+
+Entero AvanzaCasillas(Entero jugador, Entero pasos, Entero casilla) {
+    for (Entero k = 0; k < pasos; ++k) casilla = Paso(jugador, casilla);
+    return casilla;
+}
+
+void SiguienteJugador(Entero& jugador) { Camina(jugador, Sentido); }
+
+void JugadorAnterior() { Camina(Turno, static_cast<Entero>(-Sentido)); }
+
+bool EsSeguro(Entero casilla) {
+    switch (casilla) {
+        case 5:
+        case 12:
+        case 17:
+        case 22:
+        case 29:
+        case 34:
+        case 39:
+        case 46:
+        case 51:
+        case 56:
+        case 63:
+        case 68:
+            return true;
+        default:
+            return false;
+    }
+}
+
+Entero CasillasRecorridas(Entero jugador, Entero ficha) {
+    Entero destino = Posicion[jugador][ficha];
+    if (destino == 0) return 0;
+    Entero casilla = CasillaSalida[jugador];
+    // The path is 71 steps long; a square it never reaches counts as not travelled.
+    for (Entero cuenta = 0; cuenta <= LongitudRecorrido; ++cuenta) {
+        if (casilla == destino) return cuenta;
+        casilla = Paso(jugador, casilla);
+    }
+    return 0;
+}
+
+bool PonFichaEnCasilla(Entero casilla, Entero codigo) {
+    if (casilla < 1 || casilla > NumCasillas) return false;
+    if (casilla == 76 || casilla == 84 || casilla == 92 || casilla == 100) return false;
+    for (Entero s = 1; s <= NumRanuras; ++s) {
+        if (Tablero[casilla][s] == 0) {
+            Tablero[casilla][s] = codigo;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool QuitaFichaDeCasilla(Entero casilla, Entero codigo) {
+    if (casilla < 1 || casilla > NumCasillas) return false;
+    for (Entero s = 1; s <= NumRanuras; ++s) {
+        if (Tablero[casilla][s] != codigo) continue;
+        for (Entero t = s; t < NumRanuras; ++t) Tablero[casilla][t] = Tablero[casilla][t + 1];
+        Tablero[casilla][NumRanuras] = 0;
+        return true;
+    }
+    return false;
+}

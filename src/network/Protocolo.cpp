@@ -1,0 +1,288 @@
+#include "network/Protocolo.h"
+
+#include <algorithm>
+
+#include "engine/EstadoRed.h"
+#include "engine/RegistroEstado.h"
+#include "engine/Texto.h"
+#include "network/Traduccion.h"
+
+namespace {
+
+bool EsDigito(char c) { return c >= '0' && c <= '9'; }
+
+bool SonDigitos(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), EsDigito);
+}
+
+// The value of a field of digits only; -1 when it holds anything else.
+int ValorDigitos(std::string_view s) {
+    if (!SonDigitos(s)) return -1;
+    int v = 0;
+    for (char c : s) v = v * 10 + (c - '0');
+    return v;
+}
+
+// Appends `valor` with leading zeros to `ancho` digits; false when it does not fit.
+bool AnadeNumero(std::string& destino, int valor, std::size_t ancho) {
+    if (valor < 0) return false;
+    std::string digitos = std::to_string(valor);
+    if (digitos.size() > ancho) return false;
+    destino.append(ancho - digitos.size(), '0');
+    destino += digitos;
+    return true;
+}
+
+void AnadeTexto(std::string& destino, std::string_view texto, std::size_t ancho) {
+    std::string campo(texto.substr(0, ancho));
+    campo.resize(ancho, ' ');
+    destino += campo;
+}
+
+std::string Cabecera(int codigo) {
+    std::string m(EtiquetaRed);
+    AnadeNumero(m, codigo, 2);
+    return m;
+}
+
+// One digit in [minimo, maximo] at position `pos` of the payload.
+bool DigitoEntre(std::string_view carga, std::size_t pos, int minimo, int maximo) {
+    if (pos >= carga.size() || !EsDigito(carga[pos])) return false;
+    int v = carga[pos] - '0';
+    return v >= minimo && v <= maximo;
+}
+
+bool EsPrefijoEtiqueta(std::string_view s) {
+    std::size_t n = std::min(s.size(), EtiquetaRed.size());
+    for (std::size_t i = 0; i < n; ++i)
+        if (Mayuscula(s[i]) != EtiquetaRed[i]) return false;
+    return true;
+}
+
+bool MismoIdPartida(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && Mayusculas(a) == Mayusculas(b);
+}
+
+// Administrator: a client's answer with its unfinished-game id. Counted once per seat and
+// only while the connection phase runs, so a repeated or late answer cannot make the
+// phase believe that a client that never answered did.
+void CuentaRespuesta(std::string_view id, Entero origen) {
+    if (!FaseConexionRed) {
+        InformaDescarteRed("04 fuera de la fase de conexion");
+        return;
+    }
+    if (origen < 1 || origen > 3 || RespondioRed[origen]) {
+        InformaDescarteRed("04 repetido o de un socket sin asiento");
+        return;
+    }
+    RespondioRed[origen] = Verdadero;
+    if (!MismoIdPartida(id, IdPartidaRed)) MismaPartidaRed = Falso;
+    ++RespuestasRed;
+}
+
+void ActuaSobre(const std::string& mensaje, Entero origen, RecepcionRed& resultado) {
+    int codigo = ValorDigitos(std::string_view(mensaje).substr(5, 2));
+    std::string_view carga = std::string_view(mensaje).substr(LongitudCabeceraRed);
+    std::string item = mensaje.substr(5);
+    switch (codigo) {
+        case CodigoTirada: {
+            Entero d1, d2;
+            if (LeeTiradaRed(carga, d1, d2))
+                ColaRed.Anade(item, origen);
+            else
+                InformaDescarteRed("01 con dados fuera de rango");
+            break;
+        }
+        case CodigoJugada: {
+            JugadaRed j;
+            if (LeeJugadaRed(carga, j))
+                ColaRed.Anade(item, origen);
+            else
+                InformaDescarteRed("06 con campos fuera de rango");
+            break;
+        }
+        case CodigoInicio:
+            if (DigitoEntre(carga, 0, 1, 2))
+                ColaRed.Anade(item, origen);
+            else
+                InformaDescarteRed("02 con opcion fuera de rango");
+            break;
+        case CodigoAsiento:
+            if (DigitoEntre(carga, 0, 0, 3))
+                ColaRed.Anade(item, origen);
+            else
+                InformaDescarteRed("03 con asiento fuera de rango");
+            break;
+        case CodigoIdPartida:
+            CuentaRespuesta(carga, origen);
+            break;
+        case CodigoNuevaPartida:
+            ColaRed.Vacia();
+            RegistroEstado.clear();
+            resultado.nuevaPartida = true;
+            break;
+        case CodigoConfiguracion:
+            RegistroEstado = std::string(carga);
+            if (!SacaConfiguracionRed()) InformaDescarteRed("11 que no pasa las comprobaciones");
+            RegistroEstado.clear();
+            break;
+        case CodigoChat:
+            resultado.chats.emplace_back(carga);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+std::size_t LongitudMensaje(Entero modoRed, int codigo) {
+    switch (codigo) {
+        case CodigoTirada:
+            return 11;
+        case CodigoJugada:
+            return 25;
+        case CodigoChat:
+            return LongitudCabeceraRed + LongitudRegistroChat;
+        case CodigoIdPartida:
+            return modoRed == 1 ? LongitudCabeceraRed + LongitudIdPartida : 0;
+        case CodigoInicio:
+        case CodigoAsiento:
+            return modoRed == 2 ? 8 : 0;
+        case CodigoNuevaPartida:
+            return modoRed == 2 ? LongitudCabeceraRed : 0;
+        case CodigoConfiguracion:
+            return modoRed == 2 ? LongitudCabeceraRed + LongitudRegistroEstadoRed : 0;
+        default:
+            return 0;
+    }
+}
+
+std::string MensajeTirada(Entero dado1, Entero dado2) {
+    std::string m = Cabecera(CodigoTirada);
+    if (!AnadeNumero(m, dado1, 2) || !AnadeNumero(m, dado2, 2)) return {};
+    return m;
+}
+
+std::string MensajeInicio(Entero opcion) {
+    std::string m = Cabecera(CodigoInicio);
+    return AnadeNumero(m, opcion, 1) ? m : std::string();
+}
+
+std::string MensajeAsiento(Entero asiento) {
+    std::string m = Cabecera(CodigoAsiento);
+    return AnadeNumero(m, asiento, 1) ? m : std::string();
+}
+
+std::string MensajeIdPartida(std::string_view id) {
+    std::string m = Cabecera(CodigoIdPartida);
+    AnadeTexto(m, id, LongitudIdPartida);
+    return m;
+}
+
+std::string MensajeJugada(Entero numJugada, Entero dado1, Entero dado2, Entero pasos, Entero tipo,
+                          Entero ficha, Entero indiceValor, Entero origen, Entero destino) {
+    std::string m = Cabecera(CodigoJugada);
+    bool cabe = AnadeNumero(m, numJugada, 4) && AnadeNumero(m, dado1, 1) &&
+                AnadeNumero(m, dado2, 1) && AnadeNumero(m, pasos, 2) && AnadeNumero(m, tipo, 2) &&
+                AnadeNumero(m, ficha, 1) && AnadeNumero(m, indiceValor, 1) &&
+                AnadeNumero(m, origen, 3) && AnadeNumero(m, destino, 3);
+    return cabe ? m : std::string();
+}
+
+std::string MensajeNuevaPartida() { return Cabecera(CodigoNuevaPartida); }
+
+std::string MensajeConfiguracion(std::string_view registro) {
+    std::string m = Cabecera(CodigoConfiguracion);
+    AnadeTexto(m, registro, LongitudRegistroEstadoRed);
+    return m;
+}
+
+std::string MensajeChat(std::string_view registro) {
+    std::string m = Cabecera(CodigoChat);
+    AnadeTexto(m, registro, LongitudRegistroChat);
+    return m;
+}
+
+bool LeeTiradaRed(std::string_view carga, Entero& dado1, Entero& dado2) {
+    if (carga.size() != 4) return false;
+    int d1 = ValorDigitos(carga.substr(0, 2));
+    int d2 = ValorDigitos(carga.substr(2, 2));
+    // Die 1 is always thrown; die 2 is 0 with one die.
+    if (d1 < 1 || d1 > 6 || d2 < 0 || d2 > 6) return false;
+    dado1 = static_cast<Entero>(d1);
+    dado2 = static_cast<Entero>(d2);
+    return true;
+}
+
+bool LeeJugadaRed(std::string_view carga, JugadaRed& jugada) {
+    if (carga.size() != 18 || !SonDigitos(carga)) return false;
+    struct Campo {
+        std::size_t pos, ancho;
+        int maximo;
+        Entero JugadaRed::*destino;
+    };
+    // Ranges of the move record: counts up to 24 (a double six counted twice), kinds 0..11,
+    // pieces 0..8, value indexes 0..5, squares 0..100.
+    static constexpr Campo campos[] = {
+        {0, 4, 9999, &JugadaRed::numJugada}, {4, 1, 6, &JugadaRed::dado1},
+        {5, 1, 6, &JugadaRed::dado2},        {6, 2, 24, &JugadaRed::pasos},
+        {8, 2, 11, &JugadaRed::tipo},        {10, 1, 8, &JugadaRed::ficha},
+        {11, 1, 5, &JugadaRed::indiceValor}, {12, 3, 100, &JugadaRed::origen},
+        {15, 3, 100, &JugadaRed::destino},
+    };
+    JugadaRed leida;
+    for (const Campo& c : campos) {
+        int v = ValorDigitos(carga.substr(c.pos, c.ancho));
+        if (v > c.maximo) return false;
+        leida.*c.destino = static_cast<Entero>(v);
+    }
+    jugada = leida;
+    return true;
+}
+
+std::vector<std::string> BufferRed::Corta(std::string_view recibido, Entero modoRed) {
+    std::string texto = pendiente_;
+    texto.append(recibido);
+    pendiente_.clear();
+    std::size_t inicio = texto.find_first_not_of(' ');
+    std::string_view resto =
+        inicio == std::string::npos ? std::string_view() : std::string_view(texto).substr(inicio);
+    std::vector<std::string> mensajes;
+    while (!resto.empty()) {
+        if (!EsPrefijoEtiqueta(resto)) {
+            InformaDescarteRed("texto recibido sin la etiqueta");
+            return mensajes;
+        }
+        if (resto.size() < LongitudCabeceraRed) {
+            // Only a digit may follow the tag; a cut code is kept when it still can be one.
+            if (resto.size() > EtiquetaRed.size() && !EsDigito(resto[EtiquetaRed.size()])) {
+                InformaDescarteRed("codigo de mensaje que no es un numero");
+                return mensajes;
+            }
+            pendiente_ = resto;
+            return mensajes;
+        }
+        int codigo = ValorDigitos(resto.substr(EtiquetaRed.size(), 2));
+        std::size_t longitud = codigo < 0 ? 0 : LongitudMensaje(modoRed, codigo);
+        if (longitud == 0) {
+            InformaDescarteRed("codigo de mensaje desconocido");
+            return mensajes;
+        }
+        if (resto.size() < longitud) {
+            pendiente_ = resto;
+            return mensajes;
+        }
+        mensajes.emplace_back(resto.substr(0, longitud));
+        resto.remove_prefix(longitud);
+    }
+    return mensajes;
+}
+
+RecepcionRed RecibeDatos(BufferRed& buffer, std::string_view recibido, Entero modoRed,
+                         Entero origen) {
+    RecepcionRed resultado;
+    for (const std::string& mensaje : buffer.Corta(recibido, modoRed))
+        ActuaSobre(mensaje, origen, resultado);
+    return resultado;
+}

@@ -1,0 +1,66 @@
+#include "platform/Ayuda.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QUrl>
+
+#include "engine/Texto.h"
+#include "platform/Recursos.h"
+#include "platform/TextoQt.h"
+
+namespace {
+
+QPointer<QTextBrowser> ventana;
+
+const QString kInicio = QStringLiteral(":/ayuda/index.html");
+
+// A help window opened from a modal message would be blocked by it; while that message
+// is open the window is made its child, and given back its own place when it closes.
+void SigueAlModal(QTextBrowser* v) {
+    auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!modal || v->parentWidget() == modal) return;
+    v->setParent(modal, Qt::Window);
+    QObject::connect(modal, &QDialog::finished, v, [v] {
+        v->setParent(nullptr, Qt::Window);
+        v->show();
+    });
+}
+
+void Muestra(const QString& pagina) {
+    if (!ventana) {
+        ventana = new QTextBrowser;
+        ventana->setAttribute(Qt::WA_DeleteOnClose);
+        ventana->setWindowTitle(QTextoDe(W("Ayuda de Zuden")));
+        ventana->setOpenExternalLinks(false);
+        ventana->resize(640, 520);
+    }
+    SigueAlModal(ventana);
+    ventana->setSource(QUrl(QStringLiteral("qrc") + pagina));
+    ventana->show();
+    ventana->raise();
+    ventana->activateWindow();
+}
+
+}  // namespace
+
+QString PaginaAyuda(int tema) {
+    IniciaRecursos();
+    if (tema > 0) {
+        QString pagina = QStringLiteral(":/ayuda/%1.html").arg(tema);
+        if (QFile::exists(pagina)) return pagina;
+    }
+    return kInicio;
+}
+
+void AbreAyuda(int tema) { Muestra(PaginaAyuda(tema)); }
+
+void AbreAyudaInicio() { Muestra(kInicio); }
+
+void CierraAyudas() {
+    if (ventana) ventana->close();
+}
+
+bool AyudaAbierta() { return ventana && ventana->isVisible(); }

@@ -1,0 +1,17 @@
+#include "platform/Pantalla.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "engine/Tipos.h"
+
+TamanoPantalla LeeTamanoPantalla() {
+    QScreen* pantalla = QGuiApplication::primaryScreen();
+    if (!pantalla) return {};
+    QSize tamano = pantalla->geometry().size();
+    double proporcion = pantalla->devicePixelRatio();
+    return {static_cast<int>(RedondeaPar(tamano.width() * proporcion)),
+            static_cast<int>(RedondeaPar(tamano.height() * proporcion))};
+}
+
+int CambiaModoPantalla(int /*ancho*/, int /*alto*/) { return kCambioPantallaFallido; }

@@ -1,0 +1,106 @@
+#pragma once
+// The socket control of network play over Qt Network: one TCP endpoint that either listens
+// (the administrator's element 0), carries one accepted client (elements 1 to 3) or
+// connects to an administrator (the client's socket). Its members keep the names and the
+// state numbers the network code is written against.
+//
+// State: 0 closed, 2 listening, 6 connecting, 7 connected, 8 closed by the peer (until
+// Close), 9 error (a failed connect or listen stays 9 until Close or Connect). Anything but
+// 0 is taken as usable for sending; a send on a socket that is not connected fails quietly.
+//
+// Events are signals raised from Qt's socket notifications. CloseEvent is raised only when
+// the peer ends the connection (an orderly close or an abort, which folds the "connection
+// aborted" error into the close), once per connection, never for Close() called here.
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <cstdint>
+#include <string>
+
+class QTcpServer;
+class QTcpSocket;
+
+// Error numbers raised by the Error event.
+inline constexpr int ErrorConexionInterrumpida = 10053;
+inline constexpr int ErrorConexionRechazada = 10061;
+inline constexpr int ErrorDireccionEnUso = 10048;
+inline constexpr int ErrorTiempoAgotado = 10060;
+inline constexpr int ErrorServidorNoEncontrado = 11001;
+
+class SocketWS : public QObject {
+    Q_OBJECT
+  public:
+    static constexpr int Cerrado = 0;
+    static constexpr int Escuchando = 2;
+    static constexpr int Conectando = 6;
+    static constexpr int ConectadoWS = 7;
+    static constexpr int CerradoPorElOtro = 8;
+    static constexpr int ConError = 9;
+
+    explicit SocketWS(int indice = 0, QObject* parent = nullptr);
+    ~SocketWS() override;
+
+    int Index() const { return indice_; }
+
+    // Where Connect goes: a dotted IPv4 address or a host name, and its port.
+    std::string RemoteHost;
+    int RemotePort = 0;
+    // The port Listen takes; 0 lets the system choose a free one, which LocalPort then holds.
+    int LocalPort = 0;
+    // The address Listen binds: every IPv4 interface unless set (tests bind 127.0.0.1).
+    std::string DireccionEscucha;
+    // Free text of the caller; the administrator keeps the seat (1 to 3) a socket carries.
+    std::string Tag;
+
+    int State() const { return estado_; }
+    // The peer's address as dotted IPv4: the requester's during ConnectionRequest on a
+    // listening socket, the connected peer's otherwise; "" when there is none.
+    std::string RemoteHostIP() const;
+    // This machine's first IPv4 address that is not a loopback one ("127.0.0.1" when there
+    // is no other).
+    static std::string LocalIP();
+    // Changes each time the socket is connected or accepts a connection: a reader that keeps
+    // per-connection data knows when to drop it.
+    std::uint32_t Sesion() const { return sesion_; }
+
+    void Connect();
+    // False, with the Error event raised, when the port cannot be taken.
+    bool Listen();
+    // Takes the connection request `requestID` (only during its ConnectionRequest event) on
+    // this socket, which must be closed. A request left untaken is closed when the event
+    // returns.
+    bool Accept(long requestID);
+    // Ends the connection or stops listening; raises no event.
+    void Close();
+    // Sends the whole text at once (written out before returning; no event loop needed).
+    // False when the socket is not connected or the write failed.
+    bool SendData(const std::string& texto);
+    // Every byte received and not yet read, as one string.
+    void GetData(std::string& texto);
+
+  signals:
+    void ConnectionRequest(int index, long requestID);
+    void DataArrival(int index, long bytesTotal);
+    void CloseEvent(int index);
+    // Description: Windows-1252 text, Spanish.
+    void Error(int index, int number, const std::string& description);
+
+  private:
+    void AdoptaConexion(QTcpSocket* conexion);
+    void LiberaConexion();
+    void TrasError(int numeroQt);
+    void TrasDesconexion();
+    void NuevasPeticiones();
+    // Raises an event now, or right after SendData when it came up while sending: a handler
+    // must not run in the middle of a send.
+    template <typename F>
+    void Avisa(F evento);
+
+    int indice_;
+    int estado_ = Cerrado;
+    bool enviando_ = false;
+    std::uint32_t sesion_ = 0;
+    QPointer<QTcpSocket> conexion_;
+    QTcpServer* servidor_ = nullptr;
+    std::string ipPeticion_;
+};

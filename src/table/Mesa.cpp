@@ -1,0 +1,216 @@
+#include "table/Mesa.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+
+#include "engine/Texto.h"
+#include "platform/Fuentes.h"
+#include "platform/Recursos.h"
+#include "platform/TextoQt.h"
+#include "table/DibujoFichas.h"
+#include "table/DibujoTablero.h"
+#include "table/Dimensiones.h"
+#include "table/Paneles.h"
+
+VentanaMesa* mesa = nullptr;
+
+namespace {
+
+constexpr ColorWin kGrisPanel = 0xC0C0C0;
+constexpr int kLadoPaso = 32;
+
+// The picture sheets of the resources.
+const char* const kHojaVario = ":/imagenes/BmpVario.png";
+const char* const kHojaBotones = ":/imagenes/BmpBoton.png";
+const char* const kImagenPaso = ":/imagenes/Paso.png";
+
+AreaDibujo* AreaOculta(QWidget* padre, int ancho, int alto, ColorWin fondo = kGrisPanel) {
+    auto* a = new AreaDibujo(padre);
+    a->Lienzo().PonColorFondo(fondo);
+    a->resize(ancho, alto);
+    a->Lienzo().Redimensiona(ancho, alto);
+    a->Lienzo().Borra();
+    a->hide();
+    return a;
+}
+
+QLabel* EtiquetaPanel(QWidget* padre, double puntos, bool negrita) {
+    auto* l = new QLabel(padre);
+    // Texts from a peer reach this panel: never rich text.
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    l->setFont(QFontDe(Fuente{"MS Sans Serif", puntos, negrita, false}));
+    l->setAutoFillBackground(false);
+    return l;
+}
+
+// The pass sign of a move that moves no piece, when the resources bring none: a white disc
+// with a red rim crossed by a bar.
+void DibujaSenalPaso(Superficie& s) {
+    s.Redimensiona(kLadoPaso, kLadoPaso);
+    s.Pinta(kGrisPanel);
+    s.CirculoLleno(15.5, 15.5, 15, kNegro, kRojo);
+    s.CirculoLleno(15.5, 15.5, 11, kRojo, kBlanco);
+    s.CajaLlena(6, 13, 25, 18, kNegro, kRojo);
+}
+
+}  // namespace
+
+VentanaMesa::VentanaMesa() : AreaDibujo(nullptr) {
+    IniciaRecursos();
+    setWindowTitle(QStringLiteral("Zuden"));
+    setWindowFlag(Qt::FramelessWindowHint, true);
+    Lienzo().PonColorFondo(kGrisPanel);
+    Pic_BmpVario.CargaImagen(QString::fromLatin1(kHojaVario));
+    Pic_BmpBoton.CargaImagen(QString::fromLatin1(kHojaBotones));
+
+    Pic_Botonera = AreaOculta(this, 141, 242, kRellenoPlaca);
+    Pic_TexTurno = AreaOculta(Pic_Botonera, 66, 48);
+    Pic_Grabadora = AreaOculta(this, 50, 75);
+    Lis_Grabadora = new QListWidget(this);
+    Lis_Grabadora->hide();
+
+    Ima_Paso = AreaOculta(this, kLadoPaso, kLadoPaso);
+    if (!Ima_Paso->Lienzo().CargaImagen(QString::fromLatin1(kImagenPaso)))
+        DibujaSenalPaso(Ima_Paso->Lienzo());
+
+    Pic_Info = AreaOculta(this, 440, 85);
+    Tex_Titulo = EtiquetaPanel(Pic_Info, 12, true);
+    Tex_Mensaje = EtiquetaPanel(Pic_Info, 9.75, false);
+}
+
+void VentanaMesa::CubrePantalla(int ancho, int alto) {
+    setGeometry(0, 0, ancho + 2, alto + 2);
+    // A hidden widget gets its resize event only when shown; the drawing cannot wait.
+    Lienzo().Redimensiona(ancho + 2, alto + 2);
+    Lienzo().Pinta(Lienzo().ColorFondo());
+}
+
+void VentanaMesa::DimensionaCopias(int ancho, int alto) {
+    Pic_TableroVacio.Redimensiona(ancho + 9, alto + 2);
+    Pic_TableroLleno.Redimensiona(ancho + 9, alto + 2);
+}
+
+void VentanaMesa::closeEvent(QCloseEvent* evento) {
+    evento->ignore();
+    emit CierrePedido();
+}
+
+Superficie* LienzoMesa() { return mesa ? &mesa->Lienzo() : nullptr; }
+
+const Superficie& HojaBotones() {
+    if (mesa) return mesa->Pic_BmpBoton;
+    static const Superficie hoja = [] {
+        IniciaRecursos();
+        Superficie s;
+        s.CargaImagen(QString::fromLatin1(kHojaBotones));
+        return s;
+    }();
+    return hoja;
+}
+
+void RefrescaMesa() {
+    if (mesa) mesa->Refresca();
+}
+
+// ---- The engine's hooks ----------------------------------------------------------------------
+
+void MesaPantalla::MuestraTextoMensaje(const std::string& texto) { ::MuestraTextoMensaje(texto); }
+void MesaPantalla::MuestraTurno() { ::MuestraTurno(); }
+void MesaPantalla::DibujaDados(Entero jugador, Entero d1, Entero d2) {
+    ::DibujaDados(jugador, d1, d2);
+}
+void MesaPantalla::BorraZonasDados() { ::BorraZonasDados(); }
+void MesaPantalla::MuestraUltimosDados(Entero jugador) { ::MuestraUltimosDados(jugador); }
+
+void MesaPantalla::CalculaPosicionFicha(Entero c, Entero j, Entero k, Entero m, float& x,
+                                        float& y) {
+    ::CalculaPosicionFicha(c, j, k, m);
+    x = CentroX;
+    y = CentroY;
+}
+
+void MesaPantalla::DibujaFicha(float x, float y, Entero jugador) { ::DibujaFicha(x, y, jugador); }
+void MesaPantalla::DibujaFichasCasilla(Entero casilla) { ::DibujaFichasCasilla(casilla); }
+void MesaPantalla::DibujaFichasEspera(Entero jugador, bool despacio) {
+    ::DibujaFichasEspera(jugador, despacio);
+}
+void MesaPantalla::DibujaFichasCasa(Entero jugador, bool despacio) {
+    ::DibujaFichasCasa(jugador, despacio);
+}
+void MesaPantalla::RedibujaTablero() { ::RedibujaTablero(); }
+void MesaPantalla::DibujaTablero() { ::DibujaTablero(); }
+void MesaPantalla::DibujaNombres() { ::DibujaNombres(); }
+void MesaPantalla::ColocaFichas() { ::ColocaFichas(); }
+void MesaPantalla::Refresca() { RefrescaMesa(); }
+
+void MesaPantalla::LimpiaMesa() {
+    if (!mesa) return;
+    mesa->Lienzo().Borra();
+    mesa->update();
+}
+
+void MesaPantalla::MuestraImagenPaso(Entero jugador, bool visible) {
+    if (!mesa || jugador < 1 || jugador > 4) return;
+    const double mitad = LadoCuadroEspera / 2.0;
+    mesa->Ima_Paso->move(static_cast<int>(RedondeaPar(CuadroEsperaX[jugador] + mitad - 16)),
+                         static_cast<int>(RedondeaPar(CuadroEsperaY[jugador] + mitad - 16)));
+    mesa->Ima_Paso->setVisible(visible);
+}
+
+void MesaPantalla::GuardaTableroLleno() {
+    if (!mesa) return;
+    const Superficie& s = mesa->Lienzo();
+    mesa->Pic_TableroLleno.Copia(0, 0, s.Ancho(), s.Alto(), s, 0, 0);
+}
+
+void MesaPantalla::RestauraFondoFicha(Entero x, Entero y) {
+    if (!mesa) return;
+    const int d = DiametroFicha;
+    mesa->Lienzo().Copia(x - d / 2, y - d / 2, d + 1, d + 1, mesa->Pic_TableroLleno, x - d / 2,
+                         y - d / 2);
+}
+
+void MesaPantalla::OcultaPanelTurno() {
+    if (mesa) mesa->Pic_TexTurno->hide();
+}
+
+void MesaPantalla::ApagaGrabadora() {
+    if (!mesa) return;
+    Superficie& p = mesa->Pic_Grabadora->Lienzo();
+    p.Copia(0, 0, 50, 75, mesa->Pic_BmpVario, 0, 0);
+    mesa->Pic_Grabadora->Refresca();
+}
+
+void MesaPantalla::IniciaListaJugadas() {
+    if (!mesa) return;
+    mesa->Lis_Grabadora->clear();
+    mesa->Lis_Grabadora->addItem(QTextoDe("Principio de la partida"));
+}
+
+void MesaPantalla::MuestraGrabadora(bool conPanel) {
+    if (!mesa) return;
+    if (conPanel) mesa->Pic_Grabadora->show();
+    mesa->Lis_Grabadora->show();
+}
+
+void MesaPantalla::OcultaGrabadora() {
+    if (!mesa) return;
+    mesa->Pic_Grabadora->hide();
+    mesa->Lis_Grabadora->hide();
+}
+
+void MesaPantalla::DibujaCuadroFinal(Entero jugador) {
+    DibujaCuadroCentral(jugador);
+    RefrescaMesa();
+}
+
+void MesaPantalla::DibujaSignoVictoria(Entero jugador) {
+    CopiaFiguraCuadro(jugador, kSignoVictoriaX, kSignoVictoriaY);
+    RefrescaMesa();
+}
+
+void MesaPantalla::DibujaEmblema(Entero jugador) {
+    CopiaFiguraCuadro(jugador, kEmblemaX, kEmblemaY);
+    RefrescaMesa();
+}

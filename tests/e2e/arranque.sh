@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# The program starts, opens its table window over the whole screen, paints it, and ends
+# cleanly (status 0) when the window is closed from outside, as a window manager's close box
+# does it. Runs itself under a virtual X server of 1024 by 768.
+#   bash arranque.sh <path-to-zuden>
+set -euo pipefail
+
+zuden=$(realpath "${1:?usage: arranque.sh <path-to-zuden>}")
+if [ -z "${ZUDEN_E2E_EN_XVFB:-}" ]; then
+    export ZUDEN_E2E_EN_XVFB=1
+    exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$zuden"
+fi
+
+tmp=$(mktemp -d)
+pid=""
+cleanup() {
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null || true; fi
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+falla() {
+    echo "FAIL: $*" >&2
+    [ -s "$tmp/salida.txt" ] && sed 's/^/  zuden: /' "$tmp/salida.txt" >&2
+    exit 1
+}
+
+# What a window manager's close box does: WM_DELETE_WINDOW to a window (there is no window
+# manager under Xvfb). "cierra ID" closes one window; "cierra dialogos" closes every mapped
+# dialog window (the message windows, answered as their close box answers them) and prints
+# how many it closed.
+c++ -x c++ -o "$tmp/cierra" - -lX11 <<'C'
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+static bool Cierra(Display* d, Window w) {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    return XSendEvent(d, w, False, NoEventMask, &e) != 0;
+}
+
+static bool EsDialogo(Display* d, Window w) {
+    Atom tipo = XInternAtom(d, "_NET_WM_WINDOW_TYPE", False);
+    Atom dialogo = XInternAtom(d, "_NET_WM_WINDOW_TYPE_DIALOG", False);
+    Atom real;
+    int formato;
+    unsigned long n = 0, resto;
+    unsigned char* datos = nullptr;
+    bool es = false;
+    if (XGetWindowProperty(d, w, tipo, 0, 16, False, XA_ATOM, &real, &formato, &n, &resto,
+                           &datos) == Success && datos) {
+        for (unsigned long i = 0; i < n; ++i)
+            if (reinterpret_cast<Atom*>(datos)[i] == dialogo) es = true;
+        XFree(datos);
+    }
+    return es;
+}
+
+int main(int argc, char** argv) {
+    if (argc != 2) return 2;
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) return 2;
+    int resultado = 0;
+    if (std::strcmp(argv[1], "dialogos") == 0) {
+        Window raiz, padre, *hijas = nullptr;
+        unsigned int n = 0, cerradas = 0;
+        XQueryTree(d, DefaultRootWindow(d), &raiz, &padre, &hijas, &n);
+        for (unsigned int i = 0; i < n; ++i) {
+            XWindowAttributes a;
+            if (XGetWindowAttributes(d, hijas[i], &a) && a.map_state == IsViewable &&
+                EsDialogo(d, hijas[i]) && Cierra(d, hijas[i]))
+                ++cerradas;
+        }
+        if (hijas) XFree(hijas);
+        std::printf("%u\n", cerradas);
+    } else {
+        resultado = Cierra(d, std::strtoul(argv[1], nullptr, 0)) ? 0 : 1;
+    }
+    XSync(d, False);
+    XCloseDisplay(d);
+    return resultado;
+}
+C
+
+# A working folder of its own, so the run touches nothing of the user's.
+export HOME="$tmp/casa" XDG_DATA_HOME="$tmp/casa/datos" XDG_RUNTIME_DIR="$tmp/run"
+mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+
+"$zuden" >"$tmp/salida.txt" 2>&1 &
+pid=$!
+
+# Start-up may ask or tell something in message windows before and after the table
+# window shows; each is answered with its close box.
+ventana=""
+for _ in $(seq 1 300); do
+    kill -0 "$pid" 2>/dev/null || falla "zuden ended during start-up"
+    ventana=$(xdotool search --onlyvisible --name '^Zuden$' 2>/dev/null | head -n 1) || true
+    [ -n "$ventana" ] && break
+    "$tmp/cierra" dialogos >/dev/null
+    sleep 0.1
+done
+[ -n "$ventana" ] || falla "no visible window named Zuden within 30 s"
+kill -0 "$pid" 2>/dev/null || falla "zuden ended before its window could be closed"
+
+eval "$(xdotool getwindowgeometry --shell "$ventana")"
+echo "window $ventana at $X,$Y size ${WIDTH}x$HEIGHT"
+[ "$X" -le 0 ] && [ "$Y" -le 0 ] && [ $((X + WIDTH)) -ge 1024 ] && [ $((Y + HEIGHT)) -ge 768 ] ||
+    falla "the window ($X,$Y ${WIDTH}x$HEIGHT) does not cover the 1024x768 screen"
+
+# The window is painted: the screen is no longer the server's empty black.
+sleep 1
+import -window root "$tmp/pantalla.png"
+media=$(convert "$tmp/pantalla.png" -colorspace Gray -format '%[fx:mean]' info:)
+awk -v m="$media" 'BEGIN { exit !(m > 0.05) }' || falla "the screen stayed black (mean $media)"
+
+# Messages still open over the table go first (a window under a modal one takes no close).
+silencio=0
+for _ in $(seq 1 100); do
+    if [ "$("$tmp/cierra" dialogos)" = 0 ]; then silencio=$((silencio + 1)); else silencio=0; fi
+    [ "$silencio" -ge 10 ] && break
+    sleep 0.1
+done
+"$tmp/cierra" "$ventana" || falla "could not send the close request"
+for _ in $(seq 1 150); do
+    kill -0 "$pid" 2>/dev/null || break
+    "$tmp/cierra" dialogos >/dev/null 2>&1 || true
+    sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then falla "zuden still runs 15 s after its window was closed"; fi
+estado=0
+wait "$pid" || estado=$?
+pid=""
+[ "$estado" -eq 0 ] || falla "zuden ended with status $estado"
+if grep -Eiq 'QPainter|segmentation|abort|QXcbConnection' "$tmp/salida.txt"; then
+    falla "zuden reported errors"
+fi
+echo "PASS: window covered the screen and zuden ended cleanly"

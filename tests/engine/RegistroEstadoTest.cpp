@@ -1,0 +1,395 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+
+#include "engine/Invariantes.h"
+#include "RegistroEstadoTestApoyo.h"
+
+using namespace apoyo_estado;
+
+namespace {
+
+std::string Linea1(const std::string& fichero) {
+    size_t pos = 0;
+    std::string linea;
+    LeeLineaFichero(fichero, pos, linea);
+    return linea;
+}
+
+class EstadoRegistro : public PruebaEstado {};
+
+TEST_F(EstadoRegistro, DefaultsRecordMatchesTheFixtureByteForByte) {
+    PonEstadoPartida(ConAjustesDePartida(EstadoInicial()));
+    PonValoresPorDefecto();
+    CodificaPartida();
+    ASSERT_EQ(RegistroEstado.size(), 911u);
+    EXPECT_EQ(RegistroEstado, Linea1(Fixture("estado_defecto.ini")));
+    EXPECT_EQ(RegistroEstado.substr(830, 30), "-1-12 -1050111121-1-1-1-1-1202");
+    for (auto [desde, hasta] : {std::pair{829, 830}, {861, 868}, {876, 877}, {886, 911}})
+        EXPECT_EQ(RegistroEstado.substr(desde - 1, hasta - desde + 1),
+                  std::string(hasta - desde + 1, ' '))
+            << desde;
+    EXPECT_EQ(RegistroEstado.substr(0, 15), "Alira    050122");
+    EXPECT_EQ(RegistroEstado.substr(171, 15), "Orso     050112");
+    std::string cuentasYCasillas = "401";
+    for (int f = 1; f <= 8; ++f) cuentasYCasillas += "0  ";
+    EXPECT_EQ(RegistroEstado.substr(30, 27), cuentasYCasillas);
+    EXPECT_EQ(RegistroEstado.substr(869, 2), "0 ");  // no game in progress
+    EXPECT_EQ(RegistroJugadas, "");
+}
+
+TEST_F(EstadoRegistro, GameRecordMatchesTheFixtureByteForByte) {
+    PonEstadoPartida(EstadoPartidaEnCurso());
+    CodificaPartida();
+    EXPECT_EQ(FormaFicheroEstado(RegistroEstado, RegistroJugadas), Fixture("partida_en_curso.den"));
+    // The pieces written by form: a pair on 63, an empty slot, a left-aligned square.
+    EXPECT_EQ(RegistroEstado.substr(228 + 6 * 62, 6), "1112 0");
+    EXPECT_EQ(RegistroEstado.substr(228 + 6 * 4, 6), "43 0 0");
+    EXPECT_EQ(RegistroEstado.substr(171 + 33, 9), "76 70 5  ");
+    EXPECT_EQ(RegistroJugadas.substr(0, 20), "11520703210560630100");
+    EXPECT_EQ(RegistroEstado.substr(868, 3), "2-1");  // Turno, a game in progress
+}
+
+TEST_F(EstadoRegistro, WriterCutsTextsAndKeepsDoubleQuotesOut) {
+    EstadoPartida e = EstadoPartidaEnCurso();
+    e.NombreJugador[1] = "Maximiliano";  // 11 characters
+    e.NombreJugador[2] = "Dice \"hola\"";
+    e.DireccionIP[3] = "10.0.0.1\"x";
+    std::string r = CodificaRegistroEstado(e);
+    EXPECT_EQ(r.substr(0, 9), "Maximilia");
+    EXPECT_EQ(r.substr(57, 9), "Dice 'hol");
+    EXPECT_EQ(r.substr(114 + 15, 15), "10.0.0.1'x     ");
+    EXPECT_EQ(r.find('"'), std::string::npos);
+}
+
+TEST_F(EstadoRegistro, SecondLineIsEmptyWithoutMovesAndLongGamesKeepEveryEntry) {
+    EstadoPartida e = EstadoPartidaEnCurso();
+    PonEstadoPartida(e);
+    CodificaPartida();
+    ASSERT_FALSE(RegistroJugadas.empty());
+    // A fresh game after a longer one: nothing of the old moves may stay in line 2.
+    NumJugadas = 1;
+    CodificaPartida();
+    EXPECT_EQ(RegistroJugadas, "");
+
+    // Beyond 1638 moves the entries' positions no longer fit 16 bits.
+    e.NumJugadas = 2001;
+    e.Jugadas.assign(2042, Jugada{});
+    for (size_t m = 1; m <= 2000; ++m) e.Jugadas[m] = {1, 0, 3, 0, 3, 3, 1, 0, 56, 59, 0, 1, 0};
+    e.Jugadas[2000].CasillaDestino = 77;
+    std::string largo = CodificaRegistroJugadas(e);
+    ASSERT_EQ(largo.size(), 2000u * 20);
+    EXPECT_EQ(largo.substr(1999 * 20, 20), "10300303100560770100");
+    EstadoPartida leido;
+    ASSERT_EQ(DecodificaRegistros(CodificaRegistroEstado(e), &largo, false, leido), 0);
+    EXPECT_EQ(leido.Jugadas.size(), 2042u);
+    EXPECT_EQ(leido.Jugadas[2000].CasillaDestino, 77);
+}
+
+// One field of the game fixture replaced before decoding, and what it must read back as,
+// normally and while the computer reads its snapshots.
+struct CasoLectura {
+    const char* que;
+    int posicion;
+    std::string texto;
+    std::function<Entero(const EstadoPartida&)> campo;
+    Entero normal, simulando;
+};
+
+TEST_F(EstadoRegistro, ReadRulesAndSettingsChecks) {
+    const CasoLectura casos[] = {
+        {"level 250", 10, "250", [](auto& e) { return e.NivelJugador[1]; }, 50, 250},
+        {"level letters", 10, "abc", [](auto& e) { return e.NivelJugador[1]; }, 0, 0},
+        {"level blanks", 10, "   ", [](auto& e) { return e.NivelJugador[1]; }, 0, 0},
+        {"level decimal", 10, "9.5", [](auto& e) { return e.NivelJugador[1]; }, 10, 10},
+        {"control 7", 57 + 14, "7", [](auto& e) { return e.ControlJugador[2]; }, 2, 7},
+        {"character x", 15, "x", [](auto& e) { return e.CaracterJugador[1]; }, 2, 0},
+        {"direction 3", 835, "3 ", [](auto& e) { return e.SentidoJuego; }, 2, 3},
+        {"speed 101", 839, "101", [](auto& e) { return e.VelocidadJuego; }, 50, 101},
+        {"pairs mode 3", 842, "3", [](auto& e) { return e.ModoJuego; }, 3, 3},
+        {"six rule 0", 845, "0", [](auto& e) { return e.ReglaSeis; }, 1, 0},
+        {"first piece 9", 846, "9", [](auto& e) { return e.PrimeraFicha; }, 2, 9},
+        {"colours 7", 859, "7", [](auto& e) { return e.GiroColores; }, 0, 7},
+        {"network role 0", 858, "0", [](auto& e) { return e.ModoRed; }, 2, 0},
+        {"flag 5", 831, "5 ", [](auto& e) { return e.PausaJugadas; }, -1, -1},
+        {"flag 0", 833, "0 ", [](auto& e) { return e.SonidoActivo; }, 0, 0},
+    };
+    const std::string base = CodificaRegistroEstado(EstadoPartidaEnCurso());
+    const std::string jugadas = CodificaRegistroJugadas(EstadoPartidaEnCurso());
+    for (const auto& c : casos) {
+        std::string r = base;
+        r.replace(c.posicion - 1, c.texto.size(), c.texto);
+        for (bool simulando : {false, true}) {
+            EstadoPartida e;
+            ASSERT_EQ(DecodificaRegistros(r, &jugadas, simulando, e), 0) << c.que;
+            EXPECT_EQ(c.campo(e), simulando ? c.simulando : c.normal)
+                << c.que << (simulando ? " simulating" : "");
+        }
+    }
+}
+
+TEST_F(EstadoRegistro, NamesAreTrimmedAndNormalisedExceptWhileSimulating) {
+    const struct {
+        std::string campo, normal, simulando;
+    } casos[] = {
+        {"  ABCD   ", "Abcd", "ABCD"},
+        {"ABC DEF  ", "Abc def", "ABC DEF"},
+        {W("ÑANDÚ    "), W("Ñandú"), W("ÑANDÚ")},
+        {"         ", "", ""},
+    };
+    std::string r = CodificaRegistroEstado(EstadoPartidaEnCurso());
+    const std::string jugadas = CodificaRegistroJugadas(EstadoPartidaEnCurso());
+    for (const auto& c : casos) {
+        r.replace(57 * 2, 9, c.campo);
+        EstadoPartida normal, simulado;
+        ASSERT_EQ(DecodificaRegistros(r, &jugadas, false, normal), 0);
+        ASSERT_EQ(DecodificaRegistros(r, &jugadas, true, simulado), 0);
+        EXPECT_EQ(normal.NombreJugador[3], c.normal);
+        EXPECT_EQ(simulado.NombreJugador[3], c.simulando);
+    }
+}
+
+TEST_F(EstadoRegistro, NegativeMoveCountReadsAsOneWithNoEntries) {
+    EstadoPartida e = EstadoPartidaEnCurso();
+    std::string r = CodificaRegistroEstado(e);
+    r.replace(871, 4, "-5  ");
+    const std::string basura = "esto no son jugadas";
+    for (bool simulando : {false, true}) {
+        EstadoPartida leido;
+        ASSERT_EQ(DecodificaRegistros(r, &basura, simulando, leido), 0);
+        EXPECT_EQ(leido.NumJugadas, 1);
+        EXPECT_EQ(leido.Jugadas.size(), 42u);
+    }
+}
+
+TEST_F(EstadoRegistro, WithoutAGameTheSecondLineIsNotLookedAt) {
+    EstadoPartida e = EstadoPartidaEnCurso();
+    e.PartidaEnCurso = Falso;
+    const std::string basura = "xx";
+    EstadoPartida leido;
+    ASSERT_EQ(DecodificaRegistros(CodificaRegistroEstado(e), &basura, false, leido), 0);
+    ASSERT_EQ(leido.Jugadas.size(), 45u);  // bounds 0..NumJugadas + 40
+    for (const Jugada& j : leido.Jugadas) EXPECT_TRUE(MismaJugada(j, Jugada{}));
+}
+
+// Fields that, read as they stand, would leave a game the program cannot stand on: the decode
+// fails with error 13 (the second line missing: 62) and nothing is replaced.
+TEST_F(EstadoRegistro, BadRecordsFailAndChangeNothing) {
+    const int seat2 = 57, fichas = 33;
+    const auto casilla = [](int c, int ranura) { return 228 + 6 * (c - 1) + 2 * ranura - 1; };
+    const struct {
+        const char* que;
+        int posicion;  // 0: the change is in line 2
+        std::string texto;
+        Entero error;
+    } casos[] = {
+        {"letters in a board slot", casilla(10, 1), "ab", 13},
+        {"blank piece square", fichas + 1, "   ", 13},
+        {"letters in an option", 843, "x", 13},
+        {"turn 0", 869, "0", 13},
+        {"turn 5", 869, "5", 13},
+        {"six pieces", 879, "6", 13},
+        {"players not the active seats", 878, "3", 13},
+        {"one player", 878, "1", 13},
+        {"fourth double", 880, "4", 13},
+        {"network seat 4", 885, "4", 13},
+        {"seat 5 on the board", casilla(10, 1), "51", 13},
+        {"piece 0 on the board", casilla(10, 1), "20", 13},
+        {"piece 5 with four pieces", casilla(10, 1), "15", 13},
+        {"stray piece on the board", casilla(10, 1), "13", 13},
+        {"piece on a home square", casilla(100, 1), "13", 13},
+        {"empty slot below a piece", casilla(63, 1), " 0", 13},
+        {"piece off its path", seat2 + fichas + 3 * 4 + 1, "93 ", 13},  // piece 5, not counted
+        {"square 101", fichas + 3 * 2 + 1, "101", 13},
+        {"box count wrong", 31, "3", 13},
+        {"home count wrong", 171 + 32, "0", 13},
+        {"first in box is on the board", 33, "1", 13},
+        {"move kind 12", -7, "12", 13},
+        {"move square 101", -11, "101", 13},
+        {"move seat 7", -1, "7", 13},
+        {"move letters", -14, "0x0", 13},
+        {"second line short", -40, "", 13},
+        {"second line missing", 0, "", 62},
+    };
+    const EstadoPartida original = EstadoPartidaEnCurso();
+    const std::string linea1 = CodificaRegistroEstado(original);
+    const std::string linea2 = CodificaRegistroJugadas(original);
+    for (const auto& c : casos) {
+        std::string r1 = linea1, r2 = linea2;
+        if (c.posicion > 0) r1.replace(c.posicion - 1, c.texto.size(), c.texto);
+        if (c.posicion < 0 && c.texto.empty()) r2.resize(-c.posicion);
+        if (c.posicion < 0 && !c.texto.empty())
+            r2.replace(20 + (-c.posicion) - 1, c.texto.size(), c.texto);  // in move 2
+        std::string fichero = FormaFicheroEstado(r1, r2);
+        if (c.error == 62) fichero = '"' + r1 + "\"\r\n";
+
+        PonEstadoPartida(original);
+        RegistroEstado = "antes";
+        RegistroJugadas = "antes";
+        EXPECT_EQ(DecodificaPartida(fichero), c.error) << c.que;
+        EstadoPartida despues = TomaEstadoPartida();
+        EsperaMismoEstado(despues, original);
+        EXPECT_EQ(RegistroEstado, "antes") << c.que;
+        EXPECT_EQ(RegistroJugadas, "antes") << c.que;
+    }
+}
+
+TEST_F(EstadoRegistro, WithoutAGameTheBoardMayHoldAnEarlierLargerGame) {
+    // An eight-piece game ended, then the rule window went back to four pieces.
+    EstadoPartida e = EstadoPartidaEnCurso();
+    e.PartidaEnCurso = Falso;
+    e.Posicion[3][6] = 27;
+    e.Tablero[27][1] = 36;
+    EstadoPartida leido;
+    const std::string vacio;
+    EXPECT_EQ(DecodificaRegistros(CodificaRegistroEstado(e), &vacio, false, leido), 0);
+    e.PartidaEnCurso = Verdadero;
+    const std::string jugadas = CodificaRegistroJugadas(e);
+    EXPECT_EQ(DecodificaRegistros(CodificaRegistroEstado(e), &jugadas, false, leido), 13);
+}
+
+TEST_F(EstadoRegistro, DecodeReplacesTheGameAndRebuildsTheRecorderList) {
+    PonEstadoPartida(EstadoInicial());
+    const std::string fichero = Fixture("partida_en_curso.den");
+    ASSERT_EQ(DecodificaPartida(fichero), 0);
+    EsperaMismoEstado(TomaEstadoPartida(), EstadoPartidaEnCurso());
+    EXPECT_EQ(Sentido, 1);  // the derived values follow the loaded options
+    EXPECT_EQ(ValorSeis, 12);
+    EXPECT_EQ(RegistroEstado, Linea1(fichero));
+    EXPECT_EQ(mesa.listasIniciadas, 1);
+    EXPECT_EQ(mesa.descritas, (std::vector<Entero>{1, 2, 3}));
+
+    Simulando = Verdadero;
+    PonEstadoPartida(EstadoInicial());
+    ASSERT_EQ(DecodificaPartida(fichero), 0);
+    EsperaMismoEstado(TomaEstadoPartida(), EstadoPartidaEnCurso());
+    EXPECT_EQ(mesa.listasIniciadas, 1);
+    EXPECT_EQ(mesa.descritas.size(), 3u);
+}
+
+// ---- Random positions ------------------------------------------------------------------------
+
+// A valid state of a game in progress, every field in range and names already normalised.
+EstadoPartida PosicionAleatoria(std::mt19937& azar, EstadoPartida e) {
+    auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); };
+    for (auto& fila : e.Tablero)
+        for (auto& r : fila) r = 0;
+    e.NumFichas = entre(0, 1) ? 8 : 4;
+    e.SelFichas = e.NumFichas / 4;
+    e.PartidaEnCurso = Verdadero;
+    for (Entero j = 1; j <= 4; ++j) {
+        std::string nombre(1, static_cast<char>(entre('A', 'Z')));
+        for (int k = entre(0, 8); k > 0; --k)
+            nombre += Minuscula(static_cast<char>(entre(0, 3) ? entre('a', 'z') : entre(0xC0, 0xDD)));
+        e.NombreJugador[j] = nombre;
+        e.DireccionIP[j] = entre(0, 1) ? "10.0." + std::to_string(entre(0, 255)) + ".7" : "";
+        e.NivelJugador[j] = static_cast<Entero>(entre(0, 100));
+        e.ControlJugador[j] = static_cast<Entero>(entre(1, 3));
+        e.CaracterJugador[j] = static_cast<Entero>(entre(1, 3));
+        e.EstadoJugador[j] = j <= 2 ? EstadoActivado : static_cast<Entero>(entre(1, 2));
+        e.FichasEspera[j] = e.FichasCasa[j] = 0;
+        e.PrimeraEnEspera[j] = static_cast<Entero>(entre(1, 8));
+        for (Entero f = 1; f <= 8; ++f) {
+            Entero c = 0;
+            int clase = entre(0, 3);
+            if (f <= e.NumFichas && clase == 1) c = CasillaCasa[j];
+            if (f <= e.NumFichas && clase >= 2) {
+                c = AvanzaCasillas(j, static_cast<Entero>(entre(0, 69)), CasillaSalida[j]);
+                if (e.Tablero[c][2] != 0) c = 0;  // at most two at rest
+            }
+            e.Posicion[j][f] = c;
+            if (f > e.NumFichas) continue;
+            if (c == 0) {
+                if (e.FichasEspera[j]++ == 0) e.PrimeraEnEspera[j] = f;
+            } else if (c == CasillaCasa[j]) {
+                ++e.FichasCasa[j];
+            } else {
+                e.Tablero[c][e.Tablero[c][1] ? 2 : 1] = CodigoFicha(j, f);
+            }
+        }
+    }
+    e.NumJugadores = 0;
+    for (Entero j = 1; j <= 4; ++j) e.NumJugadores += e.EstadoJugador[j] == EstadoActivado;
+    e.PausaJugadas = Bandera(entre(0, 1));
+    e.SonidoActivo = Bandera(entre(0, 1));
+    e.SentidoJuego = static_cast<Entero>(entre(1, 2));
+    e.VelocidadJuego = static_cast<Entero>(entre(0, 100));
+    e.ReglaSeis = static_cast<Entero>(entre(1, 3));
+    e.BarreraEnSeguro = Bandera(entre(0, 1));
+    e.GiroColores = static_cast<Entero>(entre(0, 3));
+    e.Turno = static_cast<Entero>(entre(1, 4));
+    e.NumDobles = static_cast<Entero>(entre(0, 3));
+    e.GiroRed = static_cast<Entero>(entre(0, 3));
+    e.CodigoPartida = std::to_string(entre(1000, 9999));
+    e.NumJugadas = static_cast<Entero>(entre(0, 120));
+    e.Jugadas.assign(static_cast<size_t>(e.NumJugadas) + 41, Jugada{});
+    for (Entero m = 1; m < e.NumJugadas; ++m) {
+        auto n = [&](int a, int b) { return static_cast<Entero>(entre(a, b)); };
+        e.Jugadas[m] = {n(1, 4), n(0, 4), n(0, 6), n(0, 6), n(0, 24), n(0, 11), n(0, 8),
+                        n(0, 5), n(0, 100), n(0, 100), n(0, 2), n(0, 1), n(0, 6)};
+    }
+    return e;
+}
+
+TEST_F(EstadoRegistro, RandomValidPositionsRoundTrip) {
+    std::mt19937 azar(20240611);
+    const EstadoPartida base = EstadoPartidaEnCurso();
+    for (int i = 0; i < 300; ++i) {
+        EstadoPartida e = PosicionAleatoria(azar, base);
+        const std::string l1 = CodificaRegistroEstado(e), l2 = CodificaRegistroJugadas(e);
+        for (bool simulando : {false, true}) {
+            EstadoPartida leido;
+            ASSERT_EQ(DecodificaRegistros(l1, &l2, simulando, leido), 0) << i << "\n" << l1;
+            EsperaMismoEstado(leido, e);
+        }
+        PonEstadoPartida(e);
+        EXPECT_EQ(CompruebaPosicion(), "") << i;  // the generator's positions are real ones
+    }
+}
+
+// Random damage to a valid state file: the decode never crashes, and it either loads a state
+// the game can stand on, whole, or changes nothing at all.
+TEST_F(EstadoRegistro, DamagedFilesLoadWholeOrChangeNothing) {
+    std::mt19937 azar(7);
+    auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); };
+    const EstadoPartida original = EstadoPartidaEnCurso();
+    const std::string limpio = Fixture("partida_en_curso.den");
+    const std::string alfabeto = "0123456789 -\"\r\nxX.+e";
+    int cargados = 0;
+    for (int i = 0; i < 4000; ++i) {
+        std::string f = limpio;
+        for (int k = entre(1, 4); k > 0 && !f.empty(); --k) {
+            size_t p = static_cast<size_t>(entre(0, static_cast<int>(f.size()) - 1));
+            switch (entre(0, 3)) {
+                case 0:
+                    f[p] = alfabeto[static_cast<size_t>(entre(0, int(alfabeto.size()) - 1))];
+                    break;
+                case 1: f[p] = static_cast<char>(entre(0, 255)); break;
+                case 2: f.erase(p, static_cast<size_t>(entre(1, 30))); break;
+                case 3: f.resize(p); break;
+            }
+        }
+        PonEstadoPartida(original);
+        RegistroEstado = "antes";
+        Entero error = DecodificaPartida(f);
+        EstadoPartida ahora = TomaEstadoPartida();
+        if (error != 0) {
+            EsperaMismoEstado(ahora, original);
+            EXPECT_EQ(RegistroEstado, "antes");
+            continue;
+        }
+        ++cargados;
+        if (PartidaEnCurso) {
+            EXPECT_EQ(CompruebaPosicion(), "") << f;
+        }
+        // What was loaded writes and reads back as itself.
+        const std::string l1 = CodificaRegistroEstado(ahora), l2 = CodificaRegistroJugadas(ahora);
+        EstadoPartida otra;
+        ASSERT_EQ(DecodificaRegistros(l1, &l2, false, otra), 0) << f;
+        EsperaMismoEstado(otra, ahora);
+    }
+    EXPECT_GT(cargados, 100);  // damage to blanks and settings still loads
+}
+
+}  // namespace

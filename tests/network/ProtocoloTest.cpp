@@ -1,0 +1,315 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Tablero.h"
+#include "engine/Valores.h"
+#include "network/Protocolo.h"
+#include "network/RedPruebas.h"
+
+namespace {
+
+constexpr Entero Administrador = 1;
+constexpr Entero Cliente = 2;
+
+const std::string Tirada65 = "ZUA43010605";
+const std::string Jugada12 = "ZUA4306001265110321056067";
+
+using ProtocoloConstruccionTest = RedTest;
+using ProtocoloTramaTest = RedTest;
+using ProtocoloRecepcionTest = RedTest;
+
+TEST_F(ProtocoloConstruccionTest, MensajesConSusBytesExactos) {
+    EXPECT_EQ(MensajeTirada(4, 0), "ZUA43010400");
+    EXPECT_EQ(MensajeTirada(6, 5), Tirada65);
+    EXPECT_EQ(MensajeJugada(12, 6, 5, 11, 3, 2, 1, 56, 67), Jugada12);
+    EXPECT_EQ(MensajeInicio(1), "ZUA43021");
+    EXPECT_EQ(MensajeAsiento(3), "ZUA43033");
+    EXPECT_EQ(MensajeIdPartida("12340025"), "ZUA430412340025");
+    EXPECT_EQ(MensajeNuevaPartida(), "ZUA4308");
+
+    std::string registro(LongitudRegistroEstadoRed, 'x');
+    EXPECT_EQ(MensajeConfiguracion(registro), "ZUA4311" + registro);
+    // The chat record is 214 characters: a shorter one is blank-filled, a longer one cut.
+    EXPECT_EQ(MensajeChat("Ana"), "ZUA4320Ana" + std::string(211, ' '));
+    EXPECT_EQ(MensajeChat(std::string(300, 'a')).size(), 221u);
+}
+
+TEST_F(ProtocoloConstruccionTest, UnCampoQueNoCabeNoSeEnvia) {
+    EXPECT_EQ(MensajeTirada(100, 0), "");
+    EXPECT_EQ(MensajeTirada(-1, 0), "");
+    EXPECT_EQ(MensajeInicio(10), "");
+    EXPECT_EQ(MensajeAsiento(-1), "");
+    EXPECT_EQ(MensajeJugada(10000, 6, 5, 11, 3, 2, 1, 56, 67), "");
+    EXPECT_EQ(MensajeJugada(12, 6, 5, 100, 3, 2, 1, 56, 67), "");
+    EXPECT_EQ(MensajeJugada(12, 6, 5, 11, 3, 2, 1, 1000, 67), "");
+    EXPECT_EQ(MensajeJugada(12, 6, 5, 11, 3, 2, 1, 56, -3), "");
+}
+
+TEST_F(ProtocoloConstruccionTest, LongitudesSegunElPapelDelReceptor) {
+    struct Caso {
+        int codigo;
+        std::size_t administrador, cliente;
+    };
+    const Caso casos[] = {
+        {1, 11, 11}, {2, 0, 8}, {3, 0, 8},    {4, 15, 0},     {5, 0, 0},
+        {6, 25, 25}, {8, 0, 7}, {11, 0, 918}, {20, 221, 221}, {99, 0, 0},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(LongitudMensaje(Administrador, c.codigo), c.administrador) << c.codigo;
+        EXPECT_EQ(LongitudMensaje(Cliente, c.codigo), c.cliente) << c.codigo;
+    }
+}
+
+TEST_F(ProtocoloTramaTest, UnaTiradaYUnaJugadaEnUnTrozoQuedanEnLaColaEnOrden) {
+    for (Entero modo : {Administrador, Cliente}) {
+        ColaRed.Vacia();
+        BufferRed buffer;
+        RecibeDatos(buffer, Tirada65 + Jugada12, modo, 2);
+        EXPECT_EQ(ColaRed.Texto(),
+                  "010605"
+                  "06001265110321056067")
+            << modo;
+        EXPECT_EQ(ColaRed.Elementos(), 2u);
+        EXPECT_TRUE(buffer.Pendiente().empty());
+    }
+}
+
+TEST_F(ProtocoloTramaTest, BlancosInicialesYEtiquetaEnMinusculas) {
+    BufferRed buffer;
+    RecibeDatos(buffer, "   zua43010400", Cliente, OrigenAdministrador);
+    EXPECT_EQ(ColaRed.Texto(), "010400");
+    // Blanks between two messages end the event: the second is dropped.
+    ColaRed.Vacia();
+    RecibeDatos(buffer, Tirada65 + " " + Tirada65, Cliente, OrigenAdministrador);
+    EXPECT_EQ(ColaRed.Texto(), "010605");
+}
+
+TEST_F(ProtocoloTramaTest, UnMensajeByteAByteSeGuardaHastaQueEstaEntero) {
+    BufferRed buffer;
+    const std::string texto = Jugada12 + Tirada65;
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        RecibeDatos(buffer, texto.substr(i, 1), Administrador, 1);
+        EXPECT_LT(buffer.Pendiente().size(), Jugada12.size());
+        if (i + 1 < Jugada12.size()) {
+            EXPECT_TRUE(ColaRed.EstaVacia()) << i;
+        }
+    }
+    EXPECT_EQ(ColaRed.Texto(),
+              "06001265110321056067"
+              "010605");
+    EXPECT_TRUE(buffer.Pendiente().empty());
+}
+
+TEST_F(ProtocoloTramaTest, BasuraYCodigosDesconocidosTiranElRestoDelTrozo) {
+    const std::vector<std::string> basura = {
+        "hola" + Tirada65,     // no tag
+        "ZUA4399" + Tirada65,  // a code no one sends
+        "ZUA43X1" + Tirada65,  // not a number
+        "ZUA43-1" + Tirada65,  // not a number either
+        "ZUA4304" + Tirada65,  // a client never receives 04
+        std::string("ZUA\0"
+                    "3010605",
+                    11),
+    };
+    for (const std::string& b : basura) {
+        ColaRed.Vacia();
+        MensajesDescartados = 0;
+        BufferRed buffer;
+        RecibeDatos(buffer, b, Cliente, OrigenAdministrador);
+        EXPECT_TRUE(ColaRed.EstaVacia()) << b;
+        EXPECT_TRUE(buffer.Pendiente().empty()) << b;
+        EXPECT_GE(MensajesDescartados, 1) << b;
+    }
+    // The administrator does not take what only clients receive.
+    BufferRed buffer;
+    RecibeDatos(buffer, "ZUA4308" + Tirada65, Administrador, 1);
+    EXPECT_TRUE(ColaRed.EstaVacia());
+}
+
+TEST_F(ProtocoloTramaTest, ElBufferNoPasaNuncaDeUnMensaje) {
+    BufferRed buffer;
+    // A cut settings message waits for its rest...
+    RecibeDatos(buffer, "ZUA4311" + std::string(900, '0'), Cliente, OrigenAdministrador);
+    EXPECT_EQ(buffer.Pendiente().size(), 907u);
+    // ...and a flood after it is cut at its length and the rest dropped.
+    RecibeDatos(buffer, std::string(100000, '7'), Cliente, OrigenAdministrador);
+    EXPECT_TRUE(buffer.Pendiente().empty());
+    // A cut tag that can no longer become one is dropped at once.
+    RecibeDatos(buffer, "ZUB", Cliente, OrigenAdministrador);
+    EXPECT_TRUE(buffer.Pendiente().empty());
+    RecibeDatos(buffer, "ZUA43", Cliente, OrigenAdministrador);
+    EXPECT_EQ(buffer.Pendiente(), "ZUA43");
+    RecibeDatos(buffer, "Q", Cliente, OrigenAdministrador);
+    EXPECT_TRUE(buffer.Pendiente().empty());
+}
+
+TEST_F(ProtocoloTramaTest, CargasFueraDeRangoSeTiranYElSiguienteMensajeSigue) {
+    const std::vector<std::string> malos = {
+        "ZUA43010000",  // die 1 is always thrown
+        "ZUA43010700",  // no die shows 7
+        "ZUA43010607",
+        "ZUA43010a05",
+        "ZUA4306001275110321056067",  // die 7
+        "ZUA4306001265251321056067",  // count 25
+        "ZUA4306001265111221056067",  // kind 12
+        "ZUA4306001265110391056067",  // piece 9
+        "ZUA4306001265110326056067",  // value index 6
+        "ZUA4306001265110321101067",  // square 101
+        "ZUA4306001265110321056 67",
+        "ZUA43023",  // neither new nor continue
+        "ZUA43024",
+        "ZUA43034",  // seats go up to 3
+        "ZUA4303x",
+    };
+    for (const std::string& m : malos) {
+        ColaRed.Vacia();
+        MensajesDescartados = 0;
+        BufferRed buffer;
+        RecibeDatos(buffer, m + Tirada65, Cliente, OrigenAdministrador);
+        EXPECT_EQ(ColaRed.Texto(), "010605") << m;
+        EXPECT_EQ(MensajesDescartados, 1) << m;
+    }
+    // The edges of the ranges pass.
+    ColaRed.Vacia();
+    BufferRed buffer;
+    RecibeDatos(buffer, "ZUA43010100ZUA43010606ZUA4306999966241185100000ZUA43030ZUA43022", Cliente,
+                OrigenAdministrador);
+    EXPECT_EQ(ColaRed.Elementos(), 5u);
+}
+
+TEST_F(ProtocoloRecepcionTest, CadaElementoGuardaSuOrigenYSoloLoTomaElAsientoEsperado) {
+    ModoRed = Administrador;
+    BufferRed buffer;
+    RecibeDatos(buffer, Tirada65, Administrador, 3);
+    std::string carga;
+    // The loop waiting for a move leaves a throw where it is.
+    EXPECT_FALSE(ColaRed.TomaDe("06", OrigenRemoto(3), carga));
+    EXPECT_EQ(ColaRed.Elementos(), 1u);
+    EXPECT_TRUE(ColaRed.TomaDe("01", OrigenRemoto(3), carga));
+    EXPECT_EQ(carga, "0605");
+
+    // A throw from the socket of a seat that is not in turn is dropped, not taken.
+    RecibeDatos(buffer, Tirada65 + Tirada65, Administrador, 1);
+    ColaRed.Anade("010403", 3);
+    EXPECT_FALSE(ColaRed.TomaDe("01", OrigenRemoto(3), carga));
+    EXPECT_FALSE(ColaRed.TomaDe("01", OrigenRemoto(3), carga));
+    EXPECT_EQ(MensajesDescartados, 2);
+    EXPECT_TRUE(ColaRed.TomaDe("01", OrigenRemoto(3), carga));
+    EXPECT_EQ(carga, "0403");
+
+    // On a client everything comes from the administrator, whatever seat is in turn.
+    ModoRed = Cliente;
+    RecibeDatos(buffer, Jugada12, Cliente, OrigenAdministrador);
+    EXPECT_TRUE(ColaRed.TomaDe("06", OrigenRemoto(2), carga));
+    EXPECT_EQ(carga, "001265110321056067");
+}
+
+TEST_F(ProtocoloRecepcionTest, LaRespuesta04CuentaUnaVezPorAsientoYSoloEnLaFase) {
+    ModoRed = Administrador;
+    IdPartidaRed = "ab120025";
+    MismaPartidaRed = Verdadero;
+    BufferRed b1, b2, b3;
+
+    RecibeDatos(b1, "ZUA4304AB120025", Administrador, 1);
+    EXPECT_EQ(RespuestasRed, 0) << "outside the connection phase";
+
+    FaseConexionRed = Verdadero;
+    RecibeDatos(b1, "ZUA4304AB120025", Administrador, 1);
+    RecibeDatos(b1, "ZUA4304AB120025", Administrador, 1);
+    EXPECT_EQ(RespuestasRed, 1);
+    EXPECT_EQ(MismaPartidaRed, Verdadero) << "the ids differ only in case";
+
+    RecibeDatos(b2, "ZUA430400000000", Administrador, 2);
+    EXPECT_EQ(RespuestasRed, 2);
+    EXPECT_EQ(MismaPartidaRed, Falso);
+
+    // A socket that carries no seat counts for none.
+    RecibeDatos(b3, "ZUA4304AB120025", Administrador, -1);
+    EXPECT_EQ(RespuestasRed, 2);
+    EXPECT_TRUE(ColaRed.EstaVacia());
+}
+
+TEST_F(ProtocoloRecepcionTest, El08VaciaLaColaYDejaLaPartidaParaDespues) {
+    ModoRed = Cliente;
+    ColaRed.Anade("010605");
+    RegistroEstado = "algo";
+    BufferRed buffer;
+    RecepcionRed r = RecibeDatos(buffer, "ZUA4308" + Tirada65, Cliente, OrigenAdministrador);
+    EXPECT_TRUE(r.nuevaPartida);
+    EXPECT_EQ(ColaRed.Texto(), "010605") << "only what came after the 08 is left";
+    EXPECT_TRUE(RegistroEstado.empty());
+
+    r = RecibeDatos(buffer, Tirada65, Cliente, OrigenAdministrador);
+    EXPECT_FALSE(r.nuevaPartida);
+}
+
+TEST_F(ProtocoloRecepcionTest, El08YEl11EnUnTrozoAplicanLosAjustesAntesDeLaPartida) {
+    // The administrator's record: two dice, rule six 2.
+    NumDados = 2;
+    ReglaSeis = 2;
+    CodificaPartida();
+    const std::string registro = RegistroEstado;
+    NumDados = 1;
+    ReglaSeis = 1;
+    ModoRed = Cliente;
+    GiroRed = 1;
+    ColaRed.Anade("010605");
+
+    BufferRed buffer;
+    RecepcionRed r = RecibeDatos(buffer, MensajeNuevaPartida() + MensajeConfiguracion(registro),
+                                 Cliente, OrigenAdministrador);
+    EXPECT_TRUE(r.nuevaPartida);
+    EXPECT_TRUE(ColaRed.EstaVacia());
+    EXPECT_EQ(NumDados, 2);
+    EXPECT_EQ(ReglaSeis, 2);
+    EXPECT_TRUE(RegistroEstado.empty());
+}
+
+TEST_F(ProtocoloRecepcionTest, Un11QueNoPasaLasComprobacionesNoSeAplica) {
+    NumDados = 2;
+    CodificaPartida();
+    std::string registro = RegistroEstado;
+    registro[842] = '7';  // NumDados, position 843
+    NumDados = 1;
+    ModoRed = Cliente;
+    GiroRed = 1;
+    BufferRed buffer;
+    RecibeDatos(buffer, MensajeConfiguracion(registro), Cliente, OrigenAdministrador);
+    EXPECT_EQ(NumDados, 1);
+    EXPECT_EQ(MensajesDescartados, 1);
+    EXPECT_TRUE(RegistroEstado.empty());
+}
+
+TEST_F(ProtocoloRecepcionTest, LosChatsSeDevuelvenParaDespuesDelEvento) {
+    BufferRed buffer;
+    RecepcionRed r = RecibeDatos(buffer, MensajeChat("Ana      12:30hola") + MensajeChat("Luis"),
+                                 Administrador, 2);
+    ASSERT_EQ(r.chats.size(), 2u);
+    EXPECT_EQ(r.chats[0].substr(0, 18), "Ana      12:30hola");
+    EXPECT_EQ(r.chats[0].size(), LongitudRegistroChat);
+    EXPECT_EQ(r.chats[1].substr(0, 4), "Luis");
+    EXPECT_TRUE(ColaRed.EstaVacia());
+}
+
+TEST(ProtocoloLecturaTest, LaJugadaLeidaDevuelveCadaCampo) {
+    JugadaRed j;
+    ASSERT_TRUE(LeeJugadaRed("001265110321056067", j));
+    EXPECT_EQ(j.numJugada, 12);
+    EXPECT_EQ(j.dado1, 6);
+    EXPECT_EQ(j.dado2, 5);
+    EXPECT_EQ(j.pasos, 11);
+    EXPECT_EQ(j.tipo, 3);
+    EXPECT_EQ(j.ficha, 2);
+    EXPECT_EQ(j.indiceValor, 1);
+    EXPECT_EQ(j.origen, 56);
+    EXPECT_EQ(j.destino, 67);
+    EXPECT_FALSE(LeeJugadaRed("00126511032105606", j));
+    Entero d1 = 0, d2 = 0;
+    ASSERT_TRUE(LeeTiradaRed("0400", d1, d2));
+    EXPECT_EQ(d1, 4);
+    EXPECT_EQ(d2, 0);
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/Tablero.h"
+#include "network/RedPruebas.h"
+#include "network/RedReal.h"
+
+namespace {
+
+const std::string Tirada65 = "ZUA43010605";
+
+// Reads what has arrived on a socket so far, letting events run until `n` bytes are in.
+std::string Lee(SocketWS& s, std::size_t n, int ms = 3000) {
+    std::string todo;
+    EsperaHasta(
+        [&] {
+            std::string trozo;
+            s.GetData(trozo);
+            todo += trozo;
+            return todo.size() >= n;
+        },
+        ms);
+    return todo;
+}
+
+// An administrator with two clients: the first to connect carries seat 1, the second seat 2.
+class RedAdministradorTest : public RedTest {
+  protected:
+    void SetUp() override {
+        RedTest::SetUp();
+        turno_ = Turno;
+        for (Entero j = 1; j <= 4; ++j) controles_[j] = ControlJugador[j];
+        Red = &red_;
+        JugarEnRed = Verdadero;
+        ModoRed = 1;
+        SocketWS* escucha = red_.WSServidor(0);
+        escucha->DireccionEscucha = "127.0.0.1";
+        escucha->LocalPort = 0;
+        ASSERT_TRUE(escucha->Listen());
+        QObject::connect(escucha, &SocketWS::ConnectionRequest, [this](int, long id) {
+            SocketWS* e = red_.CreaElemento(++aceptados_);
+            if (e->Accept(id)) e->Tag = std::to_string(aceptados_);
+        });
+        for (int k = 0; k < 2; ++k) {
+            clientes_[k] = std::make_unique<SocketWS>(0);
+            clientes_[k]->RemoteHost = "127.0.0.1";
+            clientes_[k]->RemotePort = escucha->LocalPort;
+            clientes_[k]->Connect();
+            ASSERT_TRUE(EsperaHasta([&] {
+                return clientes_[k]->State() == SocketWS::ConectadoWS && red_.WSServidor(k + 1) &&
+                       red_.WSServidor(k + 1)->State() == SocketWS::ConectadoWS;
+            }));
+        }
+        ControlJugador[1] = 3;
+        ControlJugador[2] = 3;
+        ControlJugador[4] = 1;
+    }
+    void TearDown() override {
+        Turno = turno_;
+        for (Entero j = 1; j <= 4; ++j) ControlJugador[j] = controles_[j];
+        RedTest::TearDown();
+    }
+
+    RedReal red_;
+    std::unique_ptr<SocketWS> clientes_[2];
+    int aceptados_ = 0;
+    Entero turno_ = 0;
+    Entero controles_[5] = {};
+};
+
+TEST_F(RedAdministradorTest, LaTiradaDeUnRemotoNoVuelveASuMaquina) {
+    Turno = 2;
+    red_.EnviaTirada(6, 5);
+    EXPECT_EQ(Lee(*clientes_[0], Tirada65.size()), Tirada65);
+    DejaPasar(150);
+    EXPECT_EQ(Lee(*clientes_[1], 1, 0), "") << "seat 2 threw it itself";
+
+    // The administrator's own seat goes to every client.
+    Turno = 4;
+    red_.EnviaJugada(12, 6, 5, 11, 3, 2, 1, 56, 67);
+    const std::string jugada = "ZUA4306001265110321056067";
+    EXPECT_EQ(Lee(*clientes_[0], jugada.size()), jugada);
+    EXPECT_EQ(Lee(*clientes_[1], jugada.size()), jugada);
+
+    // A field that does not fit sends nothing at all.
+    red_.EnviaJugada(12, 6, 5, 11, 3, 2, 1, 1000, 67);
+    DejaPasar(150);
+    EXPECT_EQ(Lee(*clientes_[0], 1, 0), "");
+
+    // A throw of the start draw goes to every client, the seat in turn's included.
+    Turno = 2;
+    red_.EnviaTiradaATodos(4, 0);
+    EXPECT_EQ(Lee(*clientes_[0], 11), "ZUA43010400");
+    EXPECT_EQ(Lee(*clientes_[1], 11), "ZUA43010400");
+}
+
+TEST_F(RedAdministradorTest, LoRecibidoSeEncolaConElAsientoDeSuSocket) {
+    clientes_[1]->SendData("ZUA43010");
+    DejaPasar(100);
+    EXPECT_TRUE(ColaRed.EstaVacia()) << "half a message waits for the rest";
+    clientes_[1]->SendData("605");
+    ASSERT_TRUE(EsperaHasta([] { return !ColaRed.EstaVacia(); }));
+    // It came on seat 2's socket: a wait for seat 1 drops it.
+    std::string carga;
+    EXPECT_FALSE(ColaRed.TomaDe("01", OrigenRemoto(1), carga));
+    EXPECT_TRUE(ColaRed.EstaVacia());
+    clientes_[1]->SendData(Tirada65);
+    ASSERT_TRUE(EsperaHasta([] { return !ColaRed.EstaVacia(); }));
+    EXPECT_TRUE(ColaRed.TomaDe("01", OrigenRemoto(2), carga));
+    EXPECT_EQ(carga, "0605");
+}
+
+TEST_F(RedAdministradorTest, UnChatVuelveATodosLosClientesTrasElEvento) {
+    std::vector<std::string> mostrados;
+    red_.AlRecibirChat = [&](const std::string& registro) { mostrados.push_back(registro); };
+    const std::string chat = MensajeChat("Berta    12:30hola");
+    clientes_[1]->SendData(chat);
+    EXPECT_EQ(Lee(*clientes_[1], chat.size()), chat) << "the sender gets it back";
+    EXPECT_EQ(Lee(*clientes_[0], chat.size()), chat);
+    ASSERT_EQ(mostrados.size(), 1u);
+    EXPECT_EQ(mostrados[0], chat.substr(7));
+}
+
+TEST_F(RedAdministradorTest, UnElementoEliminadoNoRecibeNiEnvia) {
+    red_.EliminaElemento(2);
+    EXPECT_EQ(red_.WSServidor(2), nullptr);
+    EventosSocket eventos(*clientes_[1]);
+    EXPECT_TRUE(EsperaHasta([&] { return eventos.cierres.size() == 1; }));
+    Turno = 4;
+    red_.EnviaTirada(3, 0);
+    EXPECT_EQ(Lee(*clientes_[0], 11), "ZUA43010300");
+    EXPECT_NE(red_.WSServidor(0), nullptr);
+}
+
+// A client connected to a plain administrator socket.
+class RedClienteTest : public RedTest {
+  protected:
+    void SetUp() override {
+        RedTest::SetUp();
+        turno_ = Turno;
+        Red = &red_;
+        JugarEnRed = Verdadero;
+        ModoRed = 2;
+        GiroRed = 1;
+        escucha_.DireccionEscucha = "127.0.0.1";
+        escucha_.LocalPort = 0;
+        ASSERT_TRUE(escucha_.Listen());
+        QObject::connect(&escucha_, &SocketWS::ConnectionRequest,
+                         [this](int, long id) { administrador_.Accept(id); });
+        red_.WSCliente().RemoteHost = "127.0.0.1";
+        red_.WSCliente().RemotePort = escucha_.LocalPort;
+        red_.WSCliente().Connect();
+        ASSERT_TRUE(EsperaHasta([&] {
+            return red_.WSCliente().State() == SocketWS::ConectadoWS &&
+                   administrador_.State() == SocketWS::ConectadoWS;
+        }));
+    }
+    void TearDown() override {
+        Turno = turno_;
+        RedTest::TearDown();
+    }
+
+    RedReal red_;
+    SocketWS escucha_{0};
+    SocketWS administrador_{1};
+    Entero turno_ = 0;
+};
+
+TEST_F(RedClienteTest, SoloEnviaLasTiradasDeSuPropioAsiento) {
+    Turno = 3;
+    red_.EnviaTirada(6, 5);
+    DejaPasar(150);
+    EXPECT_EQ(Lee(administrador_, 1, 0), "");
+    Turno = 4;
+    red_.EnviaTirada(6, 5);
+    EXPECT_EQ(Lee(administrador_, Tirada65.size()), Tirada65);
+}
+
+TEST_F(RedClienteTest, LaNuevaPartidaDel08EmpiezaCuandoElEventoHaTerminado) {
+    bool eventoTerminado = false;
+    int partidas = 0;
+    // Connected after the network's own slot: it runs when that slot has returned.
+    QObject::connect(&red_.WSCliente(), &SocketWS::DataArrival,
+                     [&](int, long) { eventoTerminado = true; });
+    red_.AlEmpezarPartidaRed = [&] {
+        EXPECT_TRUE(eventoTerminado) << "started from inside the socket's slot";
+        EXPECT_TRUE(ColaRed.EstaVacia());
+        ++partidas;
+    };
+    ColaRed.Anade("010605");
+    administrador_.SendData("ZUA4308");
+    ASSERT_TRUE(EsperaHasta([&] { return partidas > 0; }));
+    DejaPasar(100);
+    EXPECT_EQ(partidas, 1);
+}
+
+}  // namespace

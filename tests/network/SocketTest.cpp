@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <memory>
+#include <string>
+
+#include "network/RedPruebas.h"
+#include "platform/Socket.h"
+
+namespace {
+
+// An administrator's listening element 0 and one element that takes the requests, on a
+// free loopback port.
+class SocketLoopbackTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        escucha_.DireccionEscucha = "127.0.0.1";
+        escucha_.LocalPort = 0;
+        ASSERT_TRUE(escucha_.Listen());
+        ASSERT_EQ(escucha_.State(), SocketWS::Escuchando);
+        ASSERT_GT(escucha_.LocalPort, 0);
+        QObject::connect(&escucha_, &SocketWS::ConnectionRequest, [this](int, long id) {
+            ipPeticion_ = escucha_.RemoteHostIP();
+            if (aceptar_ && elemento_.Accept(id)) elemento_.Tag = "2";
+        });
+    }
+
+    // Connects the client and waits until both ends are connected.
+    bool Conecta() {
+        cliente_.RemoteHost = "127.0.0.1";
+        cliente_.RemotePort = escucha_.LocalPort;
+        cliente_.Connect();
+        return EsperaHasta([this] {
+            return cliente_.State() == SocketWS::ConectadoWS &&
+                   elemento_.State() == SocketWS::ConectadoWS;
+        });
+    }
+
+    SocketWS escucha_{0};
+    SocketWS elemento_{1};
+    SocketWS cliente_{0};
+    bool aceptar_ = true;
+    std::string ipPeticion_;
+};
+
+TEST_F(SocketLoopbackTest, AceptaEtiquetaYConecta) {
+    ASSERT_TRUE(Conecta());
+    EXPECT_EQ(ipPeticion_, "127.0.0.1");
+    EXPECT_EQ(elemento_.Tag, "2");
+    EXPECT_EQ(elemento_.RemoteHostIP(), "127.0.0.1");
+    EXPECT_EQ(cliente_.RemoteHostIP(), "127.0.0.1");
+    // The listener goes on listening.
+    EXPECT_EQ(escucha_.State(), SocketWS::Escuchando);
+}
+
+TEST_F(SocketLoopbackTest, SendDataSaleSinBucleDeEventosYGetDataLoLeeTodo) {
+    ASSERT_TRUE(Conecta());
+    EventosSocket eventos(elemento_);
+    const std::string mensaje = "ZUA43010605";
+    const std::string largo = "ZUA4311" + std::string(911, 'r');
+    ASSERT_TRUE(cliente_.SendData(mensaje));
+    ASSERT_TRUE(cliente_.SendData(largo));
+    // Both are on the wire before any event has run.
+    EXPECT_EQ(cliente_.State(), SocketWS::ConectadoWS);
+
+    std::string recibido;
+    ASSERT_TRUE(EsperaHasta([&] {
+        std::string trozo;
+        elemento_.GetData(trozo);
+        recibido += trozo;
+        return recibido.size() >= mensaje.size() + largo.size();
+    }));
+    EXPECT_EQ(recibido, mensaje + largo);
+    ASSERT_FALSE(eventos.llegadas.empty());
+    EXPECT_EQ(eventos.llegadas.front(), 1);
+}
+
+TEST_F(SocketLoopbackTest, ElCierreDelOtroLadoDaUnSoloClose) {
+    ASSERT_TRUE(Conecta());
+    EventosSocket elemento(elemento_);
+    EventosSocket cliente(cliente_);
+    cliente_.SendData("ZUA43010605");
+    cliente_.Close();
+    EXPECT_EQ(cliente_.State(), SocketWS::Cerrado);
+    ASSERT_TRUE(EsperaHasta([&] { return elemento.cierres.size() > 0; }));
+    DejaPasar();
+    EXPECT_EQ(elemento.cierres.size(), 1);
+    EXPECT_EQ(cliente.cierres.size(), 0) << "a local close raises no event";
+    EXPECT_EQ(elemento_.State(), SocketWS::CerradoPorElOtro);
+    // What came before the close is still read.
+    std::string datos;
+    elemento_.GetData(datos);
+    EXPECT_EQ(datos, "ZUA43010605");
+    elemento_.Close();
+    EXPECT_EQ(elemento_.State(), SocketWS::Cerrado);
+}
+
+TEST_F(SocketLoopbackTest, UnAbortoDelOtroLadoDaUnSoloClose) {
+    // A plain peer that resets its connection (SO_LINGER 0 makes the close an abort).
+    QTcpSocket par;
+    par.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(escucha_.LocalPort));
+    ASSERT_TRUE(EsperaHasta([&] {
+        return par.state() == QAbstractSocket::ConnectedState &&
+               elemento_.State() == SocketWS::ConectadoWS;
+    }));
+    EventosSocket eventos(elemento_);
+    struct linger sinEspera = {1, 0};
+    ASSERT_EQ(setsockopt(static_cast<int>(par.socketDescriptor()), SOL_SOCKET, SO_LINGER,
+                         &sinEspera, sizeof sinEspera),
+              0);
+    par.abort();
+    // The reset reaches this end before Qt has looked: the send runs into it.
+    QThread::msleep(50);
+    elemento_.SendData("ZUA43010605");
+    ASSERT_TRUE(EsperaHasta([&] { return !eventos.cierres.empty(); }));
+    DejaPasar();
+    ASSERT_EQ(eventos.cierres.size(), 1u);
+    EXPECT_TRUE(eventos.errores.empty());
+    EXPECT_EQ(eventos.cierres.front(), 1);
+}
+
+TEST_F(SocketLoopbackTest, UnaPeticionNoAceptadaSeCierra) {
+    aceptar_ = false;
+    EventosSocket eventos(cliente_);
+    cliente_.RemoteHost = "127.0.0.1";
+    cliente_.RemotePort = escucha_.LocalPort;
+    cliente_.Connect();
+    ASSERT_TRUE(EsperaHasta([&] { return !eventos.cierres.empty(); }));
+    EXPECT_EQ(elemento_.State(), SocketWS::Cerrado);
+    EXPECT_FALSE(elemento_.SendData("ZUA43010605"));
+}
+
+TEST(SocketErrorTest, ConectarAUnPuertoCerradoDa10061YQuedaEnError) {
+    // A port that was free a moment ago and is closed now.
+    quint16 puerto;
+    {
+        QTcpServer libre;
+        ASSERT_TRUE(libre.listen(QHostAddress::LocalHost, 0));
+        puerto = libre.serverPort();
+    }
+    SocketWS cliente(0);
+    EventosSocket eventos(cliente);
+    cliente.RemoteHost = "127.0.0.1";
+    cliente.RemotePort = puerto;
+    cliente.Connect();
+    EXPECT_EQ(cliente.State(), SocketWS::Conectando);
+    ASSERT_TRUE(EsperaHasta([&] { return !eventos.errores.empty(); }));
+    EXPECT_EQ(eventos.errores.front(), ErrorConexionRechazada);
+    DejaPasar(100);
+    EXPECT_EQ(cliente.State(), SocketWS::ConError) << "a failed connect stays in error";
+    EXPECT_EQ(eventos.errores.size(), 1u);
+    EXPECT_TRUE(eventos.cierres.empty());
+    EXPECT_FALSE(cliente.SendData("ZUA43010605"));
+    cliente.Close();
+    EXPECT_EQ(cliente.State(), SocketWS::Cerrado);
+}
+
+TEST(SocketErrorTest, EscucharEnUnPuertoOcupadoDaErrorYQuedaEnError) {
+    QTcpServer ocupado;
+    ASSERT_TRUE(ocupado.listen(QHostAddress::LocalHost, 0));
+    SocketWS escucha(0);
+    EventosSocket eventos(escucha);
+    escucha.DireccionEscucha = "127.0.0.1";
+    escucha.LocalPort = ocupado.serverPort();
+    EXPECT_FALSE(escucha.Listen());
+    ASSERT_EQ(eventos.errores.size(), 1u);
+    EXPECT_EQ(eventos.errores.front(), ErrorDireccionEnUso);
+    EXPECT_EQ(escucha.State(), SocketWS::ConError);
+}
+
+TEST(SocketDireccionTest, LocalIPEsUnaDireccionIPv4Punteada) {
+    QHostAddress direccion(QString::fromStdString(SocketWS::LocalIP()));
+    EXPECT_EQ(direccion.protocol(), QAbstractSocket::IPv4Protocol) << SocketWS::LocalIP();
+}
+
+}  // namespace

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "engine/Ajustes.h"
+#include "engine/RegistroEstado.h"
+#include "engine/Tablero.h"
+#include "engine/Valores.h"
+#include "network/RedPruebas.h"
+#include "network/Traduccion.h"
+
+namespace {
+
+using TraduccionTest = RedTest;
+
+TEST_F(TraduccionTest, AsientoLocalGiraLosAsientos) {
+    const Entero esperado[4][5] = {
+        {},
+        {0, 4, 1, 2, 3},
+        {0, 3, 4, 1, 2},
+        {0, 2, 3, 4, 1},
+    };
+    for (Entero g = 1; g <= 3; ++g) {
+        GiroRed = g;
+        for (Entero i = 1; i <= 4; ++i) EXPECT_EQ(AsientoLocal(i), esperado[g][i]) << g << i;
+    }
+}
+
+TEST_F(TraduccionTest, CasillasDelClienteEnLaNumeracionDelAdministrador) {
+    GiroRed = 1;
+    struct Caso {
+        Entero local, administrador;
+    };
+    // The local seat 4's start square is seat 1's for the administrator; stretches turn by 8.
+    const Caso casos[] = {{0, 0},   {5, 56},   {56, 39},  {68, 51}, {17, 68},
+                          {69, 93}, {100, 92}, {76, 100}, {77, 69}};
+    for (const Caso& c : casos) {
+        EXPECT_EQ(ConvierteCasilla(c.local), c.administrador) << c.local;
+        EXPECT_EQ(DesconvierteCasilla(c.administrador), c.local) << c.administrador;
+    }
+}
+
+TEST_F(TraduccionTest, LasDosConversionesSonInversasEnTodasLasCasillas) {
+    for (Entero g = 1; g <= 3; ++g) {
+        GiroRed = g;
+        std::set<Entero> imagenes;
+        for (Entero x = 0; x <= 100; ++x) {
+            Entero y = ConvierteCasilla(x);
+            EXPECT_EQ(DesconvierteCasilla(y), x) << "giro " << g << " casilla " << x;
+            EXPECT_EQ(ConvierteCasilla(DesconvierteCasilla(x)), x);
+            // A ring square stays on the ring and a stretch square in a stretch.
+            EXPECT_EQ(y == 0, x == 0);
+            EXPECT_EQ(y >= 69, x >= 69) << "giro " << g << " casilla " << x;
+            EXPECT_LE(y, 100);
+            imagenes.insert(y);
+        }
+        EXPECT_EQ(imagenes.size(), 101u);
+    }
+}
+
+// The administrator's settings, as its record carries them.
+void PonAjustesAdministrador() {
+    const char* nombres[5] = {"", "Ana", "Berta", "Carlos", "Admin"};
+    for (Entero j = 1; j <= 4; ++j) {
+        NombreJugador[j] = nombres[j];
+        DireccionIP[j] = "10.0.0." + std::to_string(j);
+        EstadoJugador[j] = j == 3 ? EstadoDesactivado : EstadoActivado;
+        ControlJugador[j] = 2;
+        CaracterJugador[j] = static_cast<Entero>(1 + j % 3);
+        NivelJugador[j] = static_cast<Entero>(10 * j);
+    }
+    ControlJugador[2] = 3;  // the client that will read the record
+    PausaJugadas = Falso;
+    SentidoJuego = 1;
+    ModoJuego = 1;
+    NumDados = 1;
+    SelFichas = 2;
+    NumFichas = 8;
+    ReglaSeis = 2;
+    PrimeraFicha = 3;
+    MetodoSalida = 2;
+    MetodoCuenta = 1;
+    SalidaCondicionada = Falso;
+    SalidaObligatoria = Verdadero;
+    BonoComerSaliendo = Verdadero;
+    BarreraEnSalida = Falso;
+    BarreraEnSeguro = Verdadero;
+    NumJugadores = 3;
+    CodigoPartida = "4321";
+    SonidoActivo = Verdadero;
+    VelocidadJuego = 50;
+}
+
+// What the client had before: all different.
+void PonAjustesCliente() {
+    for (Entero j = 1; j <= 4; ++j) {
+        NombreJugador[j] = "Otro";
+        DireccionIP[j] = "";
+        EstadoJugador[j] = EstadoActivado;
+        ControlJugador[j] = 2;
+        CaracterJugador[j] = 2;
+        NivelJugador[j] = 50;
+    }
+    DireccionIP[4] = "192.168.1.20";  // where it reaches the administrator
+    PausaJugadas = Verdadero;
+    SentidoJuego = 2;
+    NumDados = 2;
+    SelFichas = 1;
+    NumFichas = 4;
+    ReglaSeis = 1;
+    PrimeraFicha = 1;
+    MetodoSalida = 1;
+    MetodoCuenta = 2;
+    SalidaObligatoria = Falso;
+    BonoComerSaliendo = Falso;
+    BarreraEnSeguro = Falso;
+    NumJugadores = 4;
+    CodigoPartida = std::string(4, '\0');
+    SonidoActivo = Falso;
+    VelocidadJuego = 90;
+    CalculaSentido();
+    CalculaValorSeis();
+}
+
+class TraduccionConfiguracionTest : public RedTest {
+  protected:
+    void SetUp() override {
+        RedTest::SetUp();
+        PonAjustesAdministrador();
+        CodificaPartida();
+        registro_ = RegistroEstado;
+        PonAjustesCliente();
+        ModoRed = 2;
+        GiroRed = 2;
+        RegistroEstado = registro_;
+    }
+    std::string registro_;
+};
+
+TEST_F(TraduccionConfiguracionTest, LosAjustesLleganGiradosAlCliente) {
+    ASSERT_TRUE(SacaConfiguracionRed());
+    // Administrator's seat p is local seat p + 2 (mod 4).
+    EXPECT_EQ(NombreJugador[4], "Berta");
+    EXPECT_EQ(NombreJugador[1], "Carlos");
+    EXPECT_EQ(NombreJugador[2], "Admin");
+    EXPECT_EQ(NombreJugador[3], "Ana");
+    EXPECT_EQ(NivelJugador[3], 10);
+    EXPECT_EQ(EstadoJugador[1], EstadoDesactivado);
+    EXPECT_EQ(CaracterJugador[4], 1 + 2 % 3);
+    EXPECT_EQ(DireccionIP[3], "10.0.0.1");
+    // The administrator's player is remote here, this client's own is played by hand.
+    EXPECT_EQ(ControlJugador[2], 3);
+    EXPECT_EQ(ControlJugador[4], 1);
+    EXPECT_EQ(ControlJugador[3], 2);
+    // The client keeps the address it reaches its administrator at.
+    EXPECT_EQ(DireccionIP[4], "192.168.1.20");
+
+    EXPECT_EQ(PausaJugadas, Falso);
+    EXPECT_EQ(SentidoJuego, 1);
+    EXPECT_EQ(Sentido, 1);
+    EXPECT_EQ(NumDados, 1);
+    EXPECT_EQ(SelFichas, 2);
+    EXPECT_EQ(NumFichas, 8);
+    EXPECT_EQ(ReglaSeis, 2);
+    EXPECT_EQ(ValorSeis, 12);
+    EXPECT_EQ(PrimeraFicha, 3);
+    EXPECT_EQ(MetodoSalida, 2);
+    EXPECT_EQ(MetodoCuenta, 1);
+    EXPECT_EQ(SalidaObligatoria, Verdadero);
+    EXPECT_EQ(BonoComerSaliendo, Verdadero);
+    EXPECT_EQ(BarreraEnSeguro, Verdadero);
+    EXPECT_EQ(NumJugadores, 3);
+    EXPECT_EQ(CodigoPartida, "4321");
+    // What is this machine's own stays.
+    EXPECT_EQ(SonidoActivo, Falso);
+    EXPECT_EQ(VelocidadJuego, 90);
+    EXPECT_EQ(ModoRed, 2);
+    EXPECT_EQ(GiroRed, 2);
+}
+
+TEST_F(TraduccionConfiguracionTest, UnRegistroConUnAjusteFueraDeRangoNoCambiaNada) {
+    struct Cambio {
+        int posicion;  // 1-based
+        std::string texto;
+    };
+    const Cambio cambios[] = {
+        {10, "250"},      // level of seat 1
+        {57 + 13, "3"},   // state of seat 2
+        {114 + 14, "4"},  // control of seat 3
+        {171 + 15, "0"},  // character of seat 4
+        {835, "3 "},      // direction
+        {842, "4"},       // game mode
+        {845, "9"},       // rule six
+        {878, "9"},       // seats in play
+        {879, "9"},       // pieces: more than any table holds
+        {879, "4"},       // pieces that disagree with the option (eight)
+        {231, "ab"},      // a board slot that is no number
+    };
+    for (const Cambio& c : cambios) {
+        PonAjustesCliente();
+        RegistroEstado = registro_;
+        RegistroEstado.replace(c.posicion - 1, c.texto.size(), c.texto);
+        EXPECT_FALSE(SacaConfiguracionRed()) << c.posicion;
+        EXPECT_EQ(NombreJugador[4], "Otro") << c.posicion;
+        EXPECT_EQ(NumDados, 2) << c.posicion;
+        EXPECT_EQ(NumFichas, 4) << c.posicion;
+    }
+    // A cut record and a client with no seat yet take nothing either.
+    RegistroEstado = registro_.substr(0, 900);
+    EXPECT_FALSE(SacaConfiguracionRed());
+    RegistroEstado = registro_;
+    GiroRed = 0;
+    EXPECT_FALSE(SacaConfiguracionRed());
+    EXPECT_EQ(NombreJugador[4], "Otro");
+}
+
+}  // namespace

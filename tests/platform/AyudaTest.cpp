@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include "platform/Ayuda.h"
+
+namespace {
+
+QTextBrowser* VentanaAyuda() {
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* v = qobject_cast<QTextBrowser*>(w); v && v->isVisible()) return v;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(PlataformaAyuda, TopicsWithoutAPageShowTheDefaultPage) {
+    EXPECT_EQ(PaginaAyuda(1020), QStringLiteral(":/ayuda/1020.html"));
+    EXPECT_EQ(PaginaAyuda(2121), QStringLiteral(":/ayuda/2121.html"));
+    EXPECT_EQ(PaginaAyuda(0), QStringLiteral(":/ayuda/index.html"));
+    EXPECT_EQ(PaginaAyuda(-5), QStringLiteral(":/ayuda/index.html"));
+    EXPECT_EQ(PaginaAyuda(9876), QStringLiteral(":/ayuda/index.html"));
+}
+
+TEST(PlataformaAyuda, OneWindowShowsEachTopicAndCloseAllClosesIt) {
+    AbreAyuda(1040);
+    QTextBrowser* v = VentanaAyuda();
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(AyudaAbierta());
+    EXPECT_TRUE(v->source().toString().endsWith(QStringLiteral("/ayuda/1040.html")));
+    EXPECT_FALSE(v->toPlainText().trimmed().isEmpty());
+
+    AbreAyudaInicio();
+    EXPECT_EQ(VentanaAyuda(), v);  // the same window, another page
+    EXPECT_TRUE(v->source().toString().endsWith(QStringLiteral("/ayuda/index.html")));
+
+    CierraAyudas();
+    QApplication::processEvents();
+    EXPECT_FALSE(AyudaAbierta());
+    EXPECT_EQ(VentanaAyuda(), nullptr);
+    CierraAyudas();  // nothing open: no harm
+}
+
+TEST(PlataformaAyuda, HelpOpenedFromAModalMessageIsUsableAndOutlivesIt) {
+    QDialog mensaje;
+    bool hijaDelModal = false;
+    QTimer::singleShot(0, &mensaje, [&] {
+        AbreAyuda(1020);
+        QTextBrowser* v = VentanaAyuda();
+        // A window that belongs to the open modal one is not blocked by it.
+        hijaDelModal = v && v->parentWidget() == &mensaje && v->isWindow();
+        mensaje.accept();
+    });
+    mensaje.exec();
+    EXPECT_TRUE(hijaDelModal);
+    QTextBrowser* v = VentanaAyuda();
+    ASSERT_NE(v, nullptr) << "help closed with the message";
+    EXPECT_EQ(v->parentWidget(), nullptr);
+    CierraAyudas();
+    QApplication::processEvents();
+    EXPECT_FALSE(AyudaAbierta());
+}
