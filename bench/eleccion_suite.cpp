@@ -2,11 +2,12 @@
 // snapshot files of the working folder (as the game keeps them) and with the snapshots held
 // in memory (what the search itself costs).
 //
-//   eleccion_suite [--repeticiones N]
+//   eleccion_suite [--repeticiones N] [--posicion TEXTO]
 //
 // The positions come from headless games of fixed seeds under several rule sets: for each, an
 // early, a middle and a late choice, the first bonus count, the first double of four values
-// and the choice that scored the most paths. Each position is timed N times per store (5 by
+// and the choice that scored the most paths (each the first from its point with something to
+// search). Each position is timed N times per store (5 by
 // default) and its median kept; the suite's median, 95th percentile and maximum follow, with
 // the counts of sequences, snapshot files written and read and scored paths.
 #include <stdlib.h>
@@ -82,12 +83,17 @@ const Reglas conjuntos[] = {
 
 std::vector<Situacion> grabadas;
 
+// Some rule sets can leave every seat stuck in its home stretch for good (counting the sum of
+// two dice, a pair one square short of home never gets its 2); the recording stops there.
+constexpr std::size_t EleccionesMaximas = 1500;
+
 void EligeYGraba() {
     Situacion s;
     s.Toma();
     EligeJugada();
     s.caminos = UltimaBusqueda.Caminos;
     grabadas.push_back(std::move(s));
+    if (grabadas.size() >= EleccionesMaximas) PartidaEnCurso = Falso;
 }
 
 void PonReglas(const Reglas& r) {
@@ -127,17 +133,19 @@ std::vector<Situacion> SituacionesDe(const Reglas& r) {
                    std::to_string(s.estado.NumJugadas) + ")";
         elegidas.push_back(std::move(s));
     };
+    // Each pick is the first choice from its point on that had something to search.
     const std::size_t n = grabadas.size();
-    anade(2, "temprana");
-    anade(n / 2, "media");
-    anade(n * 9 / 10, "tardia");
-    auto primera = [&](auto condicion) {
-        for (std::size_t i = 10; i < n; ++i)
-            if (condicion(grabadas[i])) return i;
+    auto desde = [&](std::size_t i, auto condicion) {
+        for (; i < n; ++i)
+            if (grabadas[i].caminos > 0 && condicion(grabadas[i])) return i;
         return n;
     };
-    anade(primera([](const Situacion& s) { return s.tipo == TipoBono; }), "bono");
-    anade(primera([](const Situacion& s) { return s.numValores == 4 && s.usados == 0; }),
+    auto cualquiera = [](const Situacion&) { return true; };
+    anade(desde(0, cualquiera), "temprana");
+    anade(desde(n / 2, cualquiera), "media");
+    anade(desde(n * 9 / 10, cualquiera), "tardia");
+    anade(desde(10, [](const Situacion& s) { return s.tipo == TipoBono; }), "bono");
+    anade(desde(0, [](const Situacion& s) { return s.numValores == 4 && s.usados == 0; }),
           "doble de cuatro valores");
     std::size_t mayor = 0;
     for (std::size_t i = 0; i < n; ++i)
@@ -200,8 +208,13 @@ void Resume(const char* que, std::vector<double> v) {
 
 int main(int argc, char** argv) {
     int repeticiones = 5;
-    for (int i = 1; i + 1 < argc; i += 2)
-        if (std::strcmp(argv[i], "--repeticiones") == 0) repeticiones = std::max(1, std::atoi(argv[i + 1]));
+    std::string filtro;  // only the positions whose name holds it
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--repeticiones") == 0)
+            repeticiones = std::max(1, std::atoi(argv[i + 1]));
+        else if (std::strcmp(argv[i], "--posicion") == 0)
+            filtro = argv[i + 1];
+    }
 
     char plantilla[] = "/tmp/zuden-eleccion-XXXXXX";
     if (!mkdtemp(plantilla)) {
@@ -215,7 +228,10 @@ int main(int argc, char** argv) {
     std::vector<Situacion> suite;
     for (const Reglas& r : conjuntos) {
         std::vector<Situacion> s = SituacionesDe(r);
-        suite.insert(suite.end(), s.begin(), s.end());
+        std::printf("%s: %zu elecciones grabadas\n", r.nombre, grabadas.size());
+        for (Situacion& situacion : s)
+            if (situacion.nombre.find(filtro) != std::string::npos)
+                suite.push_back(std::move(situacion));
     }
 
     std::printf("%-52s %5s %6s %6s %7s %10s %10s %6s\n", "posicion", "sec", "escr", "leid",

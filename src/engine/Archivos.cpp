@@ -96,8 +96,7 @@ std::vector<std::string> ListaFicheros(const std::string& terminacion) {
     std::string final = Minusculas(terminacion);
     std::vector<std::string> nombres;
     std::error_code ec;
-    for (fs::directory_iterator it(CarpetaTrabajo(), ec), fin; !ec && it != fin;
-         it.increment(ec)) {
+    for (fs::directory_iterator it(CarpetaTrabajo(), ec), fin; !ec && it != fin; it.increment(ec)) {
         std::string plegado = Plegado(it->path());
         if (plegado.size() >= final.size() &&
             plegado.compare(plegado.size() - final.size(), final.size(), final) == 0 &&
@@ -138,8 +137,9 @@ bool EscribeFichero(const fs::path& ruta, const std::string& contenido) {
     std::string plantilla = (carpeta / ("." + ruta.filename().string() + ".XXXXXX")).string();
     int fd = ::mkstemp(plantilla.data());
     if (fd < 0) return false;
-    bool bien = ::fchmod(fd, ModoFichero(ruta)) == 0 && EscribeTodo(fd, contenido) &&
-                ::fsync(fd) == 0;
+    // No fsync: the rename alone keeps a failed write from touching the old file, and the
+    // computer's snapshots are written many times per move.
+    bool bien = ::fchmod(fd, ModoFichero(ruta)) == 0 && EscribeTodo(fd, contenido);
     bien = (::close(fd) == 0) && bien;
     if (bien) bien = ::rename(plantilla.c_str(), ruta.c_str()) == 0;
     if (!bien) ::unlink(plantilla.c_str());

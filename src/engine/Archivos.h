@@ -37,8 +37,7 @@ std::filesystem::path RutaFichero(const std::string& nombre);
 std::vector<std::string> ListaFicheros(const std::string& terminacion);
 
 // The whole content of a file. False, with the reason in `error`, when it cannot be read.
-bool LeeFichero(const std::filesystem::path& ruta, std::string& contenido,
-                std::error_code& error);
+bool LeeFichero(const std::filesystem::path& ruta, std::string& contenido, std::error_code& error);
 // Replaces the file with `contenido`: written to a new file beside it and renamed over it, so
 // a write that fails leaves the old file as it was.
 bool EscribeFichero(const std::filesystem::path& ruta, const std::string& contenido);

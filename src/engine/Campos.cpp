@@ -81,8 +81,8 @@ double ValorNumerico(std::string_view texto) {
     }
     if (!hay) return 0.0;
     size_t finMantisa = i;
-    if (i < limpio.size() && (limpio[i] == 'e' || limpio[i] == 'E' || limpio[i] == 'd' ||
-                              limpio[i] == 'D')) {
+    if (i < limpio.size() &&
+        (limpio[i] == 'e' || limpio[i] == 'E' || limpio[i] == 'd' || limpio[i] == 'D')) {
         ++i;
         if (i < limpio.size() && (limpio[i] == '+' || limpio[i] == '-')) ++i;
         if (!digitos()) i = finMantisa;

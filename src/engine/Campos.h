@@ -73,12 +73,14 @@ constexpr Formato CampoNumero(int posicion, int ancho, int cifras = 1,
     return {.posicion = posicion, .ancho = ancho, .cifras = cifras, .lectura = lectura};
 }
 constexpr Formato CampoBandera(int posicion) {
-    return {.posicion = posicion, .ancho = 2, .escritura = Escritura::Bandera,
+    return {.posicion = posicion,
+            .ancho = 2,
+            .escritura = Escritura::Bandera,
             .lectura = Lectura::Bandera};
 }
 constexpr Formato CampoTexto(int posicion, int ancho, Lectura lectura = Lectura::Recortado) {
-    return {.posicion = posicion, .ancho = ancho, .escritura = Escritura::Texto,
-            .lectura = lectura};
+    return {
+        .posicion = posicion, .ancho = ancho, .escritura = Escritura::Texto, .lectura = lectura};
 }
 constexpr Formato Ajuste(Formato f, Entero minimo, Entero maximo, Entero sustituto,
                          Control control = Control::Ajuste) {

@@ -100,12 +100,40 @@ public:
     const std::vector<Candidato>& Candidatos() const { return candidatos_; }
     int ProfundidadEscrita() const { return profundidadEscrita_; }
 
-    int balanceAntes = 0;
+    // Takes, on the real position, what every scoring reads of it: its counts and the square
+    // values before each possible first move.
+    void PreparaPuntuacion() {
+        real_.Toma();
+        const Entero t = Turno;
+        const int pasadas = std::max<int>(static_cast<int>(secuencias_.size()), bono_ ? 1 : 0);
+        for (int n = 1; n <= pasadas; ++n) {
+            const Entero valor = bono_ ? PasosJugada : secuencias_[n - 1].front();
+            for (Entero f = 1; f <= NumFichas; ++f) {
+                const Entero origen = Posicion[t][f];
+                if (PeligroAntesDe(valor, origen) != nullptr) continue;
+                CalculaFichasMovibles(valor, f);
+                if (!FichaMovible[f] || !CalculaDestino(t, valor, origen)) continue;
+                const Entero destino = DestinoCalculado;
+                float peligro = 0.0f;
+                bool hallado = false;
+                for (const Antes& a : antes_) {
+                    if (a.Destino == destino) {
+                        peligro = a.Peligro;
+                        hallado = true;
+                        break;
+                    }
+                }
+                if (!hallado) peligro = PeligroAntes(destino);
+                antes_.push_back({valor, origen, destino, peligro});
+            }
+        }
+    }
 
 private:
     struct Nivel {
-        Entero Posicion = 0;  // position reached in the sequence
-        bool Comio = false;   // the step captured
+        Entero Posicion = 0;   // position reached in the sequence
+        Entero Pendiente = 0;  // the bonus the step left pending
+        Entero Comido = 0;     // the seat whose piece the step captured
     };
 
     Entero ValorDeSecuencia(int posicion) const {
@@ -165,7 +193,8 @@ private:
                         camino_[d].Ficha = f;
                         camino_[d].Origen = origen;
                         SimulaMovimiento(origen, DestinoCalculado, f);
-                        niveles_[d].Comio = JugadorComido != 0;
+                        niveles_[d].Pendiente = ValorPendiente;
+                        niveles_[d].Comido = JugadorComido;
                         movido_ = true;
                         paso = Paso::Baja;
                         break;
@@ -202,18 +231,37 @@ private:
         if (NumValores < 2 || ValoresUsados != 0 || numSecuencia_ < 2) return false;
         if (bonoPerdido_) return false;
         for (int i = 1; i <= profundidad; ++i)
-            if (niveles_[i].Comio) return false;
+            if (niveles_[i].Comido != 0) return false;
         int suma = camino_[1].Valor;
         for (int i = 2; i <= NumValores; ++i)
             if (camino_[i].Ficha == camino_[1].Ficha) suma += camino_[i].Valor;
         return suma == ValoresContar[0] && camino_[1].Origen != 0;
     }
 
+    // The square values before a first move, taken on the real position.
+    struct Antes {
+        Entero Valor, Origen, Destino;
+        float Peligro;
+    };
+    const float* PeligroAntesDe(Entero valor, Entero origen) const {
+        for (const Antes& a : antes_)
+            if (a.Valor == valor && a.Origen == origen) return &a.Peligro;
+        return nullptr;
+    }
+
+    // The path is scored where it ends. What replaying it from the real position would leave
+    // behind is put back as the replay's last move leaves it: the pending bonus and the
+    // victim of the last step. (The position itself is always replaced by the load that
+    // follows every scoring.)
     void Puntua(int profundidad) {
         if (profundidad >= 1 && !RepiteMovimientoEntero(profundidad)) {
             ++UltimaBusqueda.Caminos;
-            const float puntos = PuntuaCamino(camino_, profundidad, balanceAntes, bonoPerdido_);
+            const float* antes = PeligroAntesDe(camino_[1].Valor, camino_[1].Origen);
+            const float puntos = PuntuaCamino(camino_, profundidad, real_,
+                                              antes != nullptr ? *antes : 0.0f, bonoPerdido_);
             candidatos_.push_back({puntos, camino_[1].Ficha, camino_[1].Valor});
+            ValorPendiente = niveles_[profundidad].Pendiente;
+            JugadorComido = niveles_[profundidad].Comido;
         }
         movido_ = false;
         bonoPerdido_ = false;
@@ -229,6 +277,8 @@ private:
     bool bonoPerdido_ = false;
     int profundidadEscrita_ = 0;
     std::vector<Candidato> candidatos_;
+    PosicionReal real_;
+    std::vector<Antes> antes_;
 };
 
 // The first moves of the sequences from `desde` on: what a person could still choose when
@@ -403,9 +453,9 @@ void EligeJugada() {
     const std::vector<Secuencia> secuencias = SecuenciasDeValores();
 
     Busqueda busqueda(secuencias, bono);
-    busqueda.balanceAntes = BalanceCarrera();
     if (ModoJuego == 2) CalculaRecorridoPareja();
     const std::int64_t inicio = Servicios->Milisegundos();
+    busqueda.PreparaPuntuacion();
     ValorPendiente = bono ? PasosJugada : 0;
 
     // The real position also stays in memory: it is what the choice is made on, whatever

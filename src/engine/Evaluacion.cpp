@@ -1,7 +1,10 @@
 #include "engine/Evaluacion.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/EligeJugada.h"
-#include "engine/Instantaneas.h"
+#include "engine/Jugadas.h"
 #include "engine/Reglas.h"
 #include "engine/Tablero.h"
 #include "engine/Valores.h"
@@ -77,6 +80,80 @@ inline bool EnRectaFinal(Entero jugador, Entero casilla) {
     return casilla >= CasillaCasa[jugador] - 7;
 }
 
+// Where each square stands on each seat's path: 0 the start square to 71 the home square,
+// -1 off the path. Built once from the walk along the path (the fixed tables never change).
+struct Recorridos {
+    Entero indice[NumJugadoresMax + 1][NumCasillas + 1];
+    Entero casilla[NumJugadoresMax + 1][LongitudRecorrido + 1];
+    Recorridos() {
+        for (auto& fila : indice)
+            for (Entero& i : fila) i = -1;
+        for (Entero j = 1; j <= NumJugadoresMax; ++j) {
+            Entero c = CasillaSalida[j];
+            for (Entero k = 0; k <= LongitudRecorrido; ++k, c = AvanzaCasillas(j, 1, c)) {
+                indice[j][c] = k;
+                casilla[j][k] = c;
+            }
+        }
+    }
+};
+// The board's fixed tables are constants, so this is ready before any code runs.
+const Recorridos camino;
+
+// CasillasRecorridas without the walk: 0 in the box and off the path.
+inline Entero Recorridas(Entero jugador, Entero ficha) {
+    const Entero c = Posicion[jugador][ficha];
+    if (c <= 0 || c > NumCasillas) return 0;
+    const Entero i = camino.indice[jugador][c];
+    return i < 0 ? 0 : i;
+}
+
+// The count that takes a piece of `jugador` from `desde` (0: its box) onto `casilla`, when
+// one can: an allowed move ends where the walk along the path ends (from the box, on the
+// start square or counting from it), so no other count needs asking about. 0 when no count
+// up to MaxValor walks there; -1 when every count may (a plain exit onto a start square).
+Entero CuentaHasta(Entero jugador, Entero desde, Entero casilla) {
+    if (desde == CasillaCasa[jugador] || casilla < 1 || casilla > NumCasillas) return 0;
+    if (desde == 0) {
+        if (casilla == CasillaSalida[jugador]) return -1;
+        desde = CasillaSalida[jugador];
+    }
+    const Entero a = camino.indice[jugador][desde];
+    const Entero b = camino.indice[jugador][casilla];
+    if (a < 0 || b < 0) return 0;
+    const Entero cuenta = static_cast<Entero>(b - a);
+    return cuenta >= 1 && cuenta <= MaxValor ? cuenta : 0;
+}
+
+// CalculaProbabilidades depends only on whether the seat has a piece in its box and on the
+// dice options, so its tables are kept for each such case and copied back: exactly what it
+// would write, without running the 36 outcomes every time a piece is valued.
+void TablasDe(Entero jugador) {
+    struct Tablas {
+        Entero clave[5];
+        Entero frec[25];
+        float prob[25];
+        Entero max;
+    };
+    static std::vector<Tablas> guardadas;
+    const Entero clave[5] = {Bandera(FichasEspera[jugador] == 0), NumDados, MetodoCuenta,
+                             ReglaSeis, ValorSeis};
+    for (const Tablas& t : guardadas) {
+        if (!std::equal(std::begin(clave), std::end(clave), t.clave)) continue;
+        std::copy(std::begin(t.frec), std::end(t.frec), FrecValor);
+        std::copy(std::begin(t.prob), std::end(t.prob), ProbValor);
+        MaxValor = t.max;
+        return;
+    }
+    CalculaProbabilidades(jugador);
+    Tablas t{};
+    std::copy(std::begin(clave), std::end(clave), t.clave);
+    std::copy(std::begin(FrecValor), std::end(FrecValor), t.frec);
+    std::copy(std::begin(ProbValor), std::end(ProbValor), t.prob);
+    t.max = MaxValor;
+    guardadas.push_back(t);
+}
+
 }  // namespace
 
 int BalanceCarrera() {
@@ -85,7 +162,7 @@ int BalanceCarrera() {
     for (Entero j = 1; j <= NumJugadoresMax; ++j) {
         const bool propio = j == t || (EnParejas() && j == Companero[t]);
         for (Entero f = 1; f <= NumFichas; ++f) {
-            const int recorrido = CasillasRecorridas(j, f);
+            const int recorrido = Recorridas(j, f);
             balance += propio ? recorrido : -recorrido;
         }
     }
@@ -110,10 +187,19 @@ void EvaluaPeligro(Entero casilla, Entero ficha) {
     float oportunidad = 0.0f;
     float riesgo = 0.0f;
 
-    // What the piece could capture at the next throw.
-    CalculaProbabilidades(t);
+    // What the piece could capture at the next throw. A capture needs a piece in slot 1 of
+    // the square reached; from the board an allowed move ends where the walk does.
+    TablasDe(t);
+    const Entero desde =
+        casilla >= 1 && casilla <= NumCasillas ? camino.indice[t][casilla] : Entero{-1};
     for (Entero v = 1; v <= MaxValor; ++v) {
         if (FrecValor[v] < 1) continue;
+        if (casilla == CasillaCasa[t]) break;
+        if (casilla != 0) {
+            // Past the home square nothing is allowed (and the home square holds no piece).
+            if (desde < 0 || desde + v > LongitudRecorrido) continue;
+            if (Tablero[camino.casilla[t][desde + v]][1] == 0) continue;
+        }
         if (!CalculaDestino(t, v, casilla)) continue;
         const Entero destino = DestinoCalculado;
         if (destino == CasillaAux) continue;
@@ -125,22 +211,23 @@ void EvaluaPeligro(Entero casilla, Entero ficha) {
             victima = VictimaEn(t, destino);
             conBono = BonoComerSaliendo != 0;
         }
-        Entero ganancia =
-            victima != 0 ? CasillasRecorridas(JugadorDeCodigo(victima), FichaDeCodigo(victima)) : 0;
+        Entero ganancia = victima != 0 ? Recorridas(JugadorDeCodigo(victima), FichaDeCodigo(victima)) : 0;
         if (conBono && PuedeContarBono(t, ficha, destino)) ganancia += ValorBonoComer;
         oportunidad += ganancia * ProbValor[v] / 100;
     }
 
     // What the other seats could do to it, when it stands where it can be captured.
     if (EstaExpuesta(casilla, t)) {
-        const Entero perdida = CasillasRecorridas(t, ficha);
+        const Entero perdida = Recorridas(t, ficha);
         for (Entero j = 1; j <= NumJugadoresMax; ++j) {
             if (j == t || EstadoJugador[j] != EstadoActivado) continue;
             const bool esCompanero = parejas && j == companero;
-            CalculaProbabilidades(j);
+            TablasDe(j);
             for (Entero k = 1; k <= NumFichas; ++k) {
+                const Entero cuenta = CuentaHasta(j, Posicion[j][k], casilla);
+                if (cuenta == 0) continue;
                 for (Entero v = 1; v <= MaxValor; ++v) {
-                    if (FrecValor[v] < 1) continue;
+                    if (FrecValor[v] < 1 || (cuenta > 0 && v != cuenta)) continue;
                     if (!CalculaDestino(j, v, Posicion[j][k]) || DestinoCalculado != casilla)
                         continue;
                     Entero ganancia = perdida;
@@ -170,82 +257,87 @@ void EvaluaPeligro(Entero casilla, Entero ficha) {
     Peligro = oportunidad - riesgo;
 }
 
-float PuntuaCamino(const PasoCamino* pasos, int profundidad, int balanceAntes, bool bonoPerdido) {
+void PosicionReal::Toma() {
+    const Entero t = Turno;
+    balance = BalanceCarrera();
+    fichasEspera = FichasEspera[t];
+    algunaAtras = false;
+    for (Entero f = 1; f <= NumFichas; ++f) {
+        recorrido[f] = CasillasRecorridas(t, f);
+        if (recorrido[f] < 62) algunaAtras = true;
+    }
+    for (Entero c = 0; c <= NumCasillas; ++c) {
+        companerosEn[c] = 0;
+        if (!EnParejas() || c == 0 || !HayFichaParaComer(t, c)) continue;
+        for (int s = NumRanuras; s >= 1; --s)
+            if (Tablero[c][s] != 0 && JugadorDeCodigo(Tablero[c][s]) == Companero[t])
+                ++companerosEn[c];
+    }
+}
+
+float PeligroAntes(Entero casillaAux) {
+    const Entero t = Turno;
+    CasillaAux = casillaAux;
+    float cambio = 0.0f;
+    for (Entero k = 1; k <= NumFichas; ++k) {
+        EvaluaPeligro(Posicion[t][k], k);
+        cambio -= Peligro;
+    }
+    CasillaAux = SinCasillaAux;
+    return cambio;
+}
+
+float PuntuaCamino(const PasoCamino* pasos, int profundidad, const PosicionReal& real,
+                   float peligroAntes, bool bonoPerdido) {
     const Entero t = Turno;
     const Entero nivel = NivelJugador[t];
     const Entero c = Caracter(t);
-    const bool parejas = EnParejas();
     const int balanceDespues = BalanceCarrera();
 
-    // The counts of the path, taken on the real position.
-    CargaInstantanea(NombreInstantaneaReal);
+    // The counts of the path, on the real position.
     int sumaRecorrido = 0;
     int seguridad = 0;
     bool sacaFicha = false;
     int comeCompanero = 0;
     for (int i = 1; i <= profundidad; ++i) {
         const PasoCamino& paso = pasos[i];
-        sumaRecorrido += CasillasRecorridas(t, paso.Ficha);
+        sumaRecorrido += real.recorrido[paso.Ficha];
         if (paso.Origen == 0 || EsSeguro(paso.Origen) || EnRectaFinal(t, paso.Origen)) --seguridad;
         // Counted from square 0 for a piece in the box, as the value alone tells it.
         const Entero llegada = AvanzaCasillas(t, paso.Valor, paso.Origen);
         if (EsSeguro(llegada) || EnRectaFinal(t, llegada)) ++seguridad;
         if (paso.Origen == 0) sacaFicha = true;
-        if (parejas && llegada >= 1 && llegada <= NumCasillas && HayFichaParaComer(t, llegada)) {
-            for (int s = NumRanuras; s >= 1; --s)
-                if (Tablero[llegada][s] != 0 && JugadorDeCodigo(Tablero[llegada][s]) == Companero[t])
-                    ++comeCompanero;
-        }
+        if (llegada >= 1 && llegada <= NumCasillas) comeCompanero += real.companerosEn[llegada];
     }
 
-    // How the square values of the seat's pieces change along the path: before, the first
-    // move's own destination is left out of the chances (it is the move being judged).
-    float cambioPeligro = 0.0f;
-    for (int i = 1; i <= profundidad; ++i) {
-        const PasoCamino& paso = pasos[i];
-        CalculaDestino(t, paso.Valor, paso.Origen);
-        CasillaAux = DestinoCalculado;
-        if (i == 1) {
-            for (Entero k = 1; k <= NumFichas; ++k) {
-                EvaluaPeligro(Posicion[t][k], k);
-                cambioPeligro -= Peligro;
-            }
-        }
-        SimulaMovimiento(paso.Origen, CasillaAux, paso.Ficha);
-        if (i == profundidad) {
-            CasillaAux = SinCasillaAux;
-            for (Entero k = 1; k <= NumFichas; ++k) {
-                EvaluaPeligro(Posicion[t][k], k);
-                cambioPeligro += Peligro;
-            }
-        }
+    // The square values after the path, added to those before it piece by piece.
+    float cambioPeligro = peligroAntes;
+    CasillaAux = SinCasillaAux;
+    for (Entero k = 1; k <= NumFichas; ++k) {
+        EvaluaPeligro(Posicion[t][k], k);
+        cambioPeligro += Peligro;
     }
-    CargaInstantanea(NombreInstantaneaReal);
 
     const double promedio = static_cast<double>(sumaRecorrido) / profundidad;
     float puntos = static_cast<float>(cambioPeligro * (nivel / 60.0));
-    puntos = static_cast<float>(puntos + PesoCarrera[c] * (balanceDespues - balanceAntes));
+    puntos = static_cast<float>(puntos + PesoCarrera[c] * (balanceDespues - real.balance));
     const double factor = NumDobles == 2 ? FactorProgresoDobles[c] : FactorProgreso;
     puntos = static_cast<float>(puntos + promedio * (cambioPeligro >= 0 ? 1 : -1) * factor);
     if (nivel >= NivelSeguridad && seguridad != 0)
         puntos = static_cast<float>(puntos + PesoSeguridad[c] * seguridad);
     if (nivel >= NivelSeguridad && sacaFicha) {
-        double salida = PesoSalida[c] + FichasEspera[t];
-        if (FichasEspera[t] == 1 && nivel >= NivelUltimaSalida)
+        double salida = PesoSalida[c] + real.fichasEspera;
+        if (real.fichasEspera == 1 && nivel >= NivelUltimaSalida)
             salida += ReglaSeis == 1 ? 6 : ReglaSeis == 2 ? 16 : 0;
         if (!SalidaCondicionada) salida /= 4;
         puntos = static_cast<float>(puntos + salida);
     }
-    if (nivel >= NivelBonoPerdido && bonoPerdido) {
-        bool algunaAtras = false;
-        for (Entero k = 1; k <= NumFichas && !algunaAtras; ++k)
-            algunaAtras = CasillasRecorridas(t, k) < 62;
-        if (algunaAtras) puntos = static_cast<float>(puntos + PesoBonoPerdido[c]);
-    }
+    if (nivel >= NivelBonoPerdido && bonoPerdido && real.algunaAtras)
+        puntos = static_cast<float>(puntos + PesoBonoPerdido[c]);
     if (nivel >= NivelCompanero && comeCompanero >= 1)
         puntos = static_cast<float>(puntos + PesoComerCompanero[c] * comeCompanero *
                                                  (RecorridoPareja[1] - RecorridoPareja[2]));
-    if (nivel >= NivelRecta && profundidad == 1 && CasillasRecorridas(t, pasos[1].Ficha) >= 63)
+    if (nivel >= NivelRecta && profundidad == 1 && real.recorrido[pasos[1].Ficha] >= 63)
         puntos = static_cast<float>(puntos + PesoRecta[c]);
     return puntos;
 }

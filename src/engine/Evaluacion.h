@@ -28,6 +28,24 @@ int BalanceCarrera();
 // Fills RecorridoPareja from the position as it stands.
 void CalculaRecorridoPareja();
 
+// What the scoring of every path reads of the real position, taken once before the
+// look-ahead moves anything: the race balance, how far each piece of the seat in turn has
+// come, its box, and in pairs play the partner's pieces a capture would take on each square.
+struct PosicionReal {
+    int balance = 0;
+    Entero recorrido[9] = {};
+    Entero fichasEspera = 0;
+    bool algunaAtras = false;  // some piece has travelled fewer than 62 squares
+    Entero companerosEn[101] = {};
+
+    void Toma();
+};
+
+// The square values of the seat's pieces on the position as it stands, with `casillaAux`
+// left out of the chances, subtracted from 0 piece by piece: how a path's danger change
+// starts when its first move goes to `casillaAux`.
+float PeligroAntes(Entero casillaAux);
+
 // One step of a candidate path: the value counted, the piece that counts it and the square it
 // started from.
 struct PasoCamino {
@@ -36,9 +54,9 @@ struct PasoCamino {
     Entero Origen;
 };
 
-// Score of the path pasos[1..profundidad] (pasos[0] unused) whose moves have been played on
-// the position in memory. Reloads the real position from the look-ahead's snapshot, replays
-// the path on it and reloads the snapshot again, so the real position stands afterwards.
-// `balanceAntes` is BalanceCarrera of the real position; `bonoPerdido` tells that the path
-// dropped a bonus count no piece could play.
-float PuntuaCamino(const PasoCamino* pasos, int profundidad, int balanceAntes, bool bonoPerdido);
+// Score of the path pasos[1..profundidad] (pasos[0] unused) played on the position in memory,
+// which is the path's final position and is left as it is. `real` and `peligroAntes`
+// (PeligroAntes of the first move's destination) were taken on the real position;
+// `bonoPerdido` tells that the path dropped a bonus count no piece could play.
+float PuntuaCamino(const PasoCamino* pasos, int profundidad, const PosicionReal& real,
+                   float peligroAntes, bool bonoPerdido);

@@ -27,33 +27,45 @@ Entero NumeroError(const std::error_code& error) {
     switch (error.value()) {
         case ENOENT: {
             std::error_code ec;
-            bool hayCarpeta =
-                Carpeta.empty() || std::filesystem::is_directory(std::filesystem::path(Carpeta), ec);
+            bool hayCarpeta = Carpeta.empty() ||
+                              std::filesystem::is_directory(std::filesystem::path(Carpeta), ec);
             return hayCarpeta ? ErrorNoEncontrado : ErrorRuta;
         }
-        case ENOTDIR: return ErrorRuta;
-        case ENOMEM: return ErrorMemoria;
+        case ENOTDIR:
+            return ErrorRuta;
+        case ENOMEM:
+            return ErrorMemoria;
         case ENOMEDIUM:
         case ENXIO:
-        case ENODEV: return ErrorUnidad;
+        case ENODEV:
+            return ErrorUnidad;
         case EACCES:
-        case EPERM: return ErrorAcceso;
-        case EIO: return ErrorEntradaSalida;
-        default: return ErrorRutaAcceso;
+        case EPERM:
+            return ErrorAcceso;
+        case EIO:
+            return ErrorEntradaSalida;
+        default:
+            return ErrorRutaAcceso;
     }
 }
 
 // The start-up message for an error number; empty for none.
 std::string TextoErrorCarga(Entero numero) {
     switch (numero) {
-        case ErrorDesbordamiento: return {};
-        case ErrorMemoria: return "CID ERROR 7 : Insuficiente memoria";
+        case ErrorDesbordamiento:
+            return {};
+        case ErrorMemoria:
+            return "CID ERROR 7 : Insuficiente memoria";
         case ErrorNoEncontrado:
-            return W("No se encuentra el fichero de inicialización ZUDEN33.INI. Se ha procedido a "
-                     "crearlo automáticamente con los valores establecidos por defecto.");
-        case ErrorUnidad: return "CID ERROR 68: Unidad " + W(Carpeta) + ": no preparada";
-        case ErrorRuta: return W("CID ERROR 76: No existe el fichero de inicialización ZUDEN33.INI");
-        default: return "CID ERROR " + std::to_string(numero);
+            return W(
+                "No se encuentra el fichero de inicialización ZUDEN33.INI. Se ha procedido a "
+                "crearlo automáticamente con los valores establecidos por defecto.");
+        case ErrorUnidad:
+            return "CID ERROR 68: Unidad " + W(Carpeta) + ": no preparada";
+        case ErrorRuta:
+            return W("CID ERROR 76: No existe el fichero de inicialización ZUDEN33.INI");
+        default:
+            return "CID ERROR " + std::to_string(numero);
     }
 }
 

@@ -16,7 +16,7 @@ inline constexpr Entero ErrorFinFichero = 62;  // a line missing
 inline constexpr Entero ErrorUnidad = 68;      // drive not ready
 inline constexpr Entero ErrorAcceso = 70;
 inline constexpr Entero ErrorRutaAcceso = 75;
-inline constexpr Entero ErrorRuta = 76;        // path not found
+inline constexpr Entero ErrorRuta = 76;  // path not found
 
 inline const std::string FicheroConfiguracion = "ZUDEN33.INI";  // players, options, local game
 inline const std::string FicheroAntesDeRed = "ZUDEN33.ARE";     // the situation before network play

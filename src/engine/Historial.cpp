@@ -47,8 +47,7 @@ RegistroHistorial DecodificaHistorial(std::string_view texto) {
 
 std::vector<RegistroHistorial> LeeHistorial(std::string_view contenido) {
     std::vector<std::string_view> textos;
-    for (size_t i = 0; i + LargoRegistroHistorial <= contenido.size();
-         i += LargoRegistroHistorial)
+    for (size_t i = 0; i + LargoRegistroHistorial <= contenido.size(); i += LargoRegistroHistorial)
         textos.push_back(contenido.substr(i, LargoRegistroHistorial));
     std::stable_sort(textos.begin(), textos.end());
     std::vector<RegistroHistorial> registros;

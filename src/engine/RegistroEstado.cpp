@@ -23,8 +23,11 @@ constexpr int InicioTablero = 228;
 constexpr int LargoCasillaRegistro = 6;
 
 // Seat block, positions within the block.
-constexpr Formato kNombre = {.posicion = 1, .ancho = 9, .escritura = Escritura::Texto,
-                             .lectura = Lectura::Recortado, .control = Control::Ajuste};
+constexpr Formato kNombre = {.posicion = 1,
+                             .ancho = 9,
+                             .escritura = Escritura::Texto,
+                             .lectura = Lectura::Recortado,
+                             .control = Control::Ajuste};
 constexpr Formato kNivel = Ajuste(CampoNumero(10, 3, 3, Lectura::Valor), 0, 100, 50);
 constexpr Formato kEstado = Ajuste(CampoNumero(13, 1, 1, Lectura::Valor), 1, 2, 1);
 constexpr Formato kControl = Ajuste(CampoNumero(14, 1, 1, Lectura::Valor), 1, 3, 2);
@@ -41,7 +44,8 @@ constexpr Formato CampoCasillaFicha(int ficha) {
     return f;
 }
 constexpr Formato CampoRanura(int casilla, int ranura) {
-    Formato f = CampoNumero(InicioTablero + LargoCasillaRegistro * (casilla - 1) + 2 * ranura - 1, 2);
+    Formato f =
+        CampoNumero(InicioTablero + LargoCasillaRegistro * (casilla - 1) + 2 * ranura - 1, 2);
     f.escritura = Escritura::Alineado;
     return Valido(f, 0, CodigoFicha(NumJugadoresMax, NumFichasMax));
 }
@@ -324,9 +328,8 @@ Entero LeeRegistroEstado(const std::string& registro, EstadoPartida& estado) {
     return lector.error;
 }
 
-Entero DecodificaRegistros(const std::string& registroEstado,
-                           const std::string* registroJugadas, bool simulando,
-                           EstadoPartida& e) {
+Entero DecodificaRegistros(const std::string& registroEstado, const std::string* registroJugadas,
+                           bool simulando, EstadoPartida& e) {
     e = EstadoPartida{};
     if (Entero error = LeeRegistroEstado(registroEstado, e)) return error;
     Comprobador comprobador{simulando};
@@ -360,8 +363,8 @@ Entero DecodificaPartida(const std::string& contenidoFichero) {
         bool hayLinea2 = LeeLineaFichero(contenidoFichero, pos, linea2);
 
         EstadoPartida e;
-        if (Entero error = DecodificaRegistros(linea1, hayLinea2 ? &linea2 : nullptr,
-                                               Simulando != Falso, e))
+        if (Entero error =
+                DecodificaRegistros(linea1, hayLinea2 ? &linea2 : nullptr, Simulando != Falso, e))
             return error;
         PonEstadoPartida(e);
         RegistroEstado = std::move(linea1);

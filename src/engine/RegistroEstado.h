@@ -67,9 +67,8 @@ Entero LeeRegistroEstado(const std::string& registro, EstadoPartida& estado);
 // (neither while `simulando`), then every field the game relies on checked (seats, squares,
 // piece codes, counts, move fields). `registroJugadas` is null when the file has no second
 // line. Returns 0 or the error number; `estado` is only worth using when it returns 0.
-Entero DecodificaRegistros(const std::string& registroEstado,
-                           const std::string* registroJugadas, bool simulando,
-                           EstadoPartida& estado);
+Entero DecodificaRegistros(const std::string& registroEstado, const std::string* registroJugadas,
+                           bool simulando, EstadoPartida& estado);
 
 // Builds RegistroEstado and RegistroJugadas from the shared data.
 void CodificaPartida();

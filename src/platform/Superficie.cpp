@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <vector>
 
@@ -319,32 +320,30 @@ namespace {
 template <typename Entra>
 void Inunda(QImage& imagen, int x, int y, QRgb relleno, Entra entra) {
     const int ancho = imagen.width(), alto = imagen.height();
-    std::vector<bool> visto(static_cast<size_t>(ancho) * alto, false);
-    auto pixel = [&](int px, int py) -> QRgb& {
-        return reinterpret_cast<QRgb*>(imagen.scanLine(py))[px];
-    };
-    auto libre = [&](int px, int py) {
-        return !visto[static_cast<size_t>(py) * ancho + px] && entra(pixel(px, py));
-    };
+    std::vector<std::uint8_t> visto(static_cast<size_t>(ancho) * alto, 0);
+    auto fila = [&](int py) { return reinterpret_cast<QRgb*>(imagen.scanLine(py)); };
+    auto vistos = [&](int py) { return visto.data() + static_cast<size_t>(py) * ancho; };
     std::vector<std::pair<int, int>> pendientes{{x, y}};
     while (!pendientes.empty()) {
         auto [px, py] = pendientes.back();
         pendientes.pop_back();
-        if (!libre(px, py)) continue;
+        QRgb* pixeles = fila(py);
+        std::uint8_t* v = vistos(py);
+        if (v[px] || !entra(pixeles[px])) continue;
         int izq = px, der = px;
-        while (izq > 0 && libre(izq - 1, py)) --izq;
-        while (der < ancho - 1 && libre(der + 1, py)) ++der;
-        for (int i = izq; i <= der; ++i) {
-            visto[static_cast<size_t>(py) * ancho + i] = true;
-            pixel(i, py) = relleno;
-        }
+        while (izq > 0 && !v[izq - 1] && entra(pixeles[izq - 1])) --izq;
+        while (der < ancho - 1 && !v[der + 1] && entra(pixeles[der + 1])) ++der;
+        std::fill(v + izq, v + der + 1, 1);
+        std::fill(pixeles + izq, pixeles + der + 1, relleno);
         for (int vecina : {py - 1, py + 1}) {
             if (vecina < 0 || vecina >= alto) continue;
+            const QRgb* otra = fila(vecina);
+            const std::uint8_t* otraVista = vistos(vecina);
             bool enTramo = false;
             for (int i = izq; i <= der; ++i) {
-                bool l = libre(i, vecina);
-                if (l && !enTramo) pendientes.emplace_back(i, vecina);
-                enTramo = l;
+                bool libre = !otraVista[i] && entra(otra[i]);
+                if (libre && !enTramo) pendientes.emplace_back(i, vecina);
+                enTramo = libre;
             }
         }
     }

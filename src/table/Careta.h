@@ -5,16 +5,16 @@
 class Careta : public AreaDibujo {
     Q_OBJECT
 
-public:
+  public:
     Careta();
     // Centres itself on the screen, shows and paints itself, then holds the start for 1.5
     // seconds at the middle speed.
     void Carga();
 
-protected:
+  protected:
     // Once it is shown and activated it closes itself.
     bool event(QEvent* evento) override;
 
-private:
+  private:
     bool cargada_ = false;
 };

@@ -81,11 +81,20 @@ void CentroAnillo(Entero c, double u, double w, double M, Entero& x, Entero& y) 
     }
     const Entero ui = UnidadTablero, wi = LargoCasilla;
     switch (c) {
-        case 17: x -= ui, y -= wi; break;
-        case 34: x -= wi, y += ui; break;
-        case 51: x += ui, y += wi; break;
-        case 68: x += wi, y -= ui; break;
-        default: break;
+        case 17:
+            x -= ui, y -= wi;
+            break;
+        case 34:
+            x -= wi, y += ui;
+            break;
+        case 51:
+            x += ui, y += wi;
+            break;
+        case 68:
+            x += wi, y -= ui;
+            break;
+        default:
+            break;
     }
 }
 

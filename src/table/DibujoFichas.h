@@ -28,9 +28,9 @@ ColorWin ColorDeAsiento(Entero jugador, Entero giro);
 
 // ---- Scratch outputs of the position routines (owner: this file; overwritten by each call;
 // read by the drawing routines here, the move pointer and the table's hit tests) ------------
-extern Entero CentroX, CentroY;                        // centre of a piece
-extern Entero MedioAnchoCasilla, MedioAltoCasilla;     // half sides of a square's hit rectangle
-extern Entero DesplazaX, DesplazaY;                    // how far a pair sits from the centre
+extern Entero CentroX, CentroY;                     // centre of a piece
+extern Entero MedioAnchoCasilla, MedioAltoCasilla;  // half sides of a square's hit rectangle
+extern Entero DesplazaX, DesplazaY;                 // how far a pair sits from the centre
 
 // Centre of a piece of seat j on square c: k is its rank in the box (c = 0), m its rank on a
 // home square. A seat outside 1..4 for the box, or a square outside 0..100, leaves CentroX and

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "platform/Cursores.h"
 #include "platform/Formato.h"
 #include "platform/Pantalla.h"
+#include "platform/Recursos.h"
 #include "table/Careta.h"
 #include "table/DibujoFichas.h"
 #include "table/DibujoTablero.h"
@@ -101,8 +103,7 @@ std::string TextoResolucion(int ancho, int alto) {
 
 bool CompruebaPantalla(int ancho, int alto) {
     if (ancho >= kAnchoMinimo) return true;
-    if (!Servicios->Mensaje(W("Resolución de pantalla"), TextoResolucion(ancho, alto), 6, 2,
-                            1040))
+    if (!Servicios->Mensaje(W("Resolución de pantalla"), TextoResolucion(ancho, alto), 6, 2, 1040))
         return false;
     switch (CambiaModoPantalla(800, 600)) {
         case 0:
@@ -192,6 +193,11 @@ int Main(int argc, char** argv) {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zuden"));
+    // Only the exit button ends the program; closing the splash or a message before the
+    // table shows must not.
+    QApplication::setQuitOnLastWindowClosed(false);
+    IniciaRecursos();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/imagenes/Icono.png")));
     ServiciosVentana servicios;
     Servicios = &servicios;
     if (!ArrancaPrograma(CarpetaPrograma())) return 0;

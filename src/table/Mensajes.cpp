@@ -173,6 +173,8 @@ void VentanaMensajes::Sustituye() {
 
 void VentanaMensajes::keyPressEvent(QKeyEvent* evento) {
     evento->accept();
+    // A key held down from an earlier message must not answer this one too.
+    if (evento->isAutoRepeat()) return;
     if (Pic_Si->isVisibleTo(this)) {
         Servicios->Sonido(0, kSonidoBoton);
         Contesta(true);
@@ -199,8 +201,8 @@ bool Mensaje(const std::string& titulo, const std::string& texto, Entero lineas,
     return RespuestaMensaje;
 }
 
-bool ServiciosVentana::Mensaje(const std::string& titulo, const std::string& texto,
-                               Entero lineas, Entero tipo, Entero tema) {
+bool ServiciosVentana::Mensaje(const std::string& titulo, const std::string& texto, Entero lineas,
+                               Entero tipo, Entero tema) {
     return ::Mensaje(titulo, texto, lineas, tipo, tema);
 }
 

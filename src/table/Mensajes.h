@@ -64,7 +64,7 @@ inline constexpr int kBotonAyudaX = 15, kBotonSalirX = 337, kBotonSiX = 171, kBo
 class VentanaMensajes : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     // Lays the window out from LineasMensaje, TipoMensaje and AyudaMensaje.
     VentanaMensajes(const std::string& titulo, const std::string& texto);
 
@@ -81,10 +81,10 @@ public:
     QLabel* Tex_Mensaje;
     AreaDibujo* Fondo;  // the window's own picture, with its frames
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* evento) override;
 
-private:
+  private:
     void Contesta(bool respuesta);
 
     bool respuesta_ = true;
@@ -101,9 +101,9 @@ bool Mensaje(const std::string& titulo, const std::string& texto, Entero lineas,
 // The table window's services: the pause, sounds and pointers of ServiciosMesa, with the
 // message window, the events and the clocks of the platform.
 class ServiciosVentana : public ServiciosMesa {
-public:
-    bool Mensaje(const std::string& titulo, const std::string& texto, Entero lineas,
-                 Entero tipo, Entero tema) override;
+  public:
+    bool Mensaje(const std::string& titulo, const std::string& texto, Entero lineas, Entero tipo,
+                 Entero tema) override;
     void DejaCorrerEventos() override;
     std::int64_t Milisegundos() override;
     double SegundosDesdeMedianoche() override;

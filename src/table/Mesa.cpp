@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QPixmap>
 
 #include "engine/Texto.h"
 #include "platform/Fuentes.h"
@@ -44,16 +45,6 @@ QLabel* EtiquetaPanel(QWidget* padre, double puntos, bool negrita) {
     return l;
 }
 
-// The pass sign of a move that moves no piece, when the resources bring none: a white disc
-// with a red rim crossed by a bar.
-void DibujaSenalPaso(Superficie& s) {
-    s.Redimensiona(kLadoPaso, kLadoPaso);
-    s.Pinta(kGrisPanel);
-    s.CirculoLleno(15.5, 15.5, 15, kNegro, kRojo);
-    s.CirculoLleno(15.5, 15.5, 11, kRojo, kBlanco);
-    s.CajaLlena(6, 13, 25, 18, kNegro, kRojo);
-}
-
 }  // namespace
 
 VentanaMesa::VentanaMesa() : AreaDibujo(nullptr) {
@@ -70,9 +61,11 @@ VentanaMesa::VentanaMesa() : AreaDibujo(nullptr) {
     Lis_Grabadora = new QListWidget(this);
     Lis_Grabadora->hide();
 
-    Ima_Paso = AreaOculta(this, kLadoPaso, kLadoPaso);
-    if (!Ima_Paso->Lienzo().CargaImagen(QString::fromLatin1(kImagenPaso)))
-        DibujaSenalPaso(Ima_Paso->Lienzo());
+    // The pass picture has a transparent ground: the board shows around its sign.
+    Ima_Paso = new QLabel(this);
+    Ima_Paso->setPixmap(QPixmap(QString::fromLatin1(kImagenPaso)));
+    Ima_Paso->resize(kLadoPaso, kLadoPaso);
+    Ima_Paso->hide();
 
     Pic_Info = AreaOculta(this, 440, 85);
     Tex_Titulo = EtiquetaPanel(Pic_Info, 12, true);

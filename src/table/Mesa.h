@@ -16,7 +16,7 @@ class QLabel;
 class VentanaMesa : public AreaDibujo {
     Q_OBJECT
 
-public:
+  public:
     VentanaMesa();
 
     // Hidden pictures. Pic_TableroVacio: the empty board, the source every erase copies
@@ -35,7 +35,7 @@ public:
     AreaDibujo* Pic_TexTurno;  // inside Pic_Botonera
     AreaDibujo* Pic_Grabadora;
     QListWidget* Lis_Grabadora;
-    AreaDibujo* Ima_Paso;  // the pass picture of a move that moves no piece
+    QLabel* Ima_Paso;      // the pass picture of a move that moves no piece
     AreaDibujo* Pic_Info;  // the wait panel
     QLabel* Tex_Titulo;    // its title
     QLabel* Tex_Mensaje;   // its text
@@ -45,11 +45,11 @@ public:
     // Sizes the two board copies to the screen (width + 9 by height + 2).
     void DimensionaCopias(int ancho, int alto);
 
-signals:
+  signals:
     // The window's close box takes the same road as the exit button (the button bar's).
     void CierrePedido();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* evento) override;
 };
 
@@ -67,14 +67,13 @@ void RefrescaMesa();
 
 // The engine's drawing hooks on the table window.
 class MesaPantalla : public MesaJuego {
-public:
+  public:
     void MuestraTextoMensaje(const std::string& texto) override;
     void MuestraTurno() override;
     void DibujaDados(Entero jugador, Entero d1, Entero d2) override;
     void BorraZonasDados() override;
     void MuestraUltimosDados(Entero jugador) override;
-    void CalculaPosicionFicha(Entero c, Entero j, Entero k, Entero m, float& x,
-                              float& y) override;
+    void CalculaPosicionFicha(Entero c, Entero j, Entero k, Entero m, float& x, float& y) override;
     void DibujaFicha(float x, float y, Entero jugador) override;
     void DibujaFichasCasilla(Entero casilla) override;
     void DibujaFichasEspera(Entero jugador, bool despacio) override;

@@ -188,7 +188,8 @@ void MuestraEspera(const std::string& titulo, const std::string& texto, Entero l
         panel->setVisible(true);
     }
     mesa->Tex_Titulo->setText(QTextoDe(titulo));
-    mesa->Tex_Mensaje->setText(QTextoDe(mostrado).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    mesa->Tex_Mensaje->setText(
+        QTextoDe(mostrado).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     panel->Refresca();
 }
 

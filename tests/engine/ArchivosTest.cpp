@@ -21,11 +21,14 @@ TEST(ArchivosNombres, OnlyPlainNamesAreAccepted) {
         std::string nombre;
         bool simple;
     } casos[] = {
-        {"ZUDEN33.INI", true}, {W("Niño ñandú.den"), true}, {"a b.den", true},
-        {"", false},           {".", false},               {"..", false},
-        {"../x.den", false},   {"a/b", false},             {"a\\b", false},
-        {"x..den", false},     {"*.SIM", false},           {"que?.den", false},
-        {"a\tb", false},       {std::string("a\0b", 3), false}, {"a\x7F", false},
+        {"ZUDEN33.INI", true}, {W("Niño ñandú.den"), true},
+        {"a b.den", true},     {"", false},
+        {".", false},          {"..", false},
+        {"../x.den", false},   {"a/b", false},
+        {"a\\b", false},       {"x..den", false},
+        {"*.SIM", false},      {"que?.den", false},
+        {"a\tb", false},       {std::string("a\0b", 3), false},
+        {"a\x7F", false},
     };
     for (const auto& c : casos) EXPECT_EQ(EsNombreFicheroSimple(c.nombre), c.simple) << c.nombre;
 }
@@ -40,7 +43,7 @@ TEST(ArchivosCarpeta, SetFolderEndsWithASeparator) {
 }
 
 class ArchivosDisco : public ::testing::Test {
-protected:
+  protected:
     CarpetaTemporal carpeta;
 };
 

@@ -14,8 +14,8 @@ struct FactorCaso {
 
 TEST(DemoraFactor, FactoresPorVelocidad) {
     const FactorCaso casos[] = {
-        {0, 79998},  {10, 58322}, {25, 33749}, {40, 17279}, {49, 10611}, {50, 10000},
-        {51, 9702},  {60, 7155},  {75, 3536},  {90, 894},   {99, 28},    {100, 0},
+        {0, 79998}, {10, 58322}, {25, 33749}, {40, 17279}, {49, 10611}, {50, 10000},
+        {51, 9702}, {60, 7155},  {75, 3536},  {90, 894},   {99, 28},    {100, 0},
     };
     for (const auto& c : casos)
         EXPECT_EQ(FactorEspera(c.velocidad), c.factor) << "velocidad " << c.velocidad;

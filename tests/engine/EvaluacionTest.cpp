@@ -8,7 +8,6 @@
 #include "engine/EligeJugada.h"
 #include "engine/Evaluacion.h"
 #include "engine/Instantaneas.h"
-#include "engine/Simulacion.h"
 
 namespace {
 
@@ -89,16 +88,17 @@ TEST_F(EvaluacionPeligro, BalanceDeLaCarrera) {
     EXPECT_EQ(RecorridoPareja[2], 8);
 }
 
-// Scores the path of seat 1 as the look-ahead does: the real position in a snapshot, the
-// moves played in memory.
+// Scores the path of seat 1 as the look-ahead does: what it reads of the real position taken
+// first, then the moves played in memory.
 float Puntua(const std::vector<PasoCamino>& pasos, Entero nivel, bool bonoPerdido = false) {
     NivelJugador[1] = nivel;
-    AlmacenEnMemoria memoria;
-    Instantaneas = &memoria;
-    const int antes = BalanceCarrera();
+    CopiaPartida copia;
+    copia.Toma();
     if (ModoJuego == 2) CalculaRecorridoPareja();
-    Simulando = Verdadero;
-    GuardaInstantanea(NombreInstantaneaReal);
+    PosicionReal real;
+    real.Toma();
+    EXPECT_TRUE(CalculaDestino(1, pasos[0].Valor, pasos[0].Origen));
+    const float antes = PeligroAntes(DestinoCalculado);
     std::vector<PasoCamino> camino(1);
     for (const PasoCamino& p : pasos) {
         EXPECT_TRUE(CalculaDestino(1, p.Valor, p.Origen, p.Ficha));
@@ -106,9 +106,8 @@ float Puntua(const std::vector<PasoCamino>& pasos, Entero nivel, bool bonoPerdid
         camino.push_back(p);
     }
     const float puntos =
-        PuntuaCamino(camino.data(), static_cast<int>(pasos.size()), antes, bonoPerdido);
-    Simulando = Falso;
-    InstalaAlmacenPorDefecto();
+        PuntuaCamino(camino.data(), static_cast<int>(pasos.size()), real, antes, bonoPerdido);
+    copia.Repone();
     return puntos;
 }
 
@@ -184,14 +183,18 @@ TEST_F(EvaluacionCamino, NivelCeroSoloCarreraYProgreso) {
     EXPECT_NEAR(std::abs(Puntua(paso, 0) - 0.6f * 3), 4 * 0.02, 1e-5);
 }
 
-TEST_F(EvaluacionCamino, LaPuntuacionDejaLaPosicionReal) {
+TEST_F(EvaluacionCamino, PuntuarNoMueveNada) {
     Coloca(1, 1, 60);
     Coloca(2, 1, 62);
     Tira(2);
-    NivelJugador[1] = 100;
-    const std::string antes = Huella();
-    Puntua({{2, 1, 60}}, 100);
-    EXPECT_EQ(Huella(), antes);
+    PosicionReal real;
+    real.Toma();
+    const float antes = PeligroAntes(62);
+    SimulaMovimiento(60, 62, 1);  // captures
+    const std::string despues = Huella();
+    const PasoCamino camino[] = {{}, {2, 1, 60}};
+    PuntuaCamino(camino, 1, real, antes, false);
+    EXPECT_EQ(Huella(), despues);
     EXPECT_EQ(CasillaAux, SinCasillaAux);
 }
 

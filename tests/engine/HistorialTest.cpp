@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Historial.h"
 #include "RegistroEstadoTestApoyo.h"
+#include "engine/Historial.h"
 
 using namespace apoyo_estado;
 
@@ -25,8 +25,12 @@ RegistroHistorial Partida(Entero dia, Entero puntos, bool parejas) {
 
 TEST(HistorialRegistro, WritesFiftySevenFixedCharacters) {
     const std::string individual = CodificaHistorial(Partida(5, 75, false));
-    EXPECT_EQ(individual, "200501050740" "Alira    " "Tobal    " "         " + W("Maximiliá") +
-                              "075" + std::string(6, ' '));
+    EXPECT_EQ(individual,
+              "200501050740"
+              "Alira    "
+              "Tobal    "
+              "         " +
+                  W("Maximiliá") + "075" + std::string(6, ' '));
     const std::string parejas = CodificaHistorial(Partida(31, 100, true));
     EXPECT_EQ(parejas.size(), 57u);
     EXPECT_EQ(parejas.substr(0, 12), "200501310740");
@@ -59,7 +63,7 @@ TEST(HistorialRegistro, ReadsBackWhatItWrote) {
 }
 
 class HistorialFichero : public ::testing::Test {
-protected:
+  protected:
     CarpetaTemporal carpeta;
 };
 

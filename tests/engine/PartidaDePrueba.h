@@ -57,8 +57,14 @@ public:
         reloj += ms;
     }
     void PonCursor(const std::string& nombre) override { cursores.push_back(nombre); }
+    // A wait nothing will end fails the test instead of hanging it: the game is stopped.
     void DejaCorrerEventos() override {
-        ++pasadas;
+        if (++pasadas > limitePasadas) {
+            if (pasadas == limitePasadas + 1) ADD_FAILURE() << "a wait that never ends";
+            PartidaEnCurso = Falso;
+            JugarEnRed = Falso;
+            return;
+        }
         if (alDejarCorrer) alDejarCorrer();
     }
     std::int64_t Milisegundos() override { return reloj; }
@@ -82,6 +88,7 @@ public:
     std::function<void()> alDejarCorrer;
     std::function<void(const MensajeVisto&)> alMensaje;
     long pasadas = 0;
+    long limitePasadas = 200000;
     std::int64_t reloj = 1000;
 };
 
@@ -265,6 +272,20 @@ protected:
         EscenarioTablero::TearDown();
     }
 
+    // The board and the recordings afresh, for the next case of a table.
+    void NuevoCaso() {
+        escenario::ReiniciaTablero();
+        mesa = prueba::MesaDePrueba{};
+        servicios = prueba::ServiciosDePrueba{};
+        red = prueba::RedDePrueba{};
+        Servicios = &servicios;
+        Mesa = &mesa;
+        Red = &red;
+        prueba::diario.clear();
+        BorraTiradasProgramadas();
+        prueba::guion.clear();
+    }
+
     // A game in progress about to begin seat `jugador`'s turn with move `numero`.
     void PreparaTurno(Entero jugador, Entero numero = 1) {
         PartidaEnCurso = Verdadero;
@@ -273,10 +294,16 @@ protected:
         RetrocedeTurno();
     }
 
+    // Record `numero` or a later one has been made. The first time the loop lets events run
+    // after that is the start of the next step.
+    bool Grabada(Entero numero) const {
+        return !mesa.descritas.empty() && mesa.descritas.back() >= numero;
+    }
     // Stops the game at the start of the step that would record move `numero`.
     void ParaEnLaJugada(Entero numero) {
-        servicios.alDejarCorrer = [numero] {
-            if (NumJugadas + 1 >= numero) PartidaEnCurso = Falso;
+        servicios.alDejarCorrer = [this, numero] {
+            EsperandoTirada = Falso;  // the click that ends a pause
+            if (Grabada(static_cast<Entero>(numero - 1))) PartidaEnCurso = Falso;
         };
     }
 

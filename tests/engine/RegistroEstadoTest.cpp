@@ -3,8 +3,8 @@
 #include <functional>
 #include <random>
 
-#include "engine/Invariantes.h"
 #include "RegistroEstadoTestApoyo.h"
+#include "engine/Invariantes.h"
 
 using namespace apoyo_estado;
 
@@ -49,6 +49,10 @@ TEST_F(EstadoRegistro, GameRecordMatchesTheFixtureByteForByte) {
     EXPECT_EQ(RegistroEstado.substr(171 + 33, 9), "76 70 5  ");
     EXPECT_EQ(RegistroJugadas.substr(0, 20), "11520703210560630100");
     EXPECT_EQ(RegistroEstado.substr(868, 3), "2-1");  // Turno, a game in progress
+    // With the third move being played, two entries: 915 + 44 bytes.
+    NumJugadas = 3;
+    CodificaPartida();
+    EXPECT_EQ(FormaFicheroEstado(RegistroEstado, RegistroJugadas).size(), 959u);
 }
 
 TEST_F(EstadoRegistro, WriterCutsTextsAndKeepsDoubleQuotesOut) {
@@ -249,6 +253,37 @@ TEST_F(EstadoRegistro, WithoutAGameTheBoardMayHoldAnEarlierLargerGame) {
     EXPECT_EQ(DecodificaRegistros(CodificaRegistroEstado(e), &jugadas, false, leido), 13);
 }
 
+TEST_F(EstadoRegistro, ThirdPieceOnlyOnItsOwnStartSquare) {
+    auto decodifica = [](const EstadoPartida& e, bool simulando) {
+        EstadoPartida leido;
+        const std::string jugadas = CodificaRegistroJugadas(e);
+        return DecodificaRegistros(CodificaRegistroEstado(e), &jugadas, simulando, leido);
+    };
+    EstadoPartida e = EstadoPartidaEnCurso();
+    e.Posicion[1][3] = e.Posicion[1][4] = 22;
+    e.Tablero[22][1] = 13;
+    e.Tablero[22][2] = 14;
+    e.FichasEspera[1] = 0;
+    e.Posicion[3][1] = 22;  // seat 3 enters its start square onto the pair it captures
+    e.Tablero[22][3] = 31;
+    e.FichasEspera[3] = 3;
+    e.PrimeraEnEspera[3] = 2;
+    EXPECT_EQ(decodifica(e, false), 0);
+
+    EstadoPartida fuera = EstadoPartidaEnCurso();
+    fuera.Posicion[3][1] = 63;
+    fuera.Tablero[63][3] = 31;
+    fuera.FichasEspera[3] = 3;
+    fuera.PrimeraEnEspera[3] = 2;
+    EXPECT_EQ(decodifica(fuera, false), 13);
+
+    // A look-ahead snapshot keeps the box pointer of the real position.
+    EstadoPartida retrasado = EstadoPartidaEnCurso();
+    retrasado.PrimeraEnEspera[1] = 4;
+    EXPECT_EQ(decodifica(retrasado, false), 13);
+    EXPECT_EQ(decodifica(retrasado, true), 0);
+}
+
 TEST_F(EstadoRegistro, DecodeReplacesTheGameAndRebuildsTheRecorderList) {
     PonEstadoPartida(EstadoInicial());
     const std::string fichero = Fixture("partida_en_curso.den");
@@ -281,7 +316,8 @@ EstadoPartida PosicionAleatoria(std::mt19937& azar, EstadoPartida e) {
     for (Entero j = 1; j <= 4; ++j) {
         std::string nombre(1, static_cast<char>(entre('A', 'Z')));
         for (int k = entre(0, 8); k > 0; --k)
-            nombre += Minuscula(static_cast<char>(entre(0, 3) ? entre('a', 'z') : entre(0xC0, 0xDD)));
+            nombre +=
+                Minuscula(static_cast<char>(entre(0, 3) ? entre('a', 'z') : entre(0xC0, 0xDD)));
         e.NombreJugador[j] = nombre;
         e.DireccionIP[j] = entre(0, 1) ? "10.0." + std::to_string(entre(0, 255)) + ".7" : "";
         e.NivelJugador[j] = static_cast<Entero>(entre(0, 100));
@@ -326,8 +362,8 @@ EstadoPartida PosicionAleatoria(std::mt19937& azar, EstadoPartida e) {
     e.Jugadas.assign(static_cast<size_t>(e.NumJugadas) + 41, Jugada{});
     for (Entero m = 1; m < e.NumJugadas; ++m) {
         auto n = [&](int a, int b) { return static_cast<Entero>(entre(a, b)); };
-        e.Jugadas[m] = {n(1, 4), n(0, 4), n(0, 6), n(0, 6), n(0, 24), n(0, 11), n(0, 8),
-                        n(0, 5), n(0, 100), n(0, 100), n(0, 2), n(0, 1), n(0, 6)};
+        e.Jugadas[m] = {n(1, 4), n(0, 4),   n(0, 6),   n(0, 6), n(0, 24), n(0, 11), n(0, 8),
+                        n(0, 5), n(0, 100), n(0, 100), n(0, 2), n(0, 1),  n(0, 6)};
     }
     return e;
 }
@@ -365,9 +401,15 @@ TEST_F(EstadoRegistro, DamagedFilesLoadWholeOrChangeNothing) {
                 case 0:
                     f[p] = alfabeto[static_cast<size_t>(entre(0, int(alfabeto.size()) - 1))];
                     break;
-                case 1: f[p] = static_cast<char>(entre(0, 255)); break;
-                case 2: f.erase(p, static_cast<size_t>(entre(1, 30))); break;
-                case 3: f.resize(p); break;
+                case 1:
+                    f[p] = static_cast<char>(entre(0, 255));
+                    break;
+                case 2:
+                    f.erase(p, static_cast<size_t>(entre(1, 30)));
+                    break;
+                case 3:
+                    f.resize(p);
+                    break;
             }
         }
         PonEstadoPartida(original);

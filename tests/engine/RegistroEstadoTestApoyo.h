@@ -39,7 +39,7 @@ inline std::string Fixture(const std::string& nombre) {
 
 // A folder of its own, made the working folder while the object lives.
 class CarpetaTemporal {
-public:
+  public:
     CarpetaTemporal() : anterior_(Carpeta) {
         std::string plantilla = (std::filesystem::temp_directory_path() / "zuden-XXXXXX").string();
         ruta_ = mkdtemp(plantilla.data());
@@ -60,7 +60,7 @@ public:
         return n;
     }
 
-private:
+  private:
     std::string anterior_;
     std::filesystem::path ruta_;
 };
@@ -71,7 +71,7 @@ struct LlamadaMensaje {
 };
 
 class ServiciosGrabados : public ServiciosJuego {
-public:
+  public:
     bool Mensaje(const std::string& titulo, const std::string& texto, Entero lineas, Entero tipo,
                  Entero tema) override {
         mensajes.push_back({titulo, texto, lineas, tipo, tema});
@@ -81,7 +81,7 @@ public:
 };
 
 class MesaGrabada : public MesaJuego {
-public:
+  public:
     void DescribeJugada(Entero n) override { descritas.push_back(n); }
     void IniciaListaJugadas() override { ++listasIniciadas; }
     void DibujaTablero() override { ++tablerosDibujados; }
@@ -204,12 +204,14 @@ inline EstadoPartida ConAjustesDePartida(EstadoPartida e) {
 }
 
 inline bool MismaJugada(const Jugada& a, const Jugada& b) {
-    const Entero x[] = {a.Jugador, a.JugadorEnTurno, a.Dado1, a.Dado2, a.Pasos, a.Tipo, a.Ficha,
-                        a.IndiceValor, a.CasillaOrigen, a.CasillaDestino, a.NumDobles,
-                        a.InicioTirada, a.Suceso};
-    const Entero y[] = {b.Jugador, b.JugadorEnTurno, b.Dado1, b.Dado2, b.Pasos, b.Tipo, b.Ficha,
-                        b.IndiceValor, b.CasillaOrigen, b.CasillaDestino, b.NumDobles,
-                        b.InicioTirada, b.Suceso};
+    const Entero x[] = {a.Jugador,       a.JugadorEnTurno, a.Dado1,     a.Dado2,
+                        a.Pasos,         a.Tipo,           a.Ficha,     a.IndiceValor,
+                        a.CasillaOrigen, a.CasillaDestino, a.NumDobles, a.InicioTirada,
+                        a.Suceso};
+    const Entero y[] = {b.Jugador,       b.JugadorEnTurno, b.Dado1,     b.Dado2,
+                        b.Pasos,         b.Tipo,           b.Ficha,     b.IndiceValor,
+                        b.CasillaOrigen, b.CasillaDestino, b.NumDobles, b.InicioTirada,
+                        b.Suceso};
     return std::equal(std::begin(x), std::end(x), std::begin(y));
 }
 
@@ -224,7 +226,7 @@ inline void EsperaMismoEstado(const EstadoPartida& a, const EstadoPartida& b) {
 
 // Every test of these files starts from the same shared data and leaves it as it found it.
 class PruebaEstado : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         previo_ = TomaEstadoPartida();
         registros_[0] = RegistroEstado;
@@ -250,7 +252,7 @@ protected:
     ServiciosGrabados servicios;
     CarpetaTemporal carpeta;
 
-private:
+  private:
     EstadoPartida previo_;
     std::string registros_[2];
     std::vector<Entero> flags_;

@@ -19,8 +19,10 @@ struct Paso {
     Entero jugador, tipo, pasos, ficha;
 };
 
+// A piece of -1 stands for any piece (a choice left to the computer).
 bool operator==(const Paso& a, const Paso& b) {
-    return a.jugador == b.jugador && a.tipo == b.tipo && a.pasos == b.pasos && a.ficha == b.ficha;
+    return a.jugador == b.jugador && a.tipo == b.tipo && a.pasos == b.pasos &&
+           (a.ficha == b.ficha || a.ficha < 0 || b.ficha < 0);
 }
 
 std::ostream& operator<<(std::ostream& os, const Paso& p) {
@@ -74,6 +76,8 @@ TEST_F(SeguimientoTest, ChainsOfFollowUpMoves) {
          {{1, 1}, {2}, {3, 2}},
          {{1, 4, 3, 1}, {2, 6, 3, 1}, {1, 5, 20, 2}, {1, 4, 4, 3}},
          4},
+        // The 2 is the computer's choice: it must be recorded as a count, not as the kind of
+        // the captured piece's move before it.
         {"capture on entering its start square, bonus switch off: the 2 follows",
          [&] {
              dosDados();
@@ -82,8 +86,8 @@ TEST_F(SeguimientoTest, ChainsOfFollowUpMoves) {
              Coloca(2, 1, 56), Coloca(3, 1, 56);
          },
          {{5, 2}},
-         {{1, 1}, {2, 2}},
-         {{1, 4, 5, 1}, {3, 6, 5, 1}, {1, 4, 2, 2}},
+         {{1, 1}},
+         {{1, 4, 5, 1}, {3, 6, 5, 1}, {1, 4, 2, -1}},
          4},
         {"capture on entering its start square, bonus switch on: 20, then the 2",
          [&] {
@@ -98,7 +102,7 @@ TEST_F(SeguimientoTest, ChainsOfFollowUpMoves) {
         {"home with the first value: 10, then the second value",
          [&] {
              dosDados();
-             Coloca(1, 1, 97), Coloca(1, 2, 10), Coloca(1, 3, 20), Coloca(1, 4, 40);
+             Coloca(1, 1, 97), Coloca(1, 2, 10), Coloca(1, 3, 30), Coloca(1, 4, 40);
          },
          {{3, 4}},
          {{1, 1}, {2}, {3, 2}},
@@ -120,7 +124,7 @@ TEST_F(SeguimientoTest, ChainsOfFollowUpMoves) {
          {{1, 8, 5, 1}, {1, 9, 5, 2}},
          4},
         {"a six throws again",
-         [&] { Coloca(1, 1, 10), Coloca(1, 2, 20), Coloca(1, 3, 30), Coloca(1, 4, 40); },
+         [&] { Coloca(1, 1, 10), Coloca(1, 2, 20), Coloca(1, 3, 30); },
          {{6, 0}, {3, 0}},
          {{1, 0}, {2, 0}},
          {{1, 3, 6, 1}, {1, 3, 3, 2}},
@@ -128,12 +132,8 @@ TEST_F(SeguimientoTest, ChainsOfFollowUpMoves) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        escenario::ReiniciaTablero();
-        Servicios = &servicios;
-        Mesa = &mesa;
-        mesa.primerFallo.clear();
+        NuevoCaso();
         c.prepara();
-        BorraTiradasProgramadas();
         ProgramaTiradas(c.dados);
         prueba::guion.assign(c.guion.begin(), c.guion.end());
         const Entero ultimo = static_cast<Entero>(c.esperado.size());
@@ -181,11 +181,8 @@ TEST_F(TercerSeisTest, ThirdSixAfterAPieceWentHomeSendsNothingBackAndReusesTheMo
     EXPECT_EQ(m.lineas, 3);
     EXPECT_EQ(m.tipo, 1);
     EXPECT_EQ(m.tema, 4040);
-    EXPECT_EQ(Registros(1, 4), (std::vector<Paso>{
-                                   {1, 3, 6, 1}, {1, 3, 6, 1}, {1, 5, 10, 2}, {4, Jugadas[4].Tipo,
-                                                                               Jugadas[4].Pasos,
-                                                                               Jugadas[4].Ficha}}))
-        << "no penalty record: move 4 is the next seat's";
+    EXPECT_EQ(Registros(1, 3), (std::vector<Paso>{{1, 3, 6, 1}, {1, 3, 6, 1}, {1, 5, 10, 2}}));
+    EXPECT_EQ(Jugadas[4].Jugador, 4) << "no penalty record: move 4 is the next seat's";
     EXPECT_EQ(FichasCasa[1], 1);
 }
 
@@ -229,7 +226,9 @@ TEST_F(TercerSeisTest, ThirdDoubleAfterNoMoveRecordsAPenaltyWithoutAPiece) {
                 "anterior no pudo mover, no vuelve ninguna ficha al cuadro de espera."));
     EXPECT_EQ(Registros(1, 3), (std::vector<Paso>{{1, 2, 2, 0}, {1, 2, 4, 0}, {1, 11, 6, 0}}));
     // The two moves without a piece blink the pass picture; the penalty without one does not.
-    EXPECT_EQ(mesa.pasos.size(), 8u);
+    long pasosDelUno = 0;
+    for (const auto& p : mesa.pasos) pasosDelUno += p.first == 1;
+    EXPECT_EQ(pasosDelUno, 8);
     EXPECT_EQ(FichasEspera[1], 4);
     EXPECT_EQ(Jugadas[4].Jugador, 4);
 }

@@ -12,7 +12,7 @@ namespace {
 // A clock that moves one millisecond per reading and as far as the pause sleeps, so a pause
 // ends on the same reading a real one would, with no real time spent.
 class ServiciosReloj : public ServiciosMesa {
-public:
+  public:
     explicit ServiciosReloj(std::int64_t ahora) : ahora_(ahora) {}
     std::int64_t Milisegundos() override {
         ultima_ = ahora_;
@@ -22,15 +22,15 @@ public:
     std::int64_t ultima_ = 0;
     int lecturas_ = 0;
 
-protected:
+  protected:
     void Reposa(int milisegundos) override { ahora_ += milisegundos; }
 
-private:
+  private:
     std::int64_t ahora_;
 };
 
 class ServiciosEspera : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         velocidad_ = VelocidadJuego;
         InicioDemora = 0;
@@ -49,7 +49,7 @@ protected:
         return s.ultima_ - inicio;
     }
 
-private:
+  private:
     Entero velocidad_ = 50;
 };
 
@@ -66,7 +66,7 @@ TEST_F(ServiciosEspera, LaPausaAcabaEnLaPrimeraLecturaTrasSuDuracionEscalada) {
 }
 
 TEST_F(ServiciosEspera, FraccionesYCasosLimite) {
-    EXPECT_EQ(Duracion(49, 100), 107);   // 106.11 ms
+    EXPECT_EQ(Duracion(49, 100), 107);    // 106.11 ms
     EXPECT_EQ(Duracion(50, 1500), 1501);  // the splash: exactly its time, then one tick
     EXPECT_EQ(Duracion(0, 300), 2400);    // 2399.94 ms
     EXPECT_EQ(Duracion(50, 0), 1);        // never returns without a tick

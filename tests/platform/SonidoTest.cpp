@@ -48,13 +48,17 @@ TEST(SonidoWav, RechazaLoQueNoEsUnFicheroCompleto) {
     const QByteArray bueno = LeeRecurso(RecursoSonido(9));
     ASSERT_TRUE(LeeWav(bueno).has_value());
     EXPECT_FALSE(LeeWav(QByteArray()).has_value());
-    EXPECT_FALSE(LeeWav(bueno.left(30)).has_value());               // cut inside the chunks
+    EXPECT_FALSE(LeeWav(bueno.left(30)).has_value());                 // cut inside the chunks
     EXPECT_FALSE(LeeWav(bueno.left(bueno.size() - 10)).has_value());  // data cut short
     QByteArray otro = bueno;
     otro.replace(8, 4, "AVI ");
     EXPECT_FALSE(LeeWav(otro).has_value());
     // A chunk we do not read is stepped over.
-    QByteArray conLista = bueno.left(12) + QByteArray("LIST\x03\x00\x00\x00" "abc\x00", 12) +
+    QByteArray conLista = bueno.left(12) +
+                          QByteArray(
+                              "LIST\x03\x00\x00\x00"
+                              "abc\x00",
+                              12) +
                           bueno.mid(12);
     const auto onda = LeeWav(conLista);
     ASSERT_TRUE(onda.has_value());
@@ -62,7 +66,7 @@ TEST(SonidoWav, RechazaLoQueNoEsUnFicheroCompleto) {
 }
 
 class SonidoServicios : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { activo_ = SonidoActivo; }
     void TearDown() override { SonidoActivo = activo_; }
     static qint64 Tarda(Entero modo, Entero numero) {
@@ -73,7 +77,7 @@ protected:
         return t.elapsed();
     }
 
-private:
+  private:
     Entero activo_ = Verdadero;
 };
 

@@ -1,8 +1,8 @@
 // Pieces, dice and the full repaint on the 800 by 600 table, read off the window's picture.
-#include "MesaFixture.h"
-
+#include <QLabel>
 #include <set>
 
+#include "MesaFixture.h"
 #include "engine/Ajustes.h"
 #include "engine/EstadoRed.h"
 #include "engine/Jugadas.h"
@@ -18,7 +18,7 @@
 namespace {
 
 class MesaFichas : public MesaDibujada {
-protected:
+  protected:
     void TearDown() override {
         GrabadoraEncendida = ArrastrandoFicha = MovimientoManual = Falso;
         MensajeTurno.clear();
@@ -52,7 +52,7 @@ TEST_F(MesaFichas, PieceColoursOutlineAndHighlight) {
     };
     // The blue seat, whichever it is, gets a grey outline and a lighter highlight.
     const Caso casos[] = {
-        {0, 1, kVerde, kNegro, 0xC0C0C0},  {0, 3, kAzul, 0x808080, 0xD8D8D8},
+        {0, 1, kVerde, kNegro, 0xC0C0C0},    {0, 3, kAzul, 0x808080, 0xD8D8D8},
         {1, 1, kAmarillo, kNegro, 0xC0C0C0}, {1, 4, kAzul, 0x808080, 0xD8D8D8},
         {1, 3, kRojo, kNegro, 0xC0C0C0},
     };
@@ -234,6 +234,7 @@ TEST_F(MesaFichas, RepaintStatusLineByMode) {
 TEST_F(MesaFichas, EngineHooksOnTheTable) {
     MesaPantalla hooks;
     // The pass picture's place rounds the whole expression: 16 + 94.5 - 16 is 94.
+    EXPECT_FALSE(mesa->Ima_Paso->pixmap().isNull());
     hooks.MuestraImagenPaso(2, true);
     EXPECT_EQ(mesa->Ima_Paso->pos(), QPoint(94, 94));
     EXPECT_TRUE(mesa->Ima_Paso->isVisibleTo(mesa));

@@ -10,6 +10,8 @@
 void MesaDibujada::Prepara(int ancho, int alto) {
     delete mesa;
     Servicios = &servicios;
+    GiroColores = 0;
+    NumDados = 1;
     FijaDimensiones(static_cast<Entero>(ancho), static_cast<Entero>(alto));
     mesa = new VentanaMesa;
     mesa->CubrePantalla(ancho, alto);

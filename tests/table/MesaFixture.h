@@ -12,7 +12,7 @@
 
 // Services that cost no time and make no sound, counting what they were asked.
 class ServiciosMudos : public ServiciosJuego {
-public:
+  public:
     void Sonido(Entero, Entero numero) override { sonidos.push_back(numero); }
     void Espera(Entero milisegundos) override { esperas.push_back(milisegundos); }
     double SegundosDesdeMedianoche() override { return reloj; }
@@ -22,7 +22,7 @@ public:
 };
 
 class MesaDibujada : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Prepara(800, 600); }
     void TearDown() override;
 

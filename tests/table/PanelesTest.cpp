@@ -1,8 +1,7 @@
 // The status line, the name plates, the turn panel and the wait panel.
-#include "MesaFixture.h"
-
 #include <QLabel>
 
+#include "MesaFixture.h"
 #include "engine/Ajustes.h"
 #include "engine/Partida.h"
 #include "engine/Texto.h"
@@ -14,7 +13,7 @@
 namespace {
 
 class MesaPaneles : public MesaDibujada {
-protected:
+  protected:
     void TearDown() override {
         PartidaEnCurso = Falso;
         Turno = 1;
@@ -59,7 +58,7 @@ TEST_F(MesaPaneles, EmptyStatusPanelLooksSunken) {
         ColorWin color;
     } puntos[] = {
         {X + 200, Y, 0x121A77},     {X + 200, Y + 1, 0x506450}, {X + 200, Y + 2, 0x6E876E},
-        {X + 200, Y + 3, 0x8CAA8C}, {X + 2, Y + 200 % H, 0x6E876E}, {X + 200, Y + 8, 0xA0C3A0},
+        {X + 200, Y + 3, 0x8CAA8C}, {X + 2, Y + 6, 0x6E876E},   {X + 200, Y + 8, 0xA0C3A0},
         {X + 200, Y + H, 0x6080E0}, {X + W, Y + 7, 0x6080E0},
     };
     for (const auto& p : puntos) EXPECT_EQ(Pixel(p.x, p.y), p.color) << p.x << ", " << p.y;

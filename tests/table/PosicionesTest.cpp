@@ -10,7 +10,7 @@
 namespace {
 
 class MesaPosiciones : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         FijaDimensiones(800, 600);
         NumFichas = 4;
@@ -38,11 +38,17 @@ TEST_F(MesaPosiciones, RingAndHomeStretchSquaresAt800x600) {
         Punto centro;
     };
     const Caso casos[] = {
-        {1, {362, 569}},  {8, {362, 380}},  {9, {380, 362}},  {17, {569, 299}},
-        {56, {137, 362}}, {68, {299, 569}}, {69, {300, 542}},
+        {1, {362, 569}},
+        {8, {362, 380}},
+        {9, {380, 362}},
+        {17, {569, 299}},
+        {56, {137, 362}},
+        {68, {299, 569}},
+        {69, {300, 542}},
         // The products of the first squares of the left and top arms are negative: floored,
         // not truncated, so these land one pixel short of the mirror of 17 and 68.
-        {51, {29, 299}},  {34, {299, 29}},
+        {51, {29, 299}},
+        {34, {299, 29}},
     };
     for (const Caso& c : casos) EXPECT_EQ(Centro(c.casilla), c.centro) << "square " << c.casilla;
 }
@@ -82,8 +88,8 @@ TEST_F(MesaPosiciones, HitRectangleAndPairOffsets) {
     };
     // Left and right arms stand tall, the others lie flat; the box is a piece's circle.
     const Caso casos[] = {
-        {9, 14, 32, 0, 12},  {25, 14, 32, 0, 12}, {59, 14, 32, 0, 12}, {100, 14, 32, 0, 12},
-        {1, 32, 14, 12, 0},  {42, 32, 14, 12, 0}, {76, 32, 14, 12, 0}, {92, 32, 14, 12, 0},
+        {9, 14, 32, 0, 12}, {25, 14, 32, 0, 12}, {59, 14, 32, 0, 12}, {100, 14, 32, 0, 12},
+        {1, 32, 14, 12, 0}, {42, 32, 14, 12, 0}, {76, 32, 14, 12, 0}, {92, 32, 14, 12, 0},
     };
     for (const Caso& c : casos) {
         MedidasCasilla(c.casilla);

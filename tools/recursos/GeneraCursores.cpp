@@ -20,6 +20,14 @@ QImage Lienzo() {
     return im;
 }
 
+// Hand pointing up with the index finger; its tip at (13, 1).
+QImage ManoSenala(const QColor& color) {
+    QImage im = Lienzo();
+    QPainter p(&im);
+    ManoSenalando(p, color);
+    return im;
+}
+
 // Open hand, palm forward; the middle fingertip at (15, 1).
 QImage ManoAbierta(bool pregunta) {
     QImage im = Lienzo();

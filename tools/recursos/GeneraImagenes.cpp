@@ -669,6 +669,64 @@ QImage Careta() {
     return im;
 }
 
+// ---- the table's three 32 by 32 pictures over the board ----
+
+QImage Transparente() {
+    QImage im(32, 32, QImage::Format_ARGB32);
+    im.fill(Qt::transparent);
+    return im;
+}
+
+// The hand that shows a move: pointing left, the fingertip at (0, 11), where the table puts
+// the square it shows.
+QImage Mano() {
+    QImage im = Transparente();
+    QPainter p(&im);
+    // The upright hand mirrored across its diagonal: its tip (13, 1) lands on (0, 11).
+    p.setTransform(QTransform(0, 1, 1, 0, -1, -2));
+    ManoSenalando(p, kPiel);
+    return im;
+}
+
+// The tutor's pointer: a target centred on (15, 14), where the table puts the piece it
+// suggests.
+QImage IndicadorTutor() {
+    QImage im = Transparente();
+    QPainter p(&im);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QPointF c(15.5, 14.5);
+    const QColor colores[] = {QColor(255, 0, 255), Qt::white, QColor(255, 0, 255), Qt::white};
+    for (int k = 0; k < 4; ++k) {
+        p.setPen(k ? Qt::NoPen : QPen(Qt::black, 1));
+        p.setBrush(colores[k]);
+        const double r = 12.5 - k * 3;
+        p.drawEllipse(c, r, r);
+    }
+    p.setPen(QPen(Qt::black, 1));
+    p.drawLine(QPointF(c.x(), 0.5), QPointF(c.x(), 6.5));
+    p.drawLine(QPointF(c.x(), 22.5), QPointF(c.x(), 28.5));
+    p.drawLine(QPointF(2.5, c.y()), QPointF(8.5, c.y()));
+    p.drawLine(QPointF(22.5, c.y()), QPointF(28.5, c.y()));
+    return im;
+}
+
+// A move that moves no piece: a round red sign with a white bar.
+QImage Paso() {
+    QImage im = Transparente();
+    QPainter p(&im);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(Qt::black, 1.2));
+    p.setBrush(QColor(220, 20, 20));
+    p.drawEllipse(QPointF(16, 16), 14.5, 14.5);
+    p.setPen(QPen(Qt::white, 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(16, 16), 12, 12);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(7, 13, 18, 6), 1.5, 1.5);
+    return im;
+}
+
 QImage Icono() {
     QImage im(64, 64, QImage::Format_ARGB32);
     im.fill(Qt::transparent);
@@ -697,6 +755,9 @@ QStringList GeneraImagenes(const QString& carpeta) {
         {"Carpeta", PaginaHistorico()},
         {"Careta", Careta()},
         {"Icono", Icono()},
+        {"Mano", Mano()},
+        {"IndiTuto", IndicadorTutor()},
+        {"Paso", Paso()},
     };
     QDir(carpeta).mkpath(QStringLiteral("imagenes"));
     QStringList escritos;

@@ -1,0 +1,177 @@
+// A new game: the setting-up, the start question, the draw with its ties, the game code of a
+// network administrator and the draw of a client from the administrator's throws.
+#include <string>
+#include <vector>
+
+#include "PartidaDePrueba.h"
+#include "engine/NuevaPartida.h"
+#include "engine/Partida.h"
+
+namespace {
+
+// Seats for which the dice were thrown, in order: the seat of each throw's first frame (the
+// dice drawn just before the pause of 63 ms).
+std::vector<Entero> SeatsThrown(const prueba::MesaDePrueba& mesa) {
+    std::vector<Entero> v;
+    size_t dibujados = 0;
+    for (const std::string& e : prueba::diario) {
+        if (e == "D") ++dibujados;
+        if (e == "E63" && dibujados > 0) v.push_back(mesa.dados[dibujados - 1].jugador);
+    }
+    return v;
+}
+
+}  // namespace
+
+class NuevaPartidaTest : public PartidaDePrueba {
+protected:
+    void SetUp() override {
+        PartidaDePrueba::SetUp();
+        // Stop each game at its first step, noting who throws first.
+        servicios.alDejarCorrer = [this] {
+            if (primero == 0) primero = Turno;
+            PartidaEnCurso = Falso;
+        };
+    }
+    Entero primero = 0;
+};
+
+TEST_F(NuevaPartidaTest, DrawWithATieBetweenTwoOfThreeSeatsInReverseOrder) {
+    NumDados = 2;
+    EstadoJugador[1] = EstadoDesactivado;
+    NumJugadores = 3;
+    SentidoJuego = 2;
+    CalculaSentido();
+    ProgramaTiradas({{4, 5}, {5, 6}, {6, 5}, {2, 3}, {4, 4}});
+    EXPECT_TRUE(SorteaJugadorInicial());
+
+    EXPECT_EQ(SeatsThrown(mesa), (std::vector<Entero>{4, 3, 2, 3, 2}));
+    EXPECT_EQ(Turno, 2);
+    ASSERT_EQ(servicios.mensajes.size(), 1u);
+    EXPECT_EQ(servicios.mensajes[0].titulo, W("Sorteo del jugador que comienza"));
+    EXPECT_EQ(servicios.mensajes[0].texto, W("Hay  empate  y  se  va  a  desempatar"));
+    EXPECT_EQ(servicios.mensajes[0].lineas, 1);
+    EXPECT_EQ(servicios.mensajes[0].tipo, 1);
+}
+
+TEST_F(NuevaPartidaTest, NewGameAnnouncesTheWinnerOfTheDrawWhoThenThrowsFirst) {
+    SentidoJuego = 1;
+    CalculaSentido();
+    ProgramaTiradas({{6, 0}, {4, 0}, {6, 0}, {2, 0}, {2, 0}, {5, 0}});
+    EmpiezaPartida();
+
+    EXPECT_EQ(SeatsThrown(mesa), (std::vector<Entero>{1, 2, 3, 4, 1, 3}));
+    ASSERT_EQ(servicios.mensajes.size(), 3u);
+    EXPECT_EQ(servicios.mensajes[0].titulo, W("Comienza la Partida"));
+    EXPECT_EQ(servicios.mensajes[0].texto,
+              W("Se van a tirar los dados para elegir el jugador que comienza la partida. "
+                "Pulse el botón  Aceptar para comenzar el sorteo o el botón  Cancelar  si desea "
+                "cambiar algún  parámetro antes de comenzar la partida."));
+    EXPECT_EQ(servicios.mensajes[0].lineas, 4);
+    EXPECT_EQ(servicios.mensajes[0].tipo, 2);
+    EXPECT_EQ(servicios.mensajes[0].tema, 4040);
+    EXPECT_EQ(servicios.mensajes[1].texto, W("Hay  empate  y  se  va  a  desempatar"));
+    EXPECT_EQ(servicios.mensajes[2].texto, W("Sale Nelia."));
+    EXPECT_EQ(primero, 3);
+    EXPECT_EQ(mesa.espera, (std::vector<Entero>{1, 2, 3, 4}));
+    EXPECT_FALSE(PartidaEnCurso);
+}
+
+TEST_F(NuevaPartidaTest, RefusingTheStartQuestionOpensTheSettingsAndSetsUpAgain) {
+    servicios.respuestas = {false, true};
+    EmpiezaPartida();
+    EXPECT_EQ(mesa.botones, (std::vector<Entero>{2}));
+    EXPECT_EQ(servicios.Titulados(W("Comienza la Partida")), 2);
+    EXPECT_EQ(mesa.espera, (std::vector<Entero>{1, 2, 3, 4, 1, 2, 3, 4}));
+    EXPECT_GE(mesa.limpiezas, 2);
+}
+
+TEST_F(NuevaPartidaTest, GameStartedFromTheSettingsWindowReplacesThisOne) {
+    servicios.respuestas = {false};
+    bool dentro = false;
+    mesa.alBoton = [&] {
+        // The settings window asks for a new game, which runs inside it.
+        dentro = true;
+        EmpiezaPartida();
+        dentro = false;
+    };
+    EmpiezaPartida();
+    EXPECT_EQ(servicios.Titulados(W("Comienza la Partida")), 2)
+        << "once for this game, once for the nested one; not again afterwards";
+    EXPECT_EQ(mesa.botones.size(), 1u);
+    EXPECT_FALSE(dentro);
+}
+
+TEST_F(NuevaPartidaTest, SettingUpEmptiesEverySlotAndPutsEveryPieceInItsBox) {
+    Tablero[22][1] = 11, Tablero[22][2] = 21, Tablero[22][3] = 31;
+    Posicion[1][6] = 40;  // a piece of an earlier game with eight pieces
+    EmpiezaPartida();
+    for (Entero s = 1; s <= 3; ++s) EXPECT_EQ(Tablero[22][s], 0) << s;
+    EXPECT_EQ(Posicion[1][6], 0);
+    for (Entero j = 1; j <= 4; ++j) {
+        EXPECT_EQ(FichasEspera[j], NumFichas);
+        EXPECT_EQ(FichasCasa[j], 0);
+        EXPECT_EQ(PrimeraEnEspera[j], 1);
+    }
+    EXPECT_EQ(CompruebaPosicion(), "");
+}
+
+TEST_F(NuevaPartidaTest, AdministratorDrawsANewCodeAndSendsSettingsAndThrows) {
+    CodigoPartida = "0042";
+    EmpiezaPartida();
+    EXPECT_EQ(CodigoPartida, "0042") << "outside network play the code stays";
+    EXPECT_EQ(red.configuraciones, 0);
+
+    JugarEnRed = Verdadero;
+    ModoRed = 1;
+    std::vector<std::string> codigos;
+    for (int i = 0; i < 3; ++i) {
+        servicios.mensajes.clear();
+        red.aTodos.clear();
+        primero = 0;
+        servicios.alMensaje = [&](const prueba::MensajeVisto& m) {
+            if (m.titulo == W("Comienza la Partida"))
+                EXPECT_EQ(red.configuraciones, i + 1) << "settings sent before the question";
+        };
+        EmpiezaPartida();
+        codigos.push_back(CodigoPartida);
+        ASSERT_EQ(CodigoPartida.size(), 4u);
+        EXPECT_NE(CodigoPartida, "0000");
+        EXPECT_GE(red.aTodos.size(), 4u) << "every throw of the draw";
+        for (const auto& m : red.aTodos) {
+            EXPECT_EQ(m.substr(0, 7), "ZUA4301");
+            EXPECT_EQ(m.size(), 11u);
+            EXPECT_EQ(m.substr(9), "00") << "one die";
+        }
+    }
+    EXPECT_NE(codigos[0], codigos[1]);
+    EXPECT_NE(codigos[1], codigos[2]);
+}
+
+TEST_F(NuevaPartidaTest, ClientDrawsWithTheAdministratorsThrowsAtItsOwnSeats) {
+    JugarEnRed = Verdadero;
+    ModoRed = 2;
+    red.giro = 2;  // administrator's seats 1, 2, 3, 4 are this machine's 3, 4, 1, 2
+    SentidoJuego = 1;
+    CalculaSentido();
+    for (const char* t : {"010300", "010600", "010200", "010100"}) ColaRed.Anade(t);
+    EmpiezaPartida();
+    EXPECT_EQ(SeatsThrown(mesa), (std::vector<Entero>{3, 4, 1, 2}));
+    EXPECT_EQ(servicios.mensajes.back().texto, W("Sale Orso."));
+    EXPECT_EQ(primero, 4);
+    EXPECT_EQ(servicios.mensajes[0].texto,
+              W("Se van a tirar los dados para elegir el jugador que comienza la partida. "
+                "Pulse el botón  Aceptar  para  comenzar  el  sorteo de salida."));
+}
+
+TEST_F(NuevaPartidaTest, ClientsDrawEndsWithoutAGameWhenNetworkPlayEnds) {
+    JugarEnRed = Verdadero;
+    ModoRed = 2;
+    ColaRed.Anade("010300");
+    PartidaEnCurso = Verdadero;  // a game was abandoned for this one
+    servicios.alDejarCorrer = [] { JugarEnRed = Falso; };
+    EmpiezaPartida();
+    EXPECT_FALSE(PartidaEnCurso);
+    EXPECT_EQ(servicios.Titulados(W("Sorteo del jugador que comienza")), 0);
+    EXPECT_EQ(SeatsThrown(mesa).size(), 1u);
+}

@@ -1,0 +1,303 @@
+// The turn loop: who throws and chooses, its waits and how each ends, the traffic with other
+// machines, a game started from inside a wait, and resuming a stored position.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "PartidaDePrueba.h"
+#include "engine/FicherosEstado.h"
+#include "engine/NuevaPartida.h"
+#include "engine/Partida.h"
+
+using escenario::Coloca;
+
+class PartidaTest : public PartidaDePrueba {};
+
+TEST_F(PartidaTest, ResumedPositionThrowsWithTheSameSeatAndMoveNumber) {
+    struct Caso {
+        Entero inactivo;  // a seat out of the game, 0 for none
+        Entero sentido;   // SentidoJuego
+    } casos[] = {{0, 2}, {0, 1}, {4, 2}, {2, 1}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(::testing::Message() << "inactive " << c.inactivo << ", sense " << c.sentido);
+        NuevoCaso();
+        SentidoJuego = c.sentido;
+        CalculaSentido();
+        if (c.inactivo) EstadoJugador[c.inactivo] = EstadoDesactivado;
+        PartidaEnCurso = Verdadero;
+        Turno = 3;
+        NumJugadas = 25;
+        RetrocedeTurno();
+        EXPECT_EQ(NumJugadas, 24);
+        ParaEnLaJugada(26);
+        JuegaPartida();
+        EXPECT_EQ(Jugadas[25].Jugador, 3);
+        EXPECT_EQ(Jugadas[25].InicioTirada, 1);
+        EXPECT_EQ(Jugadas[24].Jugador, 0) << "nothing recorded before the resumed move";
+    }
+}
+
+TEST_F(PartidaTest, PauseBeforeAThrowWaitsForTheClickEvenForTheComputer) {
+    PausaJugadas = Verdadero;
+    PreparaTurno(1, 1);
+    long pasadasEnPausa = 0;
+    servicios.alDejarCorrer = [&] {
+        if (EsperandoTirada) {
+            EXPECT_TRUE(mesa.dados.empty()) << "no throw while the pause is on";
+            if (++pasadasEnPausa == 3) EsperandoTirada = Falso;  // the click
+        }
+        if (Grabada(1)) PartidaEnCurso = Falso;
+    };
+    JuegaPartida();
+    EXPECT_EQ(pasadasEnPausa, 3);
+    EXPECT_EQ(mesa.dados.size(), 9u);
+    EXPECT_EQ(Jugadas[1].Jugador, 1);
+    ASSERT_FALSE(mesa.textos.empty());
+    EXPECT_EQ(mesa.textos.front(), W("Alira lanza el dado"));
+}
+
+TEST_F(PartidaTest, PersonsOnlyMoveIsMadeWithoutAClick) {
+    ControlJugador[1] = 1;
+    ProgramaTiradas({{5, 0}});  // the forced exit is the only move
+    PreparaTurno(1, 1);
+    servicios.alDejarCorrer = [&] {
+        EXPECT_FALSE(EsperandoJugada) << "nobody should wait for a click";
+        if (Grabada(2)) PartidaEnCurso = Falso;
+    };
+    JuegaPartida();
+    EXPECT_EQ(Jugadas[1].Ficha, 1);
+    EXPECT_EQ(Jugadas[1].CasillaDestino, 56);
+    ASSERT_FALSE(mesa.senales.empty());
+    EXPECT_EQ(mesa.senales.front(), (std::pair<Entero, Entero>{0, 1})) << "the hand blinks";
+}
+
+TEST_F(PartidaTest, PersonsChoiceWaitsForTheClickAndTheTutorPoints) {
+    ControlJugador[1] = 1;
+    TutorAutomatico = Verdadero;
+    Coloca(1, 1, 10);
+    Coloca(1, 2, 20);
+    ProgramaTiradas({{3, 0}});  // both pieces can count it
+    PreparaTurno(1, 1);
+    long pasadasEligiendo = 0;
+    servicios.alDejarCorrer = [&] {
+        if (EsperandoJugada && ++pasadasEligiendo == 2) {
+            // The person clicks piece 2 instead.
+            FichaJugada = 2;
+            CasillaOrigen = 20;
+            CasillaDestino = 23;
+            TipoJugada = TipoCuentaTirada;
+            IndiceValor = 0;
+            PasosJugada = 3;
+            EsperandoJugada = Falso;
+        }
+        if (Grabada(1)) PartidaEnCurso = Falso;
+    };
+    JuegaPartida();
+    EXPECT_EQ(pasadasEligiendo, 2);
+    ASSERT_FALSE(mesa.senales.empty());
+    EXPECT_EQ(mesa.senales.front().second, 2) << "the tutor's pointer";
+    EXPECT_EQ(mesa.senales.front().first, JugadaElegida.CasillaOrigen);
+    EXPECT_EQ(Jugadas[1].Ficha, 2);
+    EXPECT_EQ(Posicion[1][2], 23);
+    EXPECT_EQ(Posicion[1][1], 10);
+}
+
+TEST_F(PartidaTest, SeatThatCannotMoveRecordsKindOneOrTwo) {
+    struct Caso {
+        bool enTablero;
+        Entero tipo;
+    } casos[] = {{false, TipoNoPuedeEnEspera}, {true, TipoNoPuede}};
+    for (const Caso& c : casos) {
+        NuevoCaso();
+        if (c.enTablero) Coloca(1, 1, 99);  // one square from home: a 3 cannot be counted
+        ProgramaTiradas({{3, 0}});
+        PreparaTurno(1, 1);
+        ParaEnLaJugada(2);
+        JuegaPartida();
+        const Jugada& r = Jugadas[1];
+        EXPECT_EQ(r.Tipo, c.tipo);
+        EXPECT_EQ(r.Ficha, 0);
+        EXPECT_EQ(r.CasillaOrigen, 0);
+        EXPECT_EQ(r.CasillaDestino, 0);
+        EXPECT_EQ(r.Pasos, 3);
+    }
+}
+
+TEST_F(PartidaTest, BarrierPromptNamesOneBarrierOrSeveral) {
+    struct Caso {
+        bool dos;
+        const char* texto;
+    } casos[] = {{false, "Tiene que abrir la barrera"},
+                 {true, "Tiene que abrir una de sus barreras"}};
+    for (const Caso& c : casos) {
+        NuevoCaso();
+        Coloca(1, 1, 60), Coloca(1, 2, 60);
+        if (c.dos) Coloca(1, 3, 8), Coloca(1, 4, 8);
+        ProgramaTiradas({{6, 0}, {1, 0}});
+        PreparaTurno(1, 1);
+        ParaEnLaJugada(2);
+        JuegaPartida();
+        bool visto = false;
+        for (const auto& t : mesa.textos) visto |= t == W(c.texto);
+        EXPECT_TRUE(visto) << c.texto;
+        EXPECT_EQ(Jugadas[1].Suceso, SucesoAbreBarrera);
+    }
+}
+
+TEST_F(PartidaTest, NewGameStartedDuringThePauseEndsTheInterruptedLoopQuietly) {
+    // Two seats make the nested game short.
+    EstadoJugador[3] = EstadoJugador[4] = EstadoDesactivado;
+    NumJugadores = 2;
+    PausaJugadas = Verdadero;
+    PreparaTurno(1, 1);
+    bool anidada = false, hecha = false;
+    size_t dadosTrasLaAnidada = 0, mensajesTrasLaAnidada = 0;
+    long limpiezasTrasLaAnidada = 0;
+    servicios.alDejarCorrer = [&] {
+        if (anidada) {
+            EsperandoTirada = Falso;  // the nested game's own pauses end at once
+            return;
+        }
+        if (hecha || !EsperandoTirada) return;
+        anidada = hecha = true;
+        EmpiezaPartida();
+        anidada = false;
+        dadosTrasLaAnidada = mesa.dados.size();
+        mensajesTrasLaAnidada = servicios.mensajes.size();
+        limpiezasTrasLaAnidada = mesa.limpiezas;
+    };
+    JuegaPartida();
+
+    EXPECT_EQ(servicios.Titulados(W("Final de la Partida")), 1) << "the nested game was played";
+    EXPECT_EQ(mesa.dados.size(), dadosTrasLaAnidada) << "no throw after it";
+    EXPECT_EQ(servicios.mensajes.size(), mensajesTrasLaAnidada);
+    EXPECT_EQ(mesa.limpiezas, limpiezasTrasLaAnidada) << "the nested game's clean-up stands";
+    EXPECT_FALSE(PartidaEnCurso);
+    EXPECT_EQ(NumJugadas, 0);
+    EXPECT_EQ(mesa.primerFallo, "");
+}
+
+TEST_F(PartidaTest, CalledWithoutAGameItAdvancesTheTurnAndCleansUp) {
+    Turno = 2;
+    NumJugadas = 7;
+    JuegaPartida();
+    EXPECT_EQ(Turno, 1);
+    EXPECT_EQ(NumJugadas, 0);
+    EXPECT_EQ(mesa.limpiezas, 1);
+    EXPECT_TRUE(mesa.dados.empty());
+}
+
+// ---- Network play -----------------------------------------------------------------------------
+
+class PartidaRedTest : public PartidaDePrueba {
+protected:
+    void SetUp() override {
+        PartidaDePrueba::SetUp();
+        JugarEnRed = Verdadero;
+        ModoRed = 1;
+        ControlJugador[2] = 3;  // seat 2 plays at another machine
+        PausaJugadas = Verdadero;
+        descartadosAntes = MensajesDescartados;
+    }
+    static std::string Jugada06(int numero, const char* resto) {
+        char texto[8];
+        std::snprintf(texto, sizeof texto, "06%04d", numero);
+        return std::string(texto) + resto;
+    }
+    long descartadosAntes = 0;
+};
+
+TEST_F(PartidaRedTest, RemoteThrowAndMoveAreTakenAndPassedOn) {
+    ColaRed.Anade("010700", 2);                                // a die of 7: dropped
+    ColaRed.Anade("010500", 2);                                // the throw: a 5
+    ColaRed.Anade(Jugada06(37, "50050310000039"), 2);           // an old move: dropped
+    ColaRed.Anade(Jugada06(38, "50050310000039"), 2);           // piece 1 out onto 39
+    PreparaTurno(2, 38);
+    servicios.alDejarCorrer = [this] {
+        if (Grabada(38)) PartidaEnCurso = Falso;
+        EXPECT_FALSE(EsperandoTirada) << "a remote throw has no pause";
+    };
+    JuegaPartida();
+
+    const Jugada& r = Jugadas[38];
+    EXPECT_EQ(r.Jugador, 2);
+    EXPECT_EQ(r.Tipo, TipoCuentaTirada);
+    EXPECT_EQ(r.Ficha, 1);
+    EXPECT_EQ(r.CasillaDestino, 39);
+    EXPECT_EQ(Posicion[2][1], 39);
+    EXPECT_TRUE(ColaRed.EstaVacia());
+    EXPECT_EQ(MensajesDescartados - descartadosAntes, 1) << "only the impossible die";
+    EXPECT_EQ(red.tiradas, (std::vector<std::pair<Entero, Entero>>{{5, 0}}));
+    ASSERT_EQ(red.jugadas.size(), 1u);
+    EXPECT_EQ(red.jugadas[0], (std::vector<Entero>{38, 5, 0, 5, 3, 1, 0, 0, 39}));
+    EXPECT_EQ(MensajeJugadaRed, "003850050310000039");
+    EXPECT_TRUE(std::filesystem::exists(carpeta / FicheroPartidaRed)) << "written at each step";
+}
+
+TEST_F(PartidaRedTest, InvalidMovesAreDroppedLikeOldOnes) {
+    // Piece 1 of seat 2 counts a 3 from 39 to 42; each bad item before it differs in one field.
+    Coloca(2, 1, 39);
+    ColaRed.Anade("010300", 2);
+    for (const char* mala : {"30030710039042",    // kind 7: no choice step sends it
+                             "30030390039042",    // piece 9
+                             "30030310039142",    // destination 142
+                             "3003031003x042",    // not a number
+                             "70030310039042"})   // a die of 7
+        ColaRed.Anade(Jugada06(5, mala), 2);
+    ColaRed.Anade(Jugada06(5, "30030310039042"), 2);
+    PreparaTurno(2, 5);
+    ParaEnLaJugada(6);
+    JuegaPartida();
+    EXPECT_EQ(Posicion[2][1], 42);
+    EXPECT_EQ(Jugadas[5].Ficha, 1);
+    EXPECT_EQ(MensajesDescartados - descartadosAntes, 5);
+    EXPECT_TRUE(ColaRed.EstaVacia());
+}
+
+TEST_F(PartidaRedTest, SeatHandedToTheComputerIsThrownAndMovedHereAndSent) {
+    PreparaTurno(2, 38);
+    long pasadas = 0;
+    servicios.alDejarCorrer = [&] {
+        if (++pasadas == 3) ControlJugador[2] = 2;  // the client went away
+        if (Grabada(38)) PartidaEnCurso = Falso;
+    };
+    JuegaPartida();
+    ASSERT_EQ(red.tiradas.size(), 1u);
+    EXPECT_EQ(red.tiradas[0], (std::pair<Entero, Entero>{Jugadas[38].Dado1, Jugadas[38].Dado2}));
+    EXPECT_GE(Jugadas[38].Dado1, 1);
+    ASSERT_EQ(red.jugadas.size(), 1u);
+    EXPECT_EQ(red.jugadas[0][0], 38);
+    EXPECT_EQ(Jugadas[38].Jugador, 2);
+    EXPECT_EQ(mesa.dados.size(), 9u) << "thrown here, with no pause";
+}
+
+TEST_F(PartidaRedTest, ClientSendsItsOwnSeatsMoveInTheAdministratorsNumbering) {
+    ModoRed = 2;
+    ControlJugador[2] = 2;
+    red.desplaza = 17;
+    Coloca(4, 1, 10);
+    ProgramaTiradas({{3, 0}});
+    prueba::guion = {{1}};
+    PreparaTurno(4, 3);
+    ParaEnLaJugada(4);
+    JuegaPartida();
+    ASSERT_EQ(red.jugadas.size(), 1u);
+    EXPECT_EQ(red.jugadas[0], (std::vector<Entero>{3, 3, 0, 3, 3, 1, 0, 27, 30}));
+    EXPECT_EQ(Posicion[4][1], 13) << "this machine plays in its own numbering";
+}
+
+TEST_F(PartidaRedTest, ClientTakesARemoteMoveInItsOwnNumbering) {
+    ModoRed = 2;
+    red.desplaza = 17;
+    Coloca(1, 1, 60);
+    ColaRed.Anade("010300", 0);
+    ColaRed.Anade(Jugada06(9, "30030310077080"), 0);  // 77 -> 80 for the administrator
+    PreparaTurno(1, 9);
+    ParaEnLaJugada(10);
+    JuegaPartida();
+    EXPECT_EQ(Jugadas[9].CasillaOrigen, 60);
+    EXPECT_EQ(Jugadas[9].CasillaDestino, 63);
+    EXPECT_EQ(Posicion[1][1], 63);
+    EXPECT_TRUE(red.tiradas.size() == 1 && red.jugadas.size() == 1)
+        << "sent to the network layer, whose relay rule keeps a client from sending them";
+}
