@@ -75,8 +75,8 @@ struct Reglas {
 };
 
 const Reglas conjuntos[] = {
-    {"1dado-4f-4j", 1, 2, 1, 4, 1, 11},      {"1dado-4f-2j", 1, 2, 1, 2, 1, 12},
-    {"1dado-8f-3j", 1, 2, 2, 3, 1, 13},      {"2dados-suma-4f-4j", 2, 1, 1, 4, 1, 14},
+    {"1dado-4f-4j", 1, 2, 1, 4, 1, 11},          {"1dado-4f-2j", 1, 2, 1, 2, 1, 12},
+    {"1dado-8f-3j", 1, 2, 2, 3, 1, 13},          {"2dados-suma-4f-4j", 2, 1, 1, 4, 1, 14},
     {"2dados-sueltos-4f-4j", 2, 2, 1, 4, 1, 15}, {"2dados-sueltos-4f-2j", 2, 2, 1, 2, 1, 16},
     {"2dados-sueltos-8f-4j", 2, 2, 2, 4, 1, 17}, {"2dados-sueltos-4f-parejas", 2, 2, 1, 4, 2, 18},
 };
@@ -264,9 +264,10 @@ int main(int argc, char** argv) {
     std::sort(m.begin(), m.end());
     std::printf("razon ficheros/memoria: %.1f en la mediana, %.1f en el total\n",
                 Percentil(f, 50) / Percentil(m, 50), totalF / totalM);
-    std::printf("contadores (ficheros, una vez por posicion): %ld secuencias, %ld instantaneas "
-                "escritas, %ld leidas, %ld caminos puntuados\n",
-                secuencias, escritas, leidas, caminos);
+    std::printf(
+        "contadores (ficheros, una vez por posicion): %ld secuencias, %ld instantaneas "
+        "escritas, %ld leidas, %ld caminos puntuados\n",
+        secuencias, escritas, leidas, caminos);
     std::printf("elecciones distintas entre almacenes: %ld\n", distintas);
 
     InstalaInterfacesPorDefecto();

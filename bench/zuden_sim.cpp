@@ -74,6 +74,19 @@ private:
     }
 };
 
+// A game whose pieces can no longer reach home (some rule options allow it) would never end:
+// past this many steps the runner stops it and counts it as a game without a winner.
+constexpr long PasosMaximos = 100000;
+
+class ServiciosSimulacion : public ServiciosAutomaticos {
+public:
+    long pasos = 0;
+    void DejaCorrerEventos() override {
+        ServiciosAutomaticos::DejaCorrerEventos();
+        if (++pasos > PasosMaximos) PartidaEnCurso = Falso;
+    }
+};
+
 int Uso() {
     std::fprintf(stderr,
                  "uso: zuden-sim --games N --seed S [--settings FICHERO] [--record CARPETA] "
@@ -158,7 +171,7 @@ int main(int argc, char** argv) {
                 static_cast<unsigned long long>(opciones.semilla), opciones.partidas, NumFichas,
                 NumDados, opciones.carpeta.c_str());
 
-    ServiciosAutomaticos servicios;
+    ServiciosSimulacion servicios;
     Servicios = &servicios;
     AlmacenCronometrado almacen;
     Instantaneas = &almacen;
@@ -182,6 +195,7 @@ int main(int argc, char** argv) {
     const auto inicio = Reloj::now();
     for (partida = 1; partida <= opciones.partidas; ++partida) {
         ganador = 0;
+        servicios.pasos = 0;
         EmpiezaPartida();
         if (ganador == 0) {
             ++sinGanador;

@@ -36,11 +36,19 @@ constexpr Entero DemorasParaAviso = 3;
 
 void AvisaPartidaCompleja() {
     Servicios->Mensaje(W("Partida compleja"),
-                       W("La combinación  de  parámetros  que  ha  seleccionado para jugar esta partida está produciendo una demora excesiva en el proceso  de  elección  de  jugada por parte del ordenador. Como consecuencia de ello, para acelerar el proceso, no se están valorando todas  las  variables durante  el  proceso de cálculo.  Para acortar  y  mejorar sensiblemente el desarrollo de la partida, se recomienda reducir el número de dados, de jugadores o de fichas por jugador."),
+                       W("La combinación  de  parámetros  que  ha  seleccionado para jugar esta "
+                         "partida está produciendo una demora excesiva en el proceso  de  "
+                         "elección  de  jugada por parte del ordenador. Como consecuencia de "
+                         "ello, para acelerar el proceso, no se están valorando todas  las  "
+                         "variables durante  el  proceso de cálculo.  Para acortar  y  mejorar "
+                         "sensiblemente el desarrollo de la partida, se recomienda reducir el "
+                         "número de dados, de jugadores o de fichas por jugador."),
                        8, 1, 2132);
 }
 
-inline bool PuedeSalirCon(Entero jugador, Entero pasos) { return CalculaDestino(jugador, pasos, 0); }
+inline bool PuedeSalirCon(Entero jugador, Entero pasos) {
+    return CalculaDestino(jugador, pasos, 0);
+}
 
 inline void UnaSolaJugada() {
     FichasParaContar = 1;
@@ -75,17 +83,39 @@ struct Candidato {
     Entero Valor;
 };
 
+// A search makes one pass per sequence, and a bonus count one even without a sequence.
+int NumPasadas(const std::vector<Secuencia>& secuencias, bool bono) {
+    return std::max<int>(static_cast<int>(secuencias.size()), bono ? 1 : 0);
+}
+
+// Every first move of the passes from `desde` on: each pass's first value (the bonus for a
+// bonus count) with every piece that can play it, in pass and then piece order;
+// `haz`(piece, value, origin, destination).
+template <class Funcion>
+void ParaCadaPrimeraJugada(const std::vector<Secuencia>& secuencias, bool bono, int desde,
+                           Funcion&& haz) {
+    const Entero t = Turno;
+    for (int n = desde; n <= NumPasadas(secuencias, bono); ++n) {
+        const Entero valor = bono ? PasosJugada : secuencias[n - 1].front();
+        for (Entero f = 1; f <= NumFichas; ++f) {
+            CalculaFichasMovibles(valor, f);
+            const Entero origen = Posicion[t][f];
+            if (FichaMovible[f] && CalculaDestino(t, valor, origen))
+                haz(f, valor, origen, DestinoCalculado);
+        }
+    }
+}
+
 // One search: every sequence, every piece at every depth, each complete path scored.
 class Busqueda {
-public:
+  public:
     Busqueda(const std::vector<Secuencia>& secuencias, bool bono)
         : secuencias_(secuencias), bono_(bono) {}
 
     // Runs the sequences from the first; returns the first sequence left unsearched when the
     // time bound cut it (0 when every one was searched).
     int Ejecuta(std::int64_t inicio) {
-        const int pasadas = std::max<int>(static_cast<int>(secuencias_.size()), bono_ ? 1 : 0);
-        for (int n = 1; n <= pasadas; ++n) {
+        for (int n = 1; n <= NumPasadas(secuencias_, bono_); ++n) {
             // Every sequence of a bonus count starts with the bonus.
             if (bono_) ValorPendiente = PasosJugada;
             if (Servicios->Milisegundos() - inicio > LimiteBusquedaMs) return n;
@@ -104,32 +134,16 @@ public:
     // values before each possible first move.
     void PreparaPuntuacion() {
         real_.Toma();
-        const Entero t = Turno;
-        const int pasadas = std::max<int>(static_cast<int>(secuencias_.size()), bono_ ? 1 : 0);
-        for (int n = 1; n <= pasadas; ++n) {
-            const Entero valor = bono_ ? PasosJugada : secuencias_[n - 1].front();
-            for (Entero f = 1; f <= NumFichas; ++f) {
-                const Entero origen = Posicion[t][f];
-                if (PeligroAntesDe(valor, origen) != nullptr) continue;
-                CalculaFichasMovibles(valor, f);
-                if (!FichaMovible[f] || !CalculaDestino(t, valor, origen)) continue;
-                const Entero destino = DestinoCalculado;
-                float peligro = 0.0f;
-                bool hallado = false;
-                for (const Antes& a : antes_) {
-                    if (a.Destino == destino) {
-                        peligro = a.Peligro;
-                        hallado = true;
-                        break;
-                    }
-                }
-                if (!hallado) peligro = PeligroAntes(destino);
+        ParaCadaPrimeraJugada(
+            secuencias_, bono_, 1, [&](Entero, Entero valor, Entero origen, Entero destino) {
+                if (PeligroAntesDe(valor, origen) != nullptr) return;
+                const float* mismo = PeligroHacia(destino);
+                const float peligro = mismo != nullptr ? *mismo : PeligroAntes(destino);
                 antes_.push_back({valor, origen, destino, peligro});
-            }
-        }
+            });
     }
 
-private:
+  private:
     struct Nivel {
         Entero Posicion = 0;   // position reached in the sequence
         Entero Pendiente = 0;  // the bonus the step left pending
@@ -248,6 +262,11 @@ private:
             if (a.Valor == valor && a.Origen == origen) return &a.Peligro;
         return nullptr;
     }
+    const float* PeligroHacia(Entero destino) const {
+        for (const Antes& a : antes_)
+            if (a.Destino == destino) return &a.Peligro;
+        return nullptr;
+    }
 
     // The path is scored where it ends. What replaying it from the real position would leave
     // behind is put back as the replay's last move leaves it: the pending bonus and the
@@ -286,16 +305,9 @@ private:
 std::vector<Candidato> PrimerasJugadas(const std::vector<Secuencia>& secuencias, bool bono,
                                        int desde) {
     std::vector<Candidato> primeras;
-    const Entero t = Turno;
-    const int pasadas = std::max<int>(static_cast<int>(secuencias.size()), bono ? 1 : 0);
-    for (int n = desde; n <= pasadas; ++n) {
-        const Entero valor = bono ? PasosJugada : secuencias[n - 1].front();
-        for (Entero f = 1; f <= NumFichas; ++f) {
-            CalculaFichasMovibles(valor, f);
-            if (FichaMovible[f] && CalculaDestino(t, valor, Posicion[t][f]))
-                primeras.push_back({0.0f, f, valor});
-        }
-    }
+    ParaCadaPrimeraJugada(secuencias, bono, desde, [&](Entero f, Entero valor, Entero, Entero) {
+        primeras.push_back({0.0f, f, valor});
+    });
     return primeras;
 }
 
@@ -386,10 +398,9 @@ bool DecideSalidaForzada() {
         if (PrimeraFicha == 3) {
             entradaEspecial = PuedeSalirCon(t, PasosJugada);
         } else if (PrimeraFicha == 2) {
-            entradaEspecial =
-                PuedeSalirCon(t, PasosJugada) ||
-                (NumDados == 2 && MetodoCuenta == 2 &&
-                 (PuedeSalirCon(t, Dado1) || PuedeSalirCon(t, Dado2)));
+            entradaEspecial = PuedeSalirCon(t, PasosJugada) ||
+                              (NumDados == 2 && MetodoCuenta == 2 &&
+                               (PuedeSalirCon(t, Dado1) || PuedeSalirCon(t, Dado2)));
         }
     }
     if (entradaEspecial) {

@@ -136,8 +136,8 @@ void TablasDe(Entero jugador) {
         Entero max;
     };
     static std::vector<Tablas> guardadas;
-    const Entero clave[5] = {Bandera(FichasEspera[jugador] == 0), NumDados, MetodoCuenta,
-                             ReglaSeis, ValorSeis};
+    const Entero clave[5] = {Bandera(FichasEspera[jugador] == 0), NumDados, MetodoCuenta, ReglaSeis,
+                             ValorSeis};
     for (const Tablas& t : guardadas) {
         if (!std::equal(std::begin(clave), std::end(clave), t.clave)) continue;
         std::copy(std::begin(t.frec), std::end(t.frec), FrecValor);
@@ -211,7 +211,8 @@ void EvaluaPeligro(Entero casilla, Entero ficha) {
             victima = VictimaEn(t, destino);
             conBono = BonoComerSaliendo != 0;
         }
-        Entero ganancia = victima != 0 ? Recorridas(JugadorDeCodigo(victima), FichaDeCodigo(victima)) : 0;
+        Entero ganancia =
+            victima != 0 ? Recorridas(JugadorDeCodigo(victima), FichaDeCodigo(victima)) : 0;
         if (conBono && PuedeContarBono(t, ficha, destino)) ganancia += ValorBonoComer;
         oportunidad += ganancia * ProbValor[v] / 100;
     }

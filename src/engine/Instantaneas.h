@@ -20,7 +20,7 @@ struct CopiaPartida {
 };
 
 class AlmacenInstantaneas {
-public:
+  public:
     virtual ~AlmacenInstantaneas() = default;
     // The state file `nombre` of the working folder: written, loaded, deleted by its exact
     // name. Failures are silent, as for every snapshot.
@@ -31,12 +31,12 @@ public:
 
 // The reference store: the same positions kept in memory.
 class AlmacenEnMemoria : public AlmacenInstantaneas {
-public:
+  public:
     void Guarda(const std::string& nombre) override;
     void Carga(const std::string& nombre) override;
     void Borra(const std::string& nombre) override;
 
-private:
+  private:
     std::map<std::string, CopiaPartida> copias_;
 };
 

@@ -23,6 +23,7 @@
 #include "table/Dimensiones.h"
 #include "table/Mensajes.h"
 #include "table/Mesa.h"
+#include "table/MesaJugable.h"
 #include "table/Paneles.h"
 
 namespace fs = std::filesystem;
@@ -38,7 +39,7 @@ const char* const kHistorial = "ZUDEN33.HIS";
 constexpr int kAnchoMinimo = 800;
 const std::string kTituloCambio = W("Cambio de resolución de pantalla");
 
-MesaPantalla mesaPantalla;
+MesaJugable mesaPantalla;
 
 std::string ConBarra(std::string carpeta) {
     if (carpeta.empty() || carpeta.back() != '/') carpeta += '/';
@@ -137,6 +138,7 @@ bool ArrancaPrograma(const std::string& carpetaPrograma) {
 
     CierraMesa();
     mesa = new VentanaMesa;
+    PreparaJuegoMesa(mesa);
     Mesa = &mesaPantalla;
     if (auto* s = dynamic_cast<ServiciosMesa*>(Servicios)) s->PonVentana(mesa);
     // The close box takes the exit button's road.

@@ -12,8 +12,8 @@
 #include "table/PanelContar.h"
 
 QPointer<QLabel> Ima_Senalar;
-QPixmap Ima_Mano;
-QPixmap Ima_IndiTuto;
+QImage Ima_Mano;
+QImage Ima_IndiTuto;
 
 namespace {
 
@@ -31,8 +31,8 @@ void MarcaSoloValor(Entero indice) {
 
 void CreaSenalador(VentanaMesa* ventana) {
     IniciaRecursos();
-    Ima_Mano = QPixmap(QStringLiteral(":/imagenes/Mano.png"));
-    Ima_IndiTuto = QPixmap(QStringLiteral(":/imagenes/IndiTuto.png"));
+    Ima_Mano = QImage(QStringLiteral(":/imagenes/Mano.png"));
+    Ima_IndiTuto = QImage(QStringLiteral(":/imagenes/IndiTuto.png"));
     auto* imagen = new QLabel(ventana);
     imagen->setAttribute(Qt::WA_TransparentForMouseEvents);
     imagen->resize(kLado, kLado);
@@ -74,7 +74,7 @@ void SenalaJugada(Entero casilla, Entero modo) {
     const bool tutor = modo == SenalaConTutor;
     QLabel* imagen = Ima_Senalar;
     if (imagen) {
-        imagen->setPixmap(tutor ? Ima_IndiTuto : Ima_Mano);
+        imagen->setPixmap(QPixmap::fromImage(tutor ? Ima_IndiTuto : Ima_Mano));
         imagen->move(izquierda, arriba);
     }
     for (int vez = 0; vez < 3; ++vez) {

@@ -1,7 +1,7 @@
 #pragma once
 // The move pointer: a hand, or the tutor's pointer, that blinks three times over the piece
 // a move takes, together with the switch of the suggested value.
-#include <QPixmap>
+#include <QImage>
 #include <QPointer>
 
 #include "engine/Tipos.h"
@@ -13,8 +13,8 @@ class VentanaMesa;
 // The 32 by 32 pointer shown over the board, and the two pictures it takes (the hand, the
 // tutor's pointer), which are never shown themselves.
 extern QPointer<QLabel> Ima_Senalar;
-extern QPixmap Ima_Mano;
-extern QPixmap Ima_IndiTuto;
+extern QImage Ima_Mano;
+extern QImage Ima_IndiTuto;
 
 inline constexpr Entero SenalaConMano = 1;
 inline constexpr Entero SenalaConTutor = 2;

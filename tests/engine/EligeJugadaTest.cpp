@@ -237,7 +237,7 @@ TEST_F(EleccionSecuencias, SinCandidatoNoHayJugada) {
 // A clock that gives the readings it was told, the last one again and again, and a message
 // window that notes what it was asked and what the game looked like then.
 class ServiciosDePrueba : public ServiciosJuego {
-public:
+  public:
     explicit ServiciosDePrueba(std::filesystem::path carpeta) : carpeta_(std::move(carpeta)) {}
 
     std::int64_t Milisegundos() override {
@@ -246,10 +246,10 @@ public:
         if (lecturas.size() > 1) lecturas.erase(lecturas.begin());
         return t;
     }
-    bool Mensaje(const std::string& titulo, const std::string& texto, Entero lineas,
-                 Entero tipo, Entero tema) override {
-        mensajes.push_back({titulo, texto, lineas, tipo, tema, Simulando != Falso,
-                            FicherosSim(carpeta_).size()});
+    bool Mensaje(const std::string& titulo, const std::string& texto, Entero lineas, Entero tipo,
+                 Entero tema) override {
+        mensajes.push_back(
+            {titulo, texto, lineas, tipo, tema, Simulando != Falso, FicherosSim(carpeta_).size()});
         return true;
     }
 
@@ -262,7 +262,7 @@ public:
     std::vector<std::int64_t> lecturas;
     std::vector<Visto> mensajes;
 
-private:
+  private:
     std::filesystem::path carpeta_;
 };
 
@@ -341,7 +341,7 @@ TEST_F(EleccionLimite, AvisoALaTerceraDemoraUnaVezPorPartida) {
 
 // A store that keeps nothing: every snapshot fails to be written and read.
 class AlmacenRoto : public AlmacenInstantaneas {
-public:
+  public:
     void Guarda(const std::string&) override {}
     void Carga(const std::string&) override {}
     void Borra(const std::string&) override {}
@@ -445,7 +445,7 @@ TEST_F(EleccionSimulaMovimiento, CapturasLlegadasYSalidas) {
         ReiniciaTablero();
         BonoComerSaliendo = c.bonoComerSaliendo;
         if (c.origen != 0) Coloca(1, c.ficha, c.origen);
-        Coloca(1, 2, 60);   // slot 2 under piece 1 when it starts from 60
+        Coloca(1, 2, 60);  // slot 2 under piece 1 when it starts from 60
         Coloca(2, 1, 61);
         Coloca(2, 2, 56);
         Coloca(3, 1, 56);

@@ -12,8 +12,8 @@
 #include "EscenarioTablero.h"
 #include "engine/Ajustes.h"
 #include "engine/Archivos.h"
-#include "engine/FicherosEstado.h"
 #include "engine/EligeJugada.h"
+#include "engine/FicherosEstado.h"
 #include "engine/Instantaneas.h"
 #include "engine/RegistroEstado.h"
 #include "engine/Simulacion.h"
@@ -28,8 +28,8 @@ inline std::string Huella() {
     std::string huella = CodificaRegistroEstado(e) + "|" + CodificaRegistroJugadas(e) + "|";
     for (const Jugada& j : Jugadas)
         for (Entero campo : {j.Jugador, j.JugadorEnTurno, j.Dado1, j.Dado2, j.Pasos, j.Tipo,
-                             j.Ficha, j.IndiceValor, j.CasillaOrigen, j.CasillaDestino,
-                             j.NumDobles, j.InicioTirada, j.Suceso})
+                             j.Ficha, j.IndiceValor, j.CasillaOrigen, j.CasillaDestino, j.NumDobles,
+                             j.InicioTirada, j.Suceso})
             huella += std::to_string(campo) + ",";
     return huella + "|" + std::to_string(Jugadas.size());
 }
@@ -53,29 +53,29 @@ struct Resultado {
         return jugada.Ficha == o.jugada.Ficha && jugada.Pasos == o.jugada.Pasos &&
                jugada.IndiceValor == o.jugada.IndiceValor &&
                jugada.CasillaOrigen == o.jugada.CasillaOrigen &&
-               jugada.CasillaDestino == o.jugada.CasillaDestino &&
-               jugada.Tipo == o.jugada.Tipo && fichas == o.fichas && valores == o.valores &&
-               desglosar == o.desglosar && sacar == o.sacar && obligatorio == o.obligatorio;
+               jugada.CasillaDestino == o.jugada.CasillaDestino && jugada.Tipo == o.jugada.Tipo &&
+               fichas == o.fichas && valores == o.valores && desglosar == o.desglosar &&
+               sacar == o.sacar && obligatorio == o.obligatorio;
     }
 };
 
 inline Resultado ResultadoActual() {
-    return {JugadaElegida,    FichasParaContar, ValoresParaContar, ObligadoDesglosar,
-            PuedeSacar,       SacarObligatorio};
+    return {JugadaElegida,     FichasParaContar, ValoresParaContar,
+            ObligadoDesglosar, PuedeSacar,       SacarObligatorio};
 }
 
 inline std::ostream& operator<<(std::ostream& os, const Resultado& r) {
     return os << "ficha " << r.jugada.Ficha << " pasos " << r.jugada.Pasos << " indice "
               << r.jugada.IndiceValor << " " << r.jugada.CasillaOrigen << "->"
               << r.jugada.CasillaDestino << " tipo " << r.jugada.Tipo << " fichas " << r.fichas
-              << " valores " << r.valores << " desglosar " << r.desglosar << " sacar "
-              << r.sacar << " obligatorio " << r.obligatorio;
+              << " valores " << r.valores << " desglosar " << r.desglosar << " sacar " << r.sacar
+              << " obligatorio " << r.obligatorio;
 }
 
 // The state files as the game uses them, counting the loads that fail: a test position the
 // snapshots cannot carry would leave the search on a simulated board.
 class AlmacenVigilado : public AlmacenInstantaneas {
-public:
+  public:
     void Carga(const std::string& nombre) override {
         if (!CargaPartida(nombre)) ++fallos;
     }
@@ -85,7 +85,7 @@ public:
 }  // namespace escenario
 
 class EscenarioEleccion : public EscenarioTablero {
-protected:
+  protected:
     void SetUp() override {
         EscenarioTablero::SetUp();
         char plantilla[] = "/tmp/zuden-eleccion-XXXXXX";

@@ -22,7 +22,7 @@ struct CasoPeligro {
     const char* caso;
     Entero modoJuego, bonoComerSaliendo;
     std::vector<std::array<Entero, 3>> fichas;  // seat, piece, square, in slot order
-    Entero casilla;                            // square of seat 1's piece 1
+    Entero casilla;                             // square of seat 1's piece 1
     float peligro;
 };
 
@@ -30,16 +30,28 @@ TEST_F(EvaluacionPeligro, RiesgosYOcasionesDeUnaFicha) {
     const float sexto = 100.0f / 6;
     const CasoPeligro casos[] = {
         // 22 squares travelled plus the 20 the capturer would count, at one face in six.
-        {"sola en 10, con otra detrás a 3", 1, Verdadero, {{1, 1, 10}, {2, 1, 7}}, 10,
+        {"sola en 10, con otra detrás a 3",
+         1,
+         Verdadero,
+         {{1, 1, 10}, {2, 1, 7}},
+         10,
          -(22 + 20) * sexto / 100},
         {"sola en un seguro", 1, Verdadero, {{1, 1, 12}, {2, 1, 9}}, 12, 0.0f},
         {"con otra suya", 1, Verdadero, {{1, 1, 10}, {1, 2, 10}, {2, 1, 7}}, 10, 0.0f},
         // On another seat's start square beside one of its pieces: a 5 takes it with each of
         // the three pieces in that seat's box, with the bonus only when capturing while
         // leaving earns it.
-        {"en la salida ajena, con bono", 1, Verdadero, {{2, 1, 39}, {1, 1, 39}}, 39,
+        {"en la salida ajena, con bono",
+         1,
+         Verdadero,
+         {{2, 1, 39}, {1, 1, 39}},
+         39,
          -3 * (51 + 20) * sexto / 100},
-        {"en la salida ajena, sin bono", 1, Falso, {{2, 1, 39}, {1, 1, 39}}, 39,
+        {"en la salida ajena, sin bono",
+         1,
+         Falso,
+         {{2, 1, 39}, {1, 1, 39}},
+         39,
          -3 * 51 * sexto / 100},
         // A piece of seat 3 three squares ahead, 59 squares from its start.
         {"puede comer", 1, Verdadero, {{1, 1, 10}, {3, 1, 13}}, 10, (59 + 20) * sexto / 100},
@@ -127,7 +139,9 @@ TEST_F(EvaluacionCamino, TerminoDeSacarFichaDesdeNivel41) {
     };
     // A piece out of a box of three: the weight plus the three, a quarter of it when any
     // count leaves the box.
-    const Caso casos[] = {{1, Verdadero, 6 + 3}, {2, Verdadero, 8 + 3}, {3, Verdadero, 10 + 3},
+    const Caso casos[] = {{1, Verdadero, 6 + 3},
+                          {2, Verdadero, 8 + 3},
+                          {3, Verdadero, 10 + 3},
                           {2, Falso, (8 + 3) / 4.0f}};
     for (const Caso& c : casos) {
         ReiniciaTablero();

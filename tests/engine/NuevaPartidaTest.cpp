@@ -130,8 +130,9 @@ TEST_F(NuevaPartidaTest, AdministratorDrawsANewCodeAndSendsSettingsAndThrows) {
         red.aTodos.clear();
         primero = 0;
         servicios.alMensaje = [&](const prueba::MensajeVisto& m) {
-            if (m.titulo == W("Comienza la Partida"))
+            if (m.titulo == W("Comienza la Partida")) {
                 EXPECT_EQ(red.configuraciones, i + 1) << "settings sent before the question";
+            }
         };
         EmpiezaPartida();
         codigos.push_back(CodigoPartida);

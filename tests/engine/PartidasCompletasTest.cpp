@@ -26,7 +26,9 @@ struct Opciones {
 const Opciones kOpciones[] = {
     {"defaults", 1, 1, 1, 1, 2, 1, 2, true, true, true, true, true, 2, 4},
     {"two dice one by one", 2, 1, 1, 1, 2, 1, 2, true, true, true, true, true, 2, 4},
-    {"two dice summed, doubles leave, first counts", 2, 1, 1, 2, 1, 2, 3, true, true, true, true,
+    // Dice summed only with no extra for a double: with an extra, a piece two squares before
+    // home could never count the 2 its 1-1 would give, and such a game need not end.
+    {"two dice summed, doubles leave, first counts", 2, 1, 1, 3, 1, 2, 3, true, true, true, true,
      true, 1, 4},
     {"eight pieces, no six bonus, two seats", 1, 2, 1, 3, 2, 1, 2, true, true, true, true, true, 2,
      2},
@@ -40,7 +42,9 @@ const Opciones kOpciones[] = {
     {"first piece counts, one die", 1, 1, 1, 1, 2, 1, 3, true, true, true, true, true, 2, 3},
     {"two dice, doubles leave, no extra", 2, 1, 1, 3, 2, 2, 2, true, true, true, false, false, 1,
      3},
-    {"eight pieces, two dice summed", 2, 2, 1, 1, 1, 1, 2, true, true, true, true, true, 2, 2},
+    {"eight pieces, two dice summed", 2, 2, 1, 3, 1, 1, 2, true, true, true, true, true, 2, 2},
+    {"eight pieces, two dice, twice the double", 2, 2, 1, 2, 2, 2, 3, true, true, true, true,
+     true, 1, 3},
     {"two dice one by one, free exits", 2, 1, 1, 1, 2, 1, 1, false, true, false, true, true, 1, 4},
 };
 
@@ -91,7 +95,7 @@ class PartidasCompletasTest : public PartidaDePrueba {};
 TEST_F(PartidasCompletasTest, EveryGameEndsWithAWinnerAndLeavesRecordsThatReplayAndLoad) {
     std::uint64_t semilla = 1;
     for (const Opciones& o : kOpciones) {
-        for (int partida = 0; partida < 2; ++partida, ++semilla) {
+        for (int partida = 0; partida < 4; ++partida, ++semilla) {
             SCOPED_TRACE(::testing::Message() << o.nombre << ", seed " << semilla);
             NuevoCaso();
             PonOpciones(o);
@@ -110,6 +114,8 @@ TEST_F(PartidasCompletasTest, EveryGameEndsWithAWinnerAndLeavesRecordsThatReplay
                 fichero = TextoPartidaCompleta();
             };
             servicios.alDejarCorrer = [] { EsperandoTirada = Falso; };
+            const size_t historiales =
+                LeeHistorial(apoyo_estado::LeeBytes(carpeta / FicheroHistorial)).size();
             EmpiezaPartida();
 
             ASSERT_NE(ganador, 0) << "no end of game";
@@ -117,7 +123,8 @@ TEST_F(PartidasCompletasTest, EveryGameEndsWithAWinnerAndLeavesRecordsThatReplay
             EXPECT_FALSE(PartidaEnCurso);
             EXPECT_EQ(NumJugadas, 0);
             EXPECT_EQ(LeeHistorial(apoyo_estado::LeeBytes(carpeta / FicheroHistorial)).size(),
-                      static_cast<size_t>(partida + 1));
+                      historiales + 1);
+            EXPECT_GE(ultima, 4 * NumFichas) << "a game moves every piece home at least once";
 
             // The records alone carry the game to its final position.
             VaciaTablero();

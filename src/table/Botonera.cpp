@@ -1,0 +1,327 @@
+#include "table/Botonera.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/Ajustes.h"
+#include "engine/EstadoRed.h"
+#include "engine/FicherosEstado.h"
+#include "engine/Interfaz.h"
+#include "engine/Jugadas.h"
+#include "engine/ModosMesa.h"
+#include "engine/NuevaPartida.h"
+#include "engine/Partida.h"
+#include "engine/Tablero.h"
+#include "engine/Archivos.h"
+#include "engine/Texto.h"
+#include "network/Protocolo.h"
+#include "platform/Ayuda.h"
+#include "platform/Cursores.h"
+#include "platform/TextoQt.h"
+#include "table/DibujoFichas.h"
+#include "table/Dimensiones.h"
+#include "table/Grabadora.h"
+#include "table/Laterales.h"
+#include "table/Mesa.h"
+#include "table/Popup.h"
+#include "table/Senalar.h"
+
+QPointer<AreaDibujo> Pic_Boton[10];
+Entero NuevaPartida = Falso;
+Entero RestaurarAnterior = Falso;
+Entero ReiniciarRed = Falso;
+EntradasLaterales Laterales;
+
+namespace {
+
+constexpr int kLadoBoton = 48;
+constexpr int kAnchoBarra = 141;
+constexpr Entero kSonidoBoton = 9;
+constexpr Entero kSincrono = 0;
+constexpr Entero kTemaRed = 5100;
+constexpr Entero kTemaSalirGrabadora = 2300;
+constexpr Entero kEsperaTutor = 420;
+
+const char* const kAyudas[10] = {"",
+                                 "Comenzar nueva partida",
+                                 "Personalizar la aplicación",
+                                 "Normas de juego",
+                                 "Tutor de juego",
+                                 "Estadísticas",
+                                 "Histórico de partidas",
+                                 "Ayuda e información",
+                                 "Salir del programa",
+                                 "Enviar mensaje"};
+
+void Termina() {
+    std::fflush(nullptr);
+    // The turn loop may be waiting several calls down: the process ends here, with the state
+    // already written, rather than unwinding them.
+    std::_Exit(0);
+}
+
+bool EsPersonaEnTurno() { return Turno >= 1 && Turno <= 4 && ControlJugador[Turno] == 1; }
+
+// The side window behind a button, empty for the buttons that open none.
+const std::function<void()>* VentanaDeBoton(Entero indice) {
+    switch (indice) {
+        case BotonPersonal: return &Laterales.AbrePersonal;
+        case BotonNormas: return &Laterales.AbreNormas;
+        case BotonEstadis: return &Laterales.AbreEstadis;
+        case BotonHistoric: return &Laterales.AbreHistoric;
+        case BotonMensaRed: return &Laterales.AbreMensaRed;
+        default: return nullptr;
+    }
+}
+
+bool ReglaDeshabilita(Entero indice) {
+    switch (indice) {
+        case BotonNueva: return GrabadoraEncendida;
+        case BotonPersonal: return GrabadoraEncendida || EsperandoJugada;
+        case BotonNormas: return GrabadoraEncendida || EsperandoConexiones;
+        case BotonTutor: return !(EsPersonaEnTurno() && EsperandoJugada);
+        case BotonEstadis: return NumJugadas == 0 || !EsPersonaEnTurno();
+        case BotonSalir:
+            return PartidaEnCurso && !EsperandoTirada && !EsperandoJugada && !EsperandoMensajeRed;
+        default: return false;
+    }
+}
+
+void Avisa(const char* titulo, const char* texto, Entero lineas, Entero tema) {
+    Servicios->Mensaje(W(titulo), W(texto), lineas, 1, tema);
+}
+
+// Button 1. False when the press ends at once (a client may not start a game).
+bool ComienzaPartida() {
+    if (JugarEnRed && ModoRed == 2) {
+        Avisa("Partida en red",
+              "Cuando se juega una partida en red en modo  Cliente  no  se puede comenzar una "
+              "nueva partida, ya que esta posibilidad sólo la tiene el Administrador de la misma.",
+              3, kTemaRed);
+        return false;
+    }
+    bool respuesta = true;
+    if (PartidaEnCurso)
+        respuesta = Servicios->Mensaje(W("Abandonar la partida en curso"),
+                                       W("¿Desea  abandonar   la   partida  que   está  jugando  "
+                                         "para comenzar una nueva partida?"),
+                                       2, 2, 0);
+    if (respuesta) {
+        if (JugarEnRed) Red->EnviaATodos(MensajeNuevaPartida());
+        EmpiezaPartida();
+    }
+    return true;
+}
+
+// Button 4. False when the press ends at once (no tutor in network play).
+bool SenalaTutor() {
+    if (JugarEnRed) {
+        Avisa("Partida en red",
+              "Cuando se juega una partida en red no puede utilizar el Tutor de Juego ninguno "
+              "de los jugadores.",
+              2, kTemaRed);
+        return false;
+    }
+    Servicios->Espera(kEsperaTutor);
+    SenalaJugada(JugadaElegida.CasillaOrigen, SenalaConTutor);
+    return true;
+}
+
+// Button 8: returns only when the program goes on.
+void Sal() {
+    if (GrabadoraEncendida) {
+        Avisa("Salir del programa",
+              "Tiene que apagar la Grabadora de jugadas antes de poder abandonar el programa.", 2,
+              kTemaSalirGrabadora);
+        return;
+    }
+    CierraAyudas();
+    bool respuesta = true;
+    if (PartidaEnCurso) {
+        if (JugarEnRed)
+            respuesta = Servicios->Mensaje(W("Salir del programa"),
+                                           W("¿Desea salir del programa y abandonar la partida "
+                                             "en red?"),
+                                           1, 2, kTemaRed);
+        else
+            respuesta = Servicios->Mensaje(W("Posponer la partida en curso"),
+                                           W("¿Desea  abandonar  el  programa  para  continuar  "
+                                             "en  otro momento la partida que está jugando?"),
+                                           2, 2, 0);
+    }
+    if (!respuesta) return;
+    if (!JugarEnRed) {
+        RebobinaTirada();
+        GuardaConfiguracion();
+    }
+    if (Laterales.CierraRed) Laterales.CierraRed();
+    BorraFichero(FicheroAntesDeRed);
+    if (mesa) mesa->hide();
+    TerminaPrograma();
+}
+
+// Step 6 of a press: what the windows opened by the command asked for. Each request is taken
+// and cleared before it is acted on, so a press nested in the game it starts cannot make this
+// one act on it again.
+void ActuaPeticiones() {
+    const bool restaurar = RestaurarAnterior, reiniciar = ReiniciarRed, nueva = NuevaPartida;
+    RestaurarAnterior = ReiniciarRed = NuevaPartida = Falso;
+    if (restaurar) {
+        CargaPartida(FicheroAntesDeRed);
+        if (PartidaCargada) {
+            RetrocedeTurno();
+            PartidaCargada = Falso;
+            if (PartidaEnCurso) JuegaPartida();
+        }
+        return;
+    }
+    if (reiniciar && Laterales.IniciaRed) Laterales.IniciaRed();
+    if (PartidaEnCurso && nueva) EmpiezaPartida();
+}
+
+void DibujaBarra(AreaDibujo* barra) {
+    Superficie& s = barra->Lienzo();
+    const int W = s.Ancho(), H = s.Alto();
+    s.Borra();
+    s.Caja(0, 0, W - 1, H - 1, kMarcoOscuro);
+    s.Linea(0, 0, W, 0, kMarcoClaro);
+    s.Linea(0, 0, 0, H, kMarcoClaro);
+    barra->update();
+}
+
+int Rint(double v) { return static_cast<int>(RedondeaPar(v)); }
+
+}  // namespace
+
+void (*TerminaPrograma)() = Termina;
+
+DisposicionBotonera CalculaBotonera(int anchoPantalla, int altoPantalla, int ladoTablero,
+                                    bool enRed) {
+    const double A = anchoPantalla, B = ladoTablero;
+    DisposicionBotonera d{};
+    d.barraIzq = Rint((A - B - kAnchoBarra) / 2 + B);
+    d.barraArriba = 10;
+    d.barraAncho = kAnchoBarra;
+    d.barraAlto = enRed ? 300 : 242;
+    d.grabadoraIzq = Rint((A - B - 50) / 2 + B);
+    d.grabadoraArriba = d.barraAlto + d.barraArriba + 14;
+    d.listaIzq = Rint((A - B - 194) / 2 + B);
+    d.listaArriba = enRed ? d.grabadoraArriba : 75 + d.grabadoraArriba + 6;
+    d.listaAncho = 194;
+    d.listaAlto = altoPantalla - d.listaArriba - 5;
+    return d;
+}
+
+void CreaBotonera(VentanaMesa* ventana) {
+    for (Entero k = 1; k <= 9; ++k) {
+        auto* boton = new AreaDibujo(ventana->Pic_Botonera);
+        boton->setFocusPolicy(Qt::NoFocus);
+        boton->resize(kLadoBoton, kLadoBoton);
+        boton->setToolTip(QTextoDe(W(kAyudas[k])));
+        PonCursor(boton, PunteroManoIndice);
+        Pic_Boton[k] = boton;
+        QObject::connect(boton, &AreaDibujo::RatonMovido,
+                         [k](int, int, double, double) { Pic_Boton_MouseMove(k); });
+        QObject::connect(boton, &AreaDibujo::RatonPulsado,
+                         [k](int, int, double, double) { Pic_Boton_MouseDown(k); });
+    }
+    QObject::connect(ventana->Pic_Botonera, &AreaDibujo::RatonMovido,
+                     [](int, int, double, double) { Pic_Botonera_MouseMove(); });
+}
+
+void ColocaBotonera() {
+    if (!mesa) return;
+    const DisposicionBotonera d =
+        CalculaBotonera(AnchoPantalla, AltoPantalla, LadoTablero, JugarEnRed != Falso);
+    AreaDibujo* barra = mesa->Pic_Botonera;
+    barra->setGeometry(d.barraIzq, d.barraArriba, d.barraAncho, d.barraAlto);
+    DibujaBarra(barra);
+    for (Entero k = 1; k <= 9; ++k) {
+        AreaDibujo* boton = Pic_Boton[k];
+        if (!boton) continue;
+        boton->setGeometry(BotonX[k], BotonY[k], kLadoBoton, kLadoBoton);
+        boton->Lienzo().Copia(0, 0, kLadoBoton, kLadoBoton, mesa->Pic_BmpBoton, (k - 1) * 49, 0);
+        boton->setVisible(k != BotonMensaRed || JugarEnRed);
+        boton->update();
+    }
+    if (!JugarEnRed) mesa->Pic_TexTurno->hide();
+    barra->show();
+
+    mesa->Pic_Grabadora->setGeometry(d.grabadoraIzq, d.grabadoraArriba, 50, 75);
+    mesa->Pic_Grabadora->Lienzo().Copia(0, 0, 50, 75, mesa->Pic_BmpVario, 0, 0);
+    mesa->Pic_Grabadora->update();
+    mesa->Lis_Grabadora->setGeometry(d.listaIzq, d.listaArriba, d.listaAncho, d.listaAlto);
+}
+
+bool BotonDeshabilitado(Entero indice) {
+    const std::function<void()>* ventana = VentanaDeBoton(indice);
+    if (ventana && !*ventana) return true;
+    return ReglaDeshabilita(indice);
+}
+
+void Pic_Boton_MouseMove(Entero indice) {
+    UltimoRatonX = 999.0f;
+    if (indice < 1 || indice > 9 || !Pic_Boton[indice]) return;
+    AreaDibujo* boton = Pic_Boton[indice];
+    const bool prohibido = CursorDe(boton) == CursorProhibido;
+    const bool deshabilitado = BotonDeshabilitado(indice);
+    if (prohibido && !deshabilitado) PonCursor(boton, PunteroManoIndice);
+    if (!prohibido && deshabilitado) PonCursor(boton, CursorProhibido);
+}
+
+void Pic_Botonera_MouseMove() {
+    UltimoRatonX = 999.0f;
+    PonCursor(mesa, CursorFlecha);
+}
+
+void Pic_Boton_MouseDown(Entero indice) {
+    if (indice < 1 || indice > 9) return;
+    OcultaPopup();
+    if (Pic_Boton[indice] && CursorDe(Pic_Boton[indice]) == CursorProhibido) return;
+    // The pointer may be older than the state: the rule is asked again.
+    if (BotonDeshabilitado(indice)) return;
+    Servicios->Sonido(kSincrono, kSonidoBoton);
+    NuevaPartida = RestaurarAnterior = ReiniciarRed = Falso;
+
+    switch (indice) {
+        case BotonNueva:
+            if (!ComienzaPartida()) return;
+            break;
+        case BotonTutor:
+            if (!SenalaTutor()) return;
+            break;
+        case BotonAyuda:
+            AbreAyudaInicio();
+            break;
+        case BotonSalir:
+            Sal();
+            break;
+        default:
+            if (const auto* ventana = VentanaDeBoton(indice); ventana && *ventana) (*ventana)();
+            break;
+    }
+    ActuaPeticiones();
+}
+
+void RebobinaTirada() {
+    if (!PartidaEnCurso) return;
+    bool rebobinada = false;
+    // The throw was made: the moves it made so far are undone, without walking, down to the
+    // record that began it. The move being chosen is not recorded yet, so the first step back
+    // is taken whatever the record at NumJugadas holds.
+    if (!NuevaTirada && NumJugadas > 1) {
+        SinRecorrido = Verdadero;
+        do {
+            RetrocedeJugada();
+        } while (NumJugadas > 1 && NumJugadas <= LimiteJugadas() &&
+                 Jugadas[NumJugadas].InicioTirada == 0);
+        SinRecorrido = Falso;
+        if (NumJugadas - 1 >= 0 && NumJugadas - 1 <= LimiteJugadas())
+            NumDobles = Jugadas[NumJugadas - 1].NumDobles;
+        rebobinada = true;
+    }
+    // A first choice of the throw keeps its throw's six or double in NumDobles; the throw is
+    // made again at the next start. After a rewind the count is already the one before it.
+    if (!rebobinada && EsperandoJugada && NumDobles > 0) --NumDobles;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The button bar: the strip right of the board with its nine buttons (new game, players and
+// settings, rules, tutor, statistics, results history, help, exit, chat), the recorder's panel
+// and the move list below it, and what each button does.
+#include <QPointer>
+
+#include "engine/Tipos.h"
+#include "platform/Superficie.h"
+
+class VentanaMesa;
+
+inline constexpr Entero BotonNueva = 1, BotonPersonal = 2, BotonNormas = 3, BotonTutor = 4,
+                        BotonEstadis = 5, BotonHistoric = 6, BotonAyuda = 7, BotonSalir = 8,
+                        BotonMensaRed = 9;
+
+// ---- Controls (owner: this file; made with the table window by CreaBotonera) ----------------
+// Buttons 1..9 inside the bar (element 0 unused), each 48 by 48. A disabled button is one that
+// shows the no-drop pointer.
+extern QPointer<AreaDibujo> Pic_Boton[10];
+
+// ---- Requests left by the side windows (owner: this file). Every accepted press clears them
+// before its command; the windows it opens set them; the same press acts on them and
+// consumes them. Flags. --------------------------------------------------------------------------
+extern Entero NuevaPartida;       // start a new game
+extern Entero RestaurarAnterior;  // reload the situation saved before network play
+extern Entero ReiniciarRed;       // run the connection phase again
+
+// Ends the process once the exit has saved and closed what it must. Tests put their own here.
+extern void (*TerminaPrograma)();
+
+// Where the strip's parts go for a screen of `anchoPantalla` by `altoPantalla`, a board of
+// side `ladoTablero` and network play on or off.
+struct DisposicionBotonera {
+    int barraIzq, barraArriba, barraAncho, barraAlto;
+    int grabadoraIzq, grabadoraArriba;
+    int listaIzq, listaArriba, listaAncho, listaAlto;
+};
+DisposicionBotonera CalculaBotonera(int anchoPantalla, int altoPantalla, int ladoTablero,
+                                    bool enRed);
+// Place of button k inside the bar.
+inline constexpr int BotonX[10] = {0, 15, 15, 78, 15, 78, 15, 78, 78, 15};
+inline constexpr int BotonY[10] = {0, 10, 68, 68, 126, 126, 184, 10, 184, 242};
+
+void CreaBotonera(VentanaMesa* ventana);
+
+// Lays the strip out for the present JugarEnRed and draws the bar and the recorder's panel.
+void ColocaBotonera();
+
+// The rule that disables button `indice` in the present state (a window not built yet
+// disables its button too).
+bool BotonDeshabilitado(Entero indice);
+// The mouse over button `indice`: its pointer follows its rule.
+void Pic_Boton_MouseMove(Entero indice);
+// The mouse over the bar between the buttons: the default pointer.
+void Pic_Botonera_MouseMove();
+// Runs the command of button `indice` (a press with any mouse button, or a call from the
+// new-game routine, the keyboard or the network with index 2). A button that shows the
+// no-drop pointer, or that its rule disables now, does nothing.
+void Pic_Boton_MouseDown(Entero indice);
+
+// The exit's rewind of an interrupted throw to its start, before the game is saved.
+void RebobinaTirada();

@@ -1,0 +1,389 @@
+#include "table/Grabadora.h"
+
+#include <QEvent>
+#include <QListWidget>
+
+#include "engine/Campos.h"
+#include "engine/Ejecucion.h"
+#include "engine/FicherosEstado.h"
+#include "engine/Interfaz.h"
+#include "engine/ModosMesa.h"
+#include "engine/Partida.h"
+#include "engine/Tablero.h"
+#include "engine/Texto.h"
+#include "engine/Valores.h"
+#include "platform/Cursores.h"
+#include "platform/Formato.h"
+#include "platform/TextoQt.h"
+#include "table/Arrastre.h"
+#include "table/DibujoFichas.h"
+#include "table/Entrada.h"
+#include "table/ListaDados.h"
+#include "table/Mesa.h"
+#include "table/Paneles.h"
+#include "table/Popup.h"
+
+Entero UltimaJugadaGrabada = 0;
+Entero TurnoGrabado = 0;
+Entero RetrocesoAuto = Falso;
+Entero AvanceAuto = Falso;
+
+namespace {
+
+constexpr int kAltoBoton = 13;
+constexpr int kDesplazaAbajo = 51;
+constexpr int kAnchoDibujo[7] = {0, 42, 21, 21, 21, 21, 21};
+constexpr int kAnchoPulsar[7] = {0, 38, 21, 21, 21, 21, 21};
+constexpr int kAnchoPuntero[7] = {0, 38, 21, 21, 21, 21, 25};
+const char* const kAyudas[7] = {"",
+                                " Encender/Apagar mando ",
+                                " Retroceder 1 jugada ",
+                                " Avanzar 1 jugada ",
+                                " Retroceso automático ",
+                                " Avance automático ",
+                                " Restaurar partida "};
+constexpr Entero kSincrono = 0;
+constexpr Entero kSonidoAbajo = 6, kSonidoArriba = 7;
+constexpr Entero kPasoAuto = 5;
+
+bool Encendida() { return GrabadoraEncendida != Falso; }
+bool Automatico() { return RetrocesoAuto || AvanceAuto; }
+
+std::string Nombre(Entero jugador) {
+    return jugador >= 1 && jugador <= 4 ? NombreJugador[jugador] : std::string();
+}
+
+// The second line and the text of the first for a counting move, by its result.
+void LineasCuenta(const Jugada& j, const std::string& nombre, const std::string& n,
+                  std::string& texto, std::string& segunda) {
+    texto = nombre + " cuenta " + n;
+    switch (j.Suceso) {
+        case SucesoCaptura: segunda = "y come ficha"; break;
+        case SucesoAbreBarrera: segunda = "para abrir barrera"; break;
+        case SucesoSaleASalida:
+            texto = nombre + " saca ficha";
+            segunda = "a casilla de salida";
+            break;
+        case SucesoSaleAOtra:
+            texto = nombre + " saca ficha";
+            segunda = "contando " + n;
+            break;
+        case SucesoLlegaCasa: segunda = "y llega a casa"; break;
+        case SucesoSalidaObligatoria:
+            texto = nombre + " saca ficha";
+            segunda = "obligatoriamente";
+            break;
+        default: break;
+    }
+}
+
+QListWidget* Lista() { return mesa ? mesa->Lis_Grabadora : nullptr; }
+
+std::vector<std::string> LineasDeLista() {
+    std::vector<std::string> lineas;
+    if (QListWidget* l = Lista())
+        for (int i = 0; i < l->count(); ++i) lineas.push_back(TextoDe(l->item(i)->text()));
+    return lineas;
+}
+
+void SeleccionaLinea(int indice) {
+    QListWidget* l = Lista();
+    if (!l || indice < 0 || indice >= l->count()) return;
+    l->setCurrentRow(indice);
+    l->item(indice)->setSelected(true);
+    l->scrollToItem(l->item(indice));
+}
+
+void Deselecciona() {
+    if (QListWidget* l = Lista()) {
+        l->clearSelection();
+        l->setCurrentRow(-1);
+    }
+}
+
+void DibujaBoton(Entero boton, bool abajo) {
+    if (!mesa || boton < 1 || boton > 6) return;
+    AreaDibujo* panel = mesa->Pic_Grabadora;
+    const int x = BotonGrabadoraX[boton], y = BotonGrabadoraY[boton];
+    panel->Lienzo().Copia(x, y, kAnchoDibujo[boton], kAltoBoton, mesa->Pic_BmpVario,
+                          x + (abajo ? kDesplazaAbajo : 0), y);
+    panel->Refresca();
+}
+
+void PunteroMesa(std::string_view nombre) { PonCursor(mesa, nombre); }
+bool PunteroMesaNormal() { return !mesa || CursorDe(mesa) == CursorFlecha; }
+
+// An automatic loop: steps while its flag stays set, the recorder stays on and the same game
+// goes on; events run between the steps, so a second press of its button stops it.
+void BucleAutomatico(Entero& bandera, Entero boton, bool atras) {
+    if (bandera) {
+        bandera = Falso;
+        return;
+    }
+    DibujaBoton(boton, true);
+    Servicios->Sonido(kSincrono, kSonidoAbajo);
+    bandera = Verdadero;
+    const unsigned long generacion = GeneracionPartida;
+    while (bandera && Encendida() && GeneracionPartida == generacion &&
+           (atras ? NumJugadas > 1 : NumJugadas < UltimaJugadaGrabada)) {
+        if (atras)
+            RetrocedeJugada();
+        else
+            AvanzaJugadaGrabadora();
+        Servicios->Espera(kPasoAuto);
+        Servicios->DejaCorrerEventos();
+    }
+    DibujaBoton(boton, false);
+    Servicios->Sonido(kSincrono, kSonidoArriba);
+    bandera = Falso;
+}
+
+void Apaga() {
+    PunteroMesa(CursorRelojArena);
+    Servicios->Espera(10);
+    while (NumJugadas < UltimaJugadaGrabada && NumJugadas <= LimiteJugadas())
+        AvanzaJugadaGrabadora();
+    Turno = TurnoGrabado;
+    CierraGrabadora();
+}
+
+void Enciende() {
+    if (MovimientoManual || ArrastrandoFicha) ApagaMovimientoManual();
+    OcultaListaDados();
+    BorraZonasDados();
+    RefrescaMesa();
+    if (EsperandoTirada && NumJugadas > 1) AbreGrabadora();
+}
+
+void UnPaso(Entero boton, bool atras) {
+    DibujaBoton(boton, true);
+    Servicios->Sonido(kSincrono, kSonidoAbajo);
+    if (atras) {
+        if (NumJugadas > 1) RetrocedeJugada();
+    } else {
+        AvanzaJugadaGrabadora();
+    }
+    DibujaBoton(boton, false);
+    Servicios->Sonido(kSincrono, kSonidoArriba);
+}
+
+// Resumes the game from the start of the throw the shown position belongs to.
+void Restaura() {
+    DibujaBoton(BotonRestaura, true);
+    PunteroMesa(CursorRelojArena);
+    Servicios->Sonido(kSincrono, kSonidoAbajo);
+    Servicios->Espera(8);
+    while (NumJugadas > 1 && NumJugadas <= LimiteJugadas() &&
+           Jugadas[NumJugadas].InicioTirada == 0)
+        RetrocedeJugada();
+    if (NumJugadas >= 1 && NumJugadas <= LimiteJugadas()) {
+        const Entero enTurno = Jugadas[NumJugadas].JugadorEnTurno;
+        if (enTurno >= 1 && enTurno <= 4) Turno = enTurno;
+    }
+    const int desde = IndiceJugadaEnLista(NumJugadas);
+    if (QListWidget* l = Lista(); l && desde > 0)
+        while (l->count() > desde) delete l->takeItem(l->count() - 1);
+    BorraZonasDados();
+    if (NumJugadas - 1 >= 0 && NumJugadas - 1 <= LimiteJugadas())
+        NumDobles = Jugadas[NumJugadas - 1].NumDobles;
+    MuestraUltimosDados(Turno);
+    if (Turno >= 1 && Turno <= 4) MensajeTurno = TextoLanza(Turno);
+    DibujaBoton(BotonRestaura, false);
+    Servicios->Sonido(kSincrono, kSonidoArriba);
+    Servicios->Espera(8);
+    CierraGrabadora();
+}
+
+// The pointer over the move list, which the list's own widget reports to its viewport.
+class FiltroLista : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::MouseMove) Lis_Grabadora_MouseMove();
+        return QObject::eventFilter(objeto, evento);
+    }
+};
+
+}  // namespace
+
+std::vector<std::string> LineasJugada(Entero numero, const Jugada& j, Entero numDados) {
+    const std::string nombre = Nombre(j.Jugador);
+    const std::string n = Formato(j.Pasos, "#0");
+    std::string texto, segunda;
+    switch (j.Tipo) {
+        case TipoNoPuede:
+            texto = nombre + " no puede";
+            segunda = "contar " + n;
+            break;
+        case TipoNoPuedeEnEspera:
+            texto = nombre + " no puede";
+            segunda = "sacar ficha";
+            break;
+        case TipoComida:
+            texto = "Ficha de " + nombre;
+            segunda = "a cuadro de espera";
+            break;
+        case TipoManual: texto = "Movimiento manual"; break;
+        case TipoSaleDoblePrimera:
+            texto = nombre + " sale con";
+            segunda = "dos fichas (1ra)";
+            break;
+        case TipoSaleDobleSegunda:
+            texto = nombre + " sale con";
+            segunda = "dos fichas (2da)";
+            break;
+        case TipoSaleContando:
+            texto = nombre + " sale";
+            segunda = "contando " + n;
+            break;
+        case TipoDevuelta:
+            texto = "Ficha de " + nombre;
+            segunda = std::string("eliminada (3 ") + (numDados == 1 ? "seises)" : "dobles)");
+            break;
+        default: LineasCuenta(j, nombre, n, texto, segunda); break;
+    }
+    std::vector<std::string> lineas{Formato(numero, "@@@") + " " + texto};
+    if (!segunda.empty()) lineas.push_back("    " + segunda);
+    return lineas;
+}
+
+int IndiceJugadaEnLista(const std::vector<std::string>& lineas, Entero numero) {
+    size_t ancho = 3;
+    for (size_t i = 0; i < lineas.size(); ++i) {
+        const double valor = ValorNumerico(std::string_view(lineas[i]).substr(0, ancho));
+        if (valor == numero) return static_cast<int>(i);
+        if (valor == 999) ancho = 4;
+    }
+    return 0;
+}
+
+int IndiceJugadaEnLista(Entero numero) { return IndiceJugadaEnLista(LineasDeLista(), numero); }
+
+Entero BotonGrabadoraEn(float x, float y, bool paraPuntero) {
+    for (Entero b = 1; b <= 6; ++b) {
+        const int ancho = paraPuntero ? kAnchoPuntero[b] : kAnchoPulsar[b];
+        const float x0 = BotonGrabadoraX[b], y0 = BotonGrabadoraY[b];
+        if (x >= x0 && x <= x0 + ancho && y >= y0 && y <= y0 + kAltoBoton) return b;
+    }
+    return 0;
+}
+
+bool BotonGrabadoraUsable(Entero boton) {
+    const bool encendida = Encendida();
+    switch (boton) {
+        case BotonEncender: return EsperandoTirada != Falso;
+        case BotonRetrocede: return encendida && NumJugadas >= 2 && !Automatico();
+        case BotonAvanza: return encendida && NumJugadas < UltimaJugadaGrabada && !Automatico();
+        case BotonRetrocesoAuto: return encendida && NumJugadas >= 2 && !AvanceAuto;
+        case BotonAvanceAuto:
+            return encendida && NumJugadas < UltimaJugadaGrabada && !RetrocesoAuto;
+        case BotonRestaura:
+            return encendida && NumJugadas != UltimaJugadaGrabada && !Automatico();
+        default: return false;
+    }
+}
+
+void CreaGrabadora(VentanaMesa* ventana) {
+    RetrocesoAuto = AvanceAuto = Falso;
+    AreaDibujo* panel = ventana->Pic_Grabadora;
+    panel->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(panel, &AreaDibujo::RatonMovido,
+                     [](int, int, double x, double y) { Pic_Grabadora_MouseMove(x, y); });
+    QObject::connect(panel, &AreaDibujo::RatonPulsado,
+                     [](int, int, double x, double y) { Pic_Grabadora_MouseDown(x, y); });
+    QListWidget* lista = ventana->Lis_Grabadora;
+    lista->setFocusPolicy(Qt::NoFocus);
+    lista->setMouseTracking(true);
+    lista->viewport()->setMouseTracking(true);
+    lista->viewport()->installEventFilter(new FiltroLista(lista));
+}
+
+void DescribeJugada(Entero n) {
+    QListWidget* l = Lista();
+    if (!l || n < 1 || n > LimiteJugadas()) return;
+    for (const std::string& linea : LineasJugada(n, Jugadas[n], NumDados))
+        l->addItem(QTextoDe(linea));
+    if (!CargandoFichero) {
+        SeleccionaLinea(l->count() - 1);
+        Deselecciona();
+        l->scrollToBottom();
+    }
+}
+
+void AbreGrabadora() {
+    DibujaBoton(BotonEncender, true);
+    SeleccionaLinea(IndiceJugadaEnLista(static_cast<Entero>(NumJugadas - 1)));
+    GrabadoraEncendida = Verdadero;
+    UltimaJugadaGrabada = NumJugadas;
+    TurnoGrabado = Turno;
+    Servicios->Sonido(kSincrono, kSonidoAbajo);
+}
+
+void CierraGrabadora() {
+    GrabadoraEncendida = Falso;
+    Deselecciona();
+    DibujaBoton(BotonEncender, false);
+    Servicios->Sonido(kSincrono, kSonidoArriba);
+    Servicios->Espera(10);
+    PunteroMesa(CursorFlecha);
+    MuestraTextoMensaje(MensajeTurno);
+    MuestraUltimosDados(Turno);
+}
+
+void RetrocedeJugada() {
+    if (NumJugadas <= 1 || NumJugadas - 1 > LimiteJugadas()) return;
+    --NumJugadas;
+    EjecutaJugada(EjecutaAtras);
+    const Entero jugador = Jugadas[NumJugadas].Jugador;
+    if (jugador >= 1 && jugador <= 4) Turno = jugador;
+    SeleccionaLinea(IndiceJugadaEnLista(static_cast<Entero>(NumJugadas - 1)));
+}
+
+void AvanzaJugadaGrabadora() {
+    if (NumJugadas >= UltimaJugadaGrabada || NumJugadas > LimiteJugadas()) return;
+    EjecutaJugada(EjecutaAdelante);
+    ++NumJugadas;
+    const Entero jugador =
+        NumJugadas < UltimaJugadaGrabada ? Jugadas[NumJugadas].Jugador : TurnoGrabado;
+    if (jugador >= 1 && jugador <= 4) Turno = jugador;
+    SeleccionaLinea(IndiceJugadaEnLista(static_cast<Entero>(NumJugadas - 1)));
+}
+
+void Pic_Grabadora_MouseMove(float x, float y) {
+    UltimoRatonX = 999.0f;
+    const Entero boton = BotonGrabadoraEn(x, y, true);
+    const bool usable = boton != 0 && BotonGrabadoraUsable(boton);
+    const bool conAyuda = boton == BotonEncender || usable;
+    const QString ayuda = conAyuda ? QTextoDe(W(kAyudas[boton])) : QString();
+    if (usable) {
+        if (PunteroMesaNormal()) PunteroMesa(PunteroManoIndice);
+    } else if (!PunteroMesaNormal()) {
+        PunteroMesa(CursorFlecha);
+    }
+    if (mesa && mesa->Pic_Grabadora->toolTip() != ayuda) mesa->Pic_Grabadora->setToolTip(ayuda);
+    CursorActual = -1;
+}
+
+void Pic_Grabadora_MouseDown(float x, float y) {
+    if (PunteroMesaNormal()) return;
+    OcultaPopup();
+    const Entero boton = BotonGrabadoraEn(x, y, false);
+    // The pointer shows what was usable at the last move; the press asks again.
+    if (!boton || !BotonGrabadoraUsable(boton)) return;
+    switch (boton) {
+        case BotonEncender:
+            if (Encendida())
+                Apaga();
+            else
+                Enciende();
+            break;
+        case BotonRetrocede: UnPaso(boton, true); break;
+        case BotonAvanza: UnPaso(boton, false); break;
+        case BotonRetrocesoAuto: BucleAutomatico(RetrocesoAuto, boton, true); break;
+        case BotonAvanceAuto: BucleAutomatico(AvanceAuto, boton, false); break;
+        case BotonRestaura: Restaura(); break;
+        default: break;
+    }
+}

@@ -1,0 +1,63 @@
+#include "table/MesaJugable.h"
+
+#include "platform/Cursores.h"
+#include "table/Botonera.h"
+#include "table/Entrada.h"
+#include "table/Grabadora.h"
+#include "table/Guia.h"
+#include "table/ListaDados.h"
+#include "table/PanelContar.h"
+#include "table/Popup.h"
+#include "table/Senalar.h"
+
+void MesaJugable::DescribeJugada(Entero n) { ::DescribeJugada(n); }
+void MesaJugable::MuestraOpcionesContar() { ::MuestraOpcionesContar(); }
+void MesaJugable::MuestraMensajeTurno() { ::MuestraMensajeTurno(); }
+void MesaJugable::SenalaJugada(Entero casilla, Entero modo) { ::SenalaJugada(casilla, modo); }
+void MesaJugable::ColocaBotonera() { ::ColocaBotonera(); }
+void MesaJugable::Form_MouseMove(Entero boton, Entero shift, float x, float y) {
+    ::Form_MouseMove(boton, shift, x, y);
+}
+
+void MesaJugable::Pic_Boton_MouseDown(Entero indice) {
+    // The window's close box comes here too, and has no pointer of its own: the exit
+    // button's is brought up to date first, so an old no-drop pointer does not swallow it.
+    if (indice == BotonSalir) Pic_Boton_MouseMove(indice);
+    ::Pic_Boton_MouseDown(indice);
+}
+
+bool MesaJugable::ListaDadosVisible() { return ::ListaDadosVisible(); }
+void MesaJugable::OcultaListaDados() { ::OcultaListaDados(); }
+void MesaJugable::OcultaOpcionesContar() { ::OcultaOpcionesContar(); }
+
+void MesaJugable::PonCursorBoton(Entero boton, const std::string& nombre) {
+    if (boton >= 1 && boton <= 9) PonCursor(Pic_Boton[boton], nombre);
+}
+
+void PreparaJuegoMesa(VentanaMesa* ventana) {
+    if (!ventana) return;
+    // The keys belong to the table window: the panels it hosts never take the focus.
+    for (AreaDibujo* area : {ventana->Pic_Botonera, ventana->Pic_TexTurno, ventana->Pic_Info})
+        area->setFocusPolicy(Qt::NoFocus);
+    ventana->setFocusPolicy(Qt::StrongFocus);
+
+    CreaPanelContar(ventana);
+    CreaSenalador(ventana);
+    CreaListaDados(ventana);
+    CreaPopup(ventana);
+    CreaBotonera(ventana);
+    CreaGrabadora(ventana);
+
+    QObject::connect(ventana, &AreaDibujo::RatonPulsado, [](int b, int s, double x, double y) {
+        Form_MouseDown(static_cast<Entero>(b), static_cast<Entero>(s), x, y);
+    });
+    QObject::connect(ventana, &AreaDibujo::RatonSoltado, [](int b, int s, double x, double y) {
+        Form_MouseUp(static_cast<Entero>(b), static_cast<Entero>(s), x, y);
+    });
+    QObject::connect(ventana, &AreaDibujo::Pulsado, [] { Form_Click(); });
+    QObject::connect(ventana, &AreaDibujo::RatonMovido, [](int b, int s, double x, double y) {
+        Form_MouseMove(static_cast<Entero>(b), static_cast<Entero>(s), x, y);
+    });
+    QObject::connect(ventana, &AreaDibujo::TeclaPulsada,
+                     [](int codigo) { Form_KeyPress(static_cast<Entero>(codigo)); });
+}

@@ -1,0 +1,209 @@
+#include "JuegoFixture.h"
+
+#include <stdlib.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QTest>
+
+#include "engine/Ajustes.h"
+#include "engine/Archivos.h"
+#include "engine/Azar.h"
+#include "engine/EligeJugada.h"
+#include "engine/EscenarioTablero.h"
+#include "engine/EstadoRed.h"
+#include "engine/ModosMesa.h"
+#include "engine/Partida.h"
+#include "platform/Cursores.h"
+#include "platform/TextoQt.h"
+#include "table/Botonera.h"
+#include "table/DibujoFichas.h"
+#include "table/DibujoTablero.h"
+#include "table/Dimensiones.h"
+#include "table/Entrada.h"
+#include "table/Grabadora.h"
+#include "table/Laterales.h"
+#include "table/Mesa.h"
+#include "table/Paneles.h"
+#include "table/Popup.h"
+
+namespace juego {
+
+namespace {
+std::vector<std::string>* cierresActivos = nullptr;
+void (*terminaOriginal)() = nullptr;
+void RegistraCierre() {
+    if (cierresActivos) cierresActivos->push_back("fin");
+}
+}  // namespace
+
+bool ServiciosJuegoPrueba::Mensaje(const std::string& titulo, const std::string& texto,
+                                   Entero lineas, Entero tipo, Entero tema) {
+    mensajes.push_back({titulo, texto, lineas, tipo, tema});
+    if (tipo == 1 || respuestas.empty()) return true;
+    const bool r = respuestas.front();
+    respuestas.pop_front();
+    return r;
+}
+
+void ServiciosJuegoPrueba::Sonido(Entero, Entero numero) { sonidos.push_back(numero); }
+
+void ServiciosJuegoPrueba::Espera(Entero milisegundos) {
+    esperas.push_back(milisegundos);
+    reloj += milisegundos;
+}
+
+void ServiciosJuegoPrueba::PonCursor(const std::string& nombre) { ::PonCursor(mesa, nombre); }
+
+void ServiciosJuegoPrueba::DejaCorrerEventos() {
+    ++pasadas;
+    QCoreApplication::processEvents();
+    if (profundidad > 0 && dentro) {
+        dentro();
+        return;
+    }
+    ++profundidad;
+    if (!pasos.empty()) {
+        // Taken off first, so that the pumps of whatever the step starts run the next steps.
+        auto paso = std::move(pasos.front());
+        pasos.pop_front();
+        if (!paso()) pasos.push_front(std::move(paso));
+    } else if (alAcabar) {
+        alAcabar();
+    }
+    --profundidad;
+}
+
+long ServiciosJuegoPrueba::Sonidos(Entero numero) const {
+    long n = 0;
+    for (Entero s : sonidos) n += s == numero;
+    return n;
+}
+
+void MesaDeJuego::SetUp() {
+    char plantilla[] = "/tmp/zuden-juego-XXXXXX";
+    carpeta = mkdtemp(plantilla);
+    carpetaAntes = Carpeta;
+    PonCarpeta(carpeta.string());
+
+    PreparaPartida();
+    Servicios = &servicios;
+    servicios.alAcabar = [] { PartidaEnCurso = Falso; };
+    cierresActivos = &cierres;
+    if (!terminaOriginal) terminaOriginal = TerminaPrograma;
+    TerminaPrograma = RegistraCierre;
+
+    FijaDimensiones(800, 600);
+    delete mesa;
+    mesa = new VentanaMesa;
+    mesa->CubrePantalla(800, 600);
+    mesa->DimensionaCopias(800, 600);
+    PreparaJuegoMesa(mesa);
+    Mesa = &mesaJugable;
+    DibujaTablero();
+    DibujaNombres();
+    ColocaBotonera();
+    mesa->show();
+    QCoreApplication::processEvents();
+}
+
+void MesaDeJuego::TearDown() {
+    delete mesa;
+    mesa = nullptr;
+    InstalaInterfacesPorDefecto();
+    TerminaPrograma = terminaOriginal;
+    cierresActivos = nullptr;
+    Laterales = {};
+    PartidaEnCurso = EsperandoTirada = EsperandoJugada = EsperandoMensajeRed = Falso;
+    GrabadoraEncendida = MovimientoManual = ArrastrandoFicha = SinRecorrido = Falso;
+    RetrocesoAuto = AvanceAuto = Falso;
+    NuevaPartida = RestaurarAnterior = ReiniciarRed = Falso;
+    JugarEnRed = Falso;
+    ModoRed = 2;
+    OpcionSenalada = OpcionElegida = 0;
+    for (Entero& o : OpcionDisponible) o = Falso;
+    CursorActual = 0;
+    UltimoRatonX = 0;
+    MensajeTurno.clear();
+    BorraTiradasProgramadas();
+    escenario::ReiniciaTablero();
+    Carpeta = carpetaAntes;
+    std::error_code ec;
+    std::filesystem::remove_all(carpeta, ec);
+}
+
+void MesaDeJuego::PreparaPartida() {
+    escenario::ReiniciaTablero();
+    NombreJugador[1] = "Alira";
+    NombreJugador[2] = "Tobal";
+    NombreJugador[3] = "Nelia";
+    NombreJugador[4] = "Orso";
+    ControlJugador[1] = 1;
+    ControlJugador[2] = ControlJugador[3] = ControlJugador[4] = 2;
+    NivelJugador[1] = NivelJugador[2] = NivelJugador[3] = NivelJugador[4] = 0;
+    NumJugadores = 4;
+    PausaJugadas = Verdadero;
+    TutorAutomatico = Falso;
+    PrimeraFicha = 1;
+    SonidoActivo = Falso;
+    GiroColores = 0;
+    AsignaColores();
+    PartidaEnCurso = Falso;
+    NuevaTirada = Verdadero;
+}
+
+void MesaDeJuego::EnPausa(Entero jugador, Entero numero) {
+    PartidaEnCurso = Verdadero;
+    EsperandoTirada = Verdadero;
+    EsperandoJugada = Falso;
+    NuevaTirada = Verdadero;
+    Turno = jugador;
+    NumJugadas = numero;
+}
+
+QPoint MesaDeJuego::PuntoFicha(Entero jugador, Entero ficha) {
+    CalculaPosicionFicha(Posicion[jugador][ficha], jugador, FichasEspera[jugador],
+                         FichasCasa[jugador]);
+    return {CentroX, CentroY};
+}
+
+QPoint MesaDeJuego::CentroCasilla(Entero casilla) {
+    CalculaPosicionFicha(casilla, 1, 0, 0);
+    return {CentroX, CentroY};
+}
+
+void MesaDeJuego::Clic(QPoint p, Qt::MouseButton boton) { QTest::mouseClick(mesa, boton, {}, p); }
+
+void MesaDeJuego::Tecla(char c) { QTest::keyClick(mesa, c); }
+
+void MesaDeJuego::Arrastra(QPoint desde, QPoint hasta) {
+    QTest::mousePress(mesa, Qt::LeftButton, {}, desde);
+    QTest::mouseMove(mesa, hasta);
+    QTest::mouseRelease(mesa, Qt::LeftButton, {}, hasta);
+}
+
+void MesaDeJuego::ClicEn(QWidget* w, QPoint p) { QTest::mouseClick(w, Qt::LeftButton, {}, p); }
+
+void MesaDeJuego::MueveSobre(QWidget* w, QPoint p) {
+    QMouseEvent evento(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(w, &evento);
+}
+
+std::string MesaDeJuego::CursorMesa() const { return CursorDe(mesa); }
+
+std::vector<std::string> LineasGrabadora() {
+    std::vector<std::string> lineas;
+    if (!mesa) return lineas;
+    for (int i = 0; i < mesa->Lis_Grabadora->count(); ++i)
+        lineas.push_back(TextoDe(mesa->Lis_Grabadora->item(i)->text()));
+    return lineas;
+}
+
+int LineaSeleccionada() {
+    if (!mesa) return -1;
+    const auto items = mesa->Lis_Grabadora->selectedItems();
+    return items.isEmpty() ? -1 : mesa->Lis_Grabadora->row(items.first());
+}
+
+}  // namespace juego
