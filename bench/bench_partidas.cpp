@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "Cronometros.h"
 #include "engine/Ajustes.h"
 #include "engine/Archivos.h"
 #include "engine/Azar.h"
@@ -25,33 +26,7 @@
 
 namespace {
 
-using Reloj = std::chrono::steady_clock;
-
-Reloj::duration tiempoEleccion{};
-
-void EligeJugadaCronometrada() {
-    const auto inicio = Reloj::now();
-    EligeJugada();
-    tiempoEleccion += Reloj::now() - inicio;
-}
-
-class AlmacenCronometrado : public AlmacenInstantaneas {
-public:
-    Reloj::duration tiempo{};
-    void Guarda(const std::string& n) override { Mide([&] { AlmacenInstantaneas::Guarda(n); }); }
-    void Carga(const std::string& n) override { Mide([&] { AlmacenInstantaneas::Carga(n); }); }
-    void Borra(const std::string& n) override { Mide([&] { AlmacenInstantaneas::Borra(n); }); }
-
-private:
-    template <class F>
-    void Mide(F&& f) {
-        const auto inicio = Reloj::now();
-        f();
-        tiempo += Reloj::now() - inicio;
-    }
-};
-
-double Segundos(Reloj::duration d) { return std::chrono::duration<double>(d).count(); }
+using namespace cronometros;
 
 void Partidas(benchmark::State& state, Entero numDados, Entero selFichas) {
     char plantilla[] = "/tmp/zuden-bench-XXXXXX";

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "Cronometros.h"
 #include "engine/Ajustes.h"
 #include "engine/Archivos.h"
 #include "engine/Azar.h"
@@ -26,8 +27,8 @@
 #include "engine/Interfaz.h"
 #include "engine/Jugadas.h"
 #include "engine/NuevaPartida.h"
-#include "engine/PartidaAutomatica.h"
 #include "engine/Partida.h"
+#include "engine/PartidaAutomatica.h"
 #include "engine/RegistroEstado.h"
 #include "engine/Tablero.h"
 #include "engine/Texto.h"
@@ -35,9 +36,7 @@
 
 namespace {
 
-using Reloj = std::chrono::steady_clock;
-
-double Segundos(Reloj::duration d) { return std::chrono::duration<double>(d).count(); }
+using namespace cronometros;
 
 struct Opciones {
     long partidas = 1;
@@ -46,40 +45,12 @@ struct Opciones {
     std::string ajustes, registro, carpeta;
 };
 
-// Time spent in the computer's choices.
-Reloj::duration tiempoEleccion{};
-long elecciones = 0;
-
-void EligeJugadaCronometrada() {
-    const auto inicio = Reloj::now();
-    EligeJugada();
-    tiempoEleccion += Reloj::now() - inicio;
-    ++elecciones;
-}
-
-// The snapshot files, timed.
-class AlmacenCronometrado : public AlmacenInstantaneas {
-public:
-    Reloj::duration tiempo{};
-    void Guarda(const std::string& nombre) override { Mide([&] { AlmacenInstantaneas::Guarda(nombre); }); }
-    void Carga(const std::string& nombre) override { Mide([&] { AlmacenInstantaneas::Carga(nombre); }); }
-    void Borra(const std::string& nombre) override { Mide([&] { AlmacenInstantaneas::Borra(nombre); }); }
-
-private:
-    template <class F>
-    void Mide(F&& f) {
-        const auto inicio = Reloj::now();
-        f();
-        tiempo += Reloj::now() - inicio;
-    }
-};
-
 // A game whose pieces can no longer reach home (some rule options allow it) would never end:
 // past this many steps the runner stops it and counts it as a game without a winner.
 constexpr long PasosMaximos = 100000;
 
 class ServiciosSimulacion : public ServiciosAutomaticos {
-public:
+  public:
     long pasos = 0;
     void DejaCorrerEventos() override {
         ServiciosAutomaticos::DejaCorrerEventos();
@@ -210,17 +181,16 @@ int main(int argc, char** argv) {
     const double eleccion = Segundos(tiempoEleccion);
     const double ficheros = Segundos(almacen.tiempo);
 
-    std::printf("resumen: %ld partidas en %.3f s, %.2f ms por partida, %.1f partidas por segundo, "
-                "%.1f jugadas por partida\n",
-                opciones.partidas, total, total * 1000.0 / opciones.partidas,
-                opciones.partidas / total,
-                static_cast<double>(jugadasTotales) / opciones.partidas);
-    std::printf("elecciones del ordenador: %ld, %.3f ms cada una, %.1f%% del tiempo\n",
-                elecciones, elecciones ? eleccion * 1000.0 / elecciones : 0.0,
+    std::printf(
+        "resumen: %ld partidas en %.3f s, %.2f ms por partida, %.1f partidas por segundo, "
+        "%.1f jugadas por partida\n",
+        opciones.partidas, total, total * 1000.0 / opciones.partidas, opciones.partidas / total,
+        static_cast<double>(jugadasTotales) / opciones.partidas);
+    std::printf("elecciones del ordenador: %ld, %.3f ms cada una, %.1f%% del tiempo\n", elecciones,
+                elecciones ? eleccion * 1000.0 / elecciones : 0.0,
                 total > 0 ? eleccion * 100.0 / total : 0.0);
-    std::printf("instantaneas: %ld escritas, %ld leidas, %.1f%% del tiempo\n",
-                InstantaneasEscritas, InstantaneasLeidas,
-                total > 0 ? ficheros * 100.0 / total : 0.0);
+    std::printf("instantaneas: %ld escritas, %ld leidas, %.1f%% del tiempo\n", InstantaneasEscritas,
+                InstantaneasLeidas, total > 0 ? ficheros * 100.0 / total : 0.0);
 
     InstalaInterfacesPorDefecto();
     InstalaAlmacenPorDefecto();

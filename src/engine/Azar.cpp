@@ -8,8 +8,7 @@ namespace {
 
 std::uint64_t SemillaDelReloj() {
     using namespace std::chrono;
-    return static_cast<std::uint64_t>(
-        high_resolution_clock::now().time_since_epoch().count());
+    return static_cast<std::uint64_t>(high_resolution_clock::now().time_since_epoch().count());
 }
 
 std::mt19937_64& Generador() {

@@ -1,7 +1,8 @@
 #include "engine/Campos.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <charconv>
+#include <cmath>
 #include <limits>
 
 std::string FormaNumero(long valor, Escritura escritura, int cifras) {
@@ -87,11 +88,23 @@ double ValorNumerico(std::string_view texto) {
         if (i < limpio.size() && (limpio[i] == '+' || limpio[i] == '-')) ++i;
         if (!digitos()) i = finMantisa;
     }
-    std::string numero = limpio.substr(0, i);
+    // from_chars, not strtod: the C library follows the user's locale once the window library
+    // has started, and a Spanish one would stop at the point.
+    const size_t desde = limpio[0] == '+' ? 1 : 0;  // from_chars takes no plus sign
+    std::string numero = limpio.substr(desde, i - desde);
     for (char& c : numero) {
         if (c == 'd' || c == 'D') c = 'e';
     }
-    return std::strtod(numero.c_str(), nullptr);
+    double valor = 0.0;
+    const auto leido = std::from_chars(numero.data(), numero.data() + numero.size(), valor);
+    if (leido.ec == std::errc::result_out_of_range) {
+        // Too large in either direction, or too small to be told from 0.
+        const size_t e = numero.find('e');
+        const bool diminuto = e != std::string::npos && numero[e + 1] == '-';
+        const bool negativo = numero[0] == '-';
+        valor = diminuto ? 0.0 : (negativo ? -HUGE_VAL : HUGE_VAL);
+    }
+    return valor;
 }
 
 void EscritorCampos::operator()(const Formato& f, Entero valor) const {

@@ -120,7 +120,8 @@ void LevantaFicha(const Movimiento& m) {
 Entero LlegadaA(Entero casilla, Entero codigo) {
     for (Entero k = NumJugadas - 1; k >= 1; --k) {
         const Jugada& j = Jugadas[k];
-        if (j.Ficha != 0 && j.CasillaDestino == casilla && CodigoFicha(j.Jugador, j.Ficha) == codigo)
+        if (j.Ficha != 0 && j.CasillaDestino == casilla &&
+            CodigoFicha(j.Jugador, j.Ficha) == codigo)
             return k;
     }
     return 0;
@@ -173,8 +174,10 @@ void PosaFicha(const Movimiento& m) {
             if (FichaComida == 0) HayCaptura = Falso;
         }
         if (GrabadoraEncendida || ArrastrandoFicha) HayCaptura = Falso;
-        if (m.adelante) PonFichaEnCasilla(m.hasta, codigo);
-        else DevuelveACasilla(m.hasta, codigo);
+        if (m.adelante)
+            PonFichaEnCasilla(m.hasta, codigo);
+        else
+            DevuelveACasilla(m.hasta, codigo);
     }
 }
 
@@ -258,9 +261,9 @@ bool RecorrePaso(const Movimiento& m, Entero p, Entero q, float paso) {
 }
 
 void Recorre(const Movimiento& m) {
-    const std::vector<Entero> casillas =
-        (GrabadoraEncendida || ArrastrandoFicha) ? std::vector<Entero>{}
-                                                 : CasillasDelRecorrido(m.jugador, m.desde, m.hasta);
+    const std::vector<Entero> casillas = (GrabadoraEncendida || ArrastrandoFicha)
+                                             ? std::vector<Entero>{}
+                                             : CasillasDelRecorrido(m.jugador, m.desde, m.hasta);
     float paso = 5;
     if (GrabadoraEncendida || m.hasta == 0) paso = 7;
     if (ArrastrandoFicha) paso = 2000;

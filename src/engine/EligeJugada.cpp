@@ -116,9 +116,9 @@ class Busqueda {
     // time bound cut it (0 when every one was searched).
     int Ejecuta(std::int64_t inicio) {
         for (int n = 1; n <= NumPasadas(secuencias_, bono_); ++n) {
+            if (Servicios->Milisegundos() - inicio > LimiteBusquedaMs) return n;
             // Every sequence of a bonus count starts with the bonus.
             if (bono_) ValorPendiente = PasosJugada;
-            if (Servicios->Milisegundos() - inicio > LimiteBusquedaMs) return n;
             ++UltimaBusqueda.Secuencias;
             secuencia_ = n <= static_cast<int>(secuencias_.size()) ? &secuencias_[n - 1] : nullptr;
             numSecuencia_ = n;
@@ -189,6 +189,10 @@ class Busqueda {
 
                 case Paso::Hoja:
                     --d;
+                    if (d == 0) {  // a sequence with nothing to play
+                        CargaInstantanea(NombreInstantaneaReal);
+                        return;
+                    }
                     Puntua(d);
                     f = camino_[d].Ficha;
                     camino_[d].Ficha = 0;
@@ -491,7 +495,6 @@ void EligeJugada() {
     Simulando = Falso;
 
     const std::vector<Candidato>& candidatos = busqueda.Candidatos();
-    UltimaBusqueda.Candidatos = static_cast<long>(candidatos.size());
     FichasParaContar = 0;
     ValoresParaContar = 0;
     JugadaElegida.Ficha = 0;

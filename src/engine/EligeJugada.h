@@ -33,13 +33,12 @@ extern Entero ValorPendiente;
 // Seat of the piece the last simulated move captured, 0 for none.
 extern Entero JugadorComido;
 
-// What the last search did, for the benchmark: value sequences searched, paths scored and
-// candidates kept (a path that repeats the undivided move is not kept), and whether the time
-// bound cut it.
+// What the last search did, for the benchmark and the tests: value sequences searched, paths
+// scored (each a candidate; a path that repeats the undivided move is not scored), and
+// whether the time bound cut it. Reset by every EligeJugada.
 struct ResumenBusqueda {
     long Secuencias = 0;
     long Caminos = 0;
-    long Candidatos = 0;
     bool Cortada = false;
 };
 extern ResumenBusqueda UltimaBusqueda;

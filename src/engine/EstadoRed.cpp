@@ -45,9 +45,11 @@ bool ColaMensajesRed::Toma(std::string_view codigo, std::string& carga) {
 }
 
 bool ColaMensajesRed::TomaDe(std::string_view codigo, Entero origen, std::string& carga) {
-    if (elementos_.empty() || CodigoCabeza() != codigo) return false;
+    if (elementos_.empty()) return false;
+    // Whatever its code, an item from another origin can never be taken by this wait, and
+    // left at the head it would hold the wait forever.
     if (elementos_.front().origen != origen) {
-        InformaDescarteRed("mensaje " + std::string(codigo) + " de un asiento que no juega ahora");
+        InformaDescarteRed("mensaje " + CodigoCabeza() + " de un asiento que no juega ahora");
         elementos_.pop_front();
         return false;
     }

@@ -60,9 +60,10 @@ class ColaMensajesRed {
     // Takes the head item when its code is `codigo`: returns true with its payload (the
     // characters after the code) and removes it. Any other head item stays.
     bool Toma(std::string_view codigo, std::string& carga);
-    // As Toma, for the throws and moves of the seat awaited: a head item of this code
-    // that came from another origin is dropped and reported, so that one client can
-    // neither play for another seat nor block the wait.
+    // As Toma, for the throws and moves of the seat awaited: a head item that came from
+    // another origin, of any code, is dropped and reported instead (one per call, the
+    // waiting loop looks again), so that one client can neither play for another seat nor
+    // block the wait.
     bool TomaDe(std::string_view codigo, Entero origen, std::string& carga);
 
   private:

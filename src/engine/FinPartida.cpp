@@ -36,11 +36,9 @@ long PuntosPartida(Entero ganador) {
         for (Entero f = 1; f <= NumFichas; ++f)
             recorrido = static_cast<Entero>(recorrido + CasillasRecorridas(j, f));
     }
-    const Entero maximo =
-        static_cast<Entero>(NumFichas * LongitudRecorrido * (NumJugadores - 1));
+    const Entero maximo = static_cast<Entero>(NumFichas * LongitudRecorrido * (NumJugadores - 1));
     if (maximo <= 0) return 0;
-    const long puntos =
-        RedondeaPar(static_cast<double>(maximo - recorrido) / maximo * 100.0);
+    const long puntos = RedondeaPar(static_cast<double>(maximo - recorrido) / maximo * 100.0);
     return puntos < 0 ? 0 : (puntos > 100 ? 100 : puntos);
 }
 
@@ -64,8 +62,7 @@ std::string TextoFinal(const ResultadoPartida& r, Entero& lineas) {
         if (GananLosPares(g))
             return texto + W("Habeis ganado la partida ") + CRLF + r.Nombre[2] + W(" y ") +
                    r.Nombre[4];
-        return texto + W("Han ganado la partida ") + CRLF + r.Nombre[1] + W(" y ") +
-               r.Nombre[3];
+        return texto + W("Han ganado la partida ") + CRLF + r.Nombre[1] + W(" y ") + r.Nombre[3];
     }
     lineas = 2;
     // Seat 4 is this machine's own player in network play.
@@ -80,10 +77,9 @@ RegistroHistorial RegistroDelResultado(const ResultadoPartida& r) {
     int n = 0;
     if (h.Parejas) {
         const bool pares = GananLosPares(r.Ganador);
-        const Entero orden[4] = {static_cast<Entero>(pares ? 2 : 1),
-                                 static_cast<Entero>(pares ? 4 : 3),
-                                 static_cast<Entero>(pares ? 1 : 2),
-                                 static_cast<Entero>(pares ? 3 : 4)};
+        const Entero orden[4] = {
+            static_cast<Entero>(pares ? 2 : 1), static_cast<Entero>(pares ? 4 : 3),
+            static_cast<Entero>(pares ? 1 : 2), static_cast<Entero>(pares ? 3 : 4)};
         for (Entero j : orden) h.Nombre[n++] = r.Nombre[j];
     } else {
         h.Nombre[n++] = r.Nombre[r.Ganador];
@@ -109,9 +105,9 @@ Continuacion TerminaPartida() {
     Servicios->Mensaje(W("Final de la Partida"), texto, lineas, 1);
     if (GeneracionPartida != generacion) return Continuacion::Abandona;
 
-    const bool anade = Servicios->Mensaje(W("Histórico de partidas jugadas"),
-                                          W("¿Se actualiza el Histórico de partidas?"), 1, 2,
-                                          TemaHistorial);
+    const bool anade =
+        Servicios->Mensaje(W("Histórico de partidas jugadas"),
+                           W("¿Se actualiza el Histórico de partidas?"), 1, 2, TemaHistorial);
     if (GeneracionPartida != generacion) return Continuacion::Abandona;
     if (anade) {
         RegistroHistorial registro = RegistroDelResultado(resultado);

@@ -1,6 +1,8 @@
 #include "engine/Instantaneas.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/Archivos.h"
 #include "engine/FicherosEstado.h"
@@ -29,7 +31,13 @@ void CopiaPartida::Repone() const {
 
 void AlmacenInstantaneas::Guarda(const std::string& nombre) { GuardaFichero(nombre); }
 void AlmacenInstantaneas::Carga(const std::string& nombre) { CargaPartida(nombre); }
-void AlmacenInstantaneas::Borra(const std::string& nombre) { BorraFichero(nombre); }
+// The file the snapshot was written to: names are matched without regard to case, so that is
+// the one RutaFichero finds, whatever its spelling on disk.
+void AlmacenInstantaneas::Borra(const std::string& nombre) {
+    const std::filesystem::path ruta = RutaFichero(nombre);
+    std::error_code error;
+    if (!ruta.empty()) std::filesystem::remove(ruta, error);
+}
 
 void AlmacenEnMemoria::Guarda(const std::string& nombre) { copias_[nombre].Toma(); }
 

@@ -22,8 +22,9 @@ struct CopiaPartida {
 class AlmacenInstantaneas {
   public:
     virtual ~AlmacenInstantaneas() = default;
-    // The state file `nombre` of the working folder: written, loaded, deleted by its exact
-    // name. Failures are silent, as for every snapshot.
+    // The state file `nombre` of the working folder (its name matched without regard to case,
+    // as for every state file): written, loaded, deleted. Failures are silent, as for every
+    // snapshot.
     virtual void Guarda(const std::string& nombre);
     virtual void Carga(const std::string& nombre);
     virtual void Borra(const std::string& nombre);

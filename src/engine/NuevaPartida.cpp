@@ -26,11 +26,13 @@ bool EsCliente() { return JugarEnRed && ModoRed == 2; }
 
 std::string PreguntaComienzo() {
     if (EsCliente())
-        return W("Se van a tirar los dados para elegir el jugador que comienza la partida. "
-                 "Pulse el botón  Aceptar  para  comenzar  el  sorteo de salida.");
-    return W("Se van a tirar los dados para elegir el jugador que comienza la partida. Pulse "
-             "el botón  Aceptar para comenzar el sorteo o el botón  Cancelar  si desea cambiar "
-             "algún  parámetro antes de comenzar la partida.");
+        return W(
+            "Se van a tirar los dados para elegir el jugador que comienza la partida. "
+            "Pulse el botón  Aceptar  para  comenzar  el  sorteo de salida.");
+    return W(
+        "Se van a tirar los dados para elegir el jugador que comienza la partida. Pulse "
+        "el botón  Aceptar para comenzar el sorteo o el botón  Cancelar  si desea cambiar "
+        "algún  parámetro antes de comenzar la partida.");
 }
 
 std::string MensajeDados(Entero d1, Entero d2) {
@@ -47,11 +49,10 @@ bool EsperaTiradaSorteo(unsigned long generacion) {
         std::string carga;
         if (ColaRed.TomaDe("01", OrigenAdministrador, carga)) {
             long d1 = 0, d2 = 0;
-            const bool leida = carga.size() == 4 &&
-                               LeeEnteroEstricto(carga.substr(0, 2), d1) &&
+            const bool leida = carga.size() == 4 && LeeEnteroEstricto(carga.substr(0, 2), d1) &&
                                LeeEnteroEstricto(carga.substr(2, 2), d2);
-            const bool valida = leida && d1 >= 1 && d1 <= 6 &&
-                                (NumDados == 1 ? d2 == 0 : (d2 >= 1 && d2 <= 6));
+            const bool valida =
+                leida && d1 >= 1 && d1 <= 6 && (NumDados == 1 ? d2 == 0 : (d2 >= 1 && d2 <= 6));
             if (!valida) {
                 InformaDescarteRed("tirada del sorteo fuera de rango: " + carga);
                 continue;
@@ -131,8 +132,10 @@ bool SorteaJugadorInicial() {
         }
         Entero empatados = 0;
         for (Entero i = 1; i <= NumJugadoresMax; ++i) {
-            if (total[i] < maximo) participa[i] = Falso;
-            else if (participa[i]) ++empatados;
+            if (total[i] < maximo)
+                participa[i] = Falso;
+            else if (participa[i])
+                ++empatados;
         }
         if (empatados <= 1) return Turno != 0;
 

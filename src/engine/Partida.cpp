@@ -4,8 +4,8 @@
 
 #include "engine/Ajustes.h"
 #include "engine/Campos.h"
-#include "engine/EligeJugada.h"
 #include "engine/Ejecucion.h"
+#include "engine/EligeJugada.h"
 #include "engine/EstadoRed.h"
 #include "engine/FicherosEstado.h"
 #include "engine/FinPartida.h"
@@ -187,8 +187,8 @@ void DecideAqui(bool sinPersona) {
     CalculaFichasMovibles(PasosJugada, 0);
     Servicios->PonCursor(PunteroNormal);
     if (AbrirBarrera) {
-        MensajeTurno = W("Tiene que abrir ") +
-                       W(NumBarreras == 1 ? "la barrera" : "una de sus barreras");
+        MensajeTurno =
+            W("Tiene que abrir ") + W(NumBarreras == 1 ? "la barrera" : "una de sus barreras");
         Mesa->MuestraTextoMensaje(MensajeTurno);
     }
     if (FichasParaContar > 0) Mesa->MuestraOpcionesContar();

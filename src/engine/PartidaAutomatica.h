@@ -11,7 +11,7 @@
 // would end it, and every message is answered Aceptar. AlFinal runs while the end-of-game
 // message is shown: the final position and every record of the game still stand then.
 class ServiciosAutomaticos : public ServiciosJuego {
-public:
+  public:
     bool Mensaje(const std::string& titulo, const std::string& texto, Entero lineas, Entero tipo,
                  Entero tema) override;
     void DejaCorrerEventos() override;

@@ -1,8 +1,8 @@
 #include "engine/Seguimiento.h"
 
 #include "engine/Ajustes.h"
-#include "engine/EligeJugada.h"
 #include "engine/Ejecucion.h"
+#include "engine/EligeJugada.h"
 #include "engine/Interfaz.h"
 #include "engine/Jugadas.h"
 #include "engine/Partida.h"
@@ -135,9 +135,8 @@ std::string TextoPenalizacion(Entero numDados, CasoPenalizacion caso) {
         case CasoPenalizacion::SinFicha:
             break;
     }
-    const std::string apertura =
-        W(unDado ? "Este  jugador  ha  sacado  un  seis  por  tercera vez"
-                 : "Este jugador  ha  sacado  un  doble por tercera vez");
+    const std::string apertura = W(unDado ? "Este  jugador  ha  sacado  un  seis  por  tercera vez"
+                                          : "Este jugador  ha  sacado  un  doble por tercera vez");
     if (caso == CasoPenalizacion::Vuelve)
         return apertura +
                W(" y la ficha que  ha  movido  en  la  jugada anterior vuelve  al  cuadro de "

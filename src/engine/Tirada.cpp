@@ -21,7 +21,8 @@ void Tira(bool recibida, Entero primero, Entero segundo) {
         for (int k = 1; k <= FotogramasDados; ++k) {
             Dado1 = CaraAleatoria();
             Dado2 = CaraAleatoria();
-            if (const Entero sonido = SonidoFotogramaDados(k)) Servicios->Sonido(SonidoAsincrono, sonido);
+            if (const Entero sonido = SonidoFotogramaDados(k))
+                Servicios->Sonido(SonidoAsincrono, sonido);
             Mesa->DibujaDados(Turno, Dado1, Dado2);
             Servicios->Espera(EsperaFotogramaDados(k));
         }
@@ -49,10 +50,14 @@ void Tira(bool recibida, Entero primero, Entero segundo) {
 Entero SonidoFotogramaDados(int fotograma) {
     switch (fotograma) {
         case 1:
-        case 3: return 17;
-        case 5: return 18;
-        case 7: return 19;
-        default: return 0;
+        case 3:
+            return 17;
+        case 5:
+            return 18;
+        case 7:
+            return 19;
+        default:
+            return 0;
     }
 }
 

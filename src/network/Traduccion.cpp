@@ -48,6 +48,11 @@ bool ConfiguracionValida(const EstadoPartida& e) {
     }
     for (const Rango& r : rangos)
         if (r.valor < r.minimo || r.valor > r.maximo) return false;
+    // As in a state file, the seat count is the number of active seats.
+    Entero activos = 0;
+    for (Entero p = 1; p <= NumJugadoresMax; ++p)
+        if (e.EstadoJugador[p] == EstadoActivado) ++activos;
+    if (e.NumJugadores != activos) return false;
     // Every per-piece table is sized for 8: a piece count other than the option's would
     // walk past them.
     return e.NumFichas == 4 * e.SelFichas;

@@ -22,7 +22,8 @@ void EnviaConfiguracion();
 // Client: applies the administrator's settings held in RegistroEstado (from message 11):
 // the six settings of every seat in local seats, the direction, the rule options, the
 // seat and piece counts and the game code. The record is read whole into a copy first and
-// applied only when every field is a number in the range a state file accepts; false, with
-// nothing changed, otherwise. The client keeps its own address of the administrator
+// applied only when every field is a number in the range a state file accepts and the seat
+// and piece counts agree with the active seats and the pieces option; false, with nothing
+// changed, otherwise. The client keeps its own address of the administrator
 // (DireccionIP of seat 4) and all its other settings.
 bool SacaConfiguracionRed();

@@ -212,8 +212,13 @@ void SocketWS::GetData(std::string& texto) {
 
 void SocketWS::TrasDesconexion() {
     if (estado_ != ConectadoWS) return;
-    if (conexion_ && conexion_->bytesAvailable() > 0)
-        emit DataArrival(indice_, static_cast<long>(conexion_->bytesAvailable()));
+    // What came before the close is told first; during a send both wait until it is over.
+    if (conexion_ && conexion_->bytesAvailable() > 0) {
+        Avisa([this] {
+            if (conexion_ && conexion_->bytesAvailable() > 0)
+                emit DataArrival(indice_, static_cast<long>(conexion_->bytesAvailable()));
+        });
+    }
     estado_ = CerradoPorElOtro;
     Avisa([this] { emit CloseEvent(indice_); });
 }

@@ -153,9 +153,11 @@ void SueltaFicha(float x, float y) {
         TipoJugada = TipoManual;
         GrabaJugada();
         EjecutaJugada(EjecutaAdelante);
-        Turno = JugadorManual;
         ++NumJugadas;
     }
+    // Also after a piece put back: the dragged seat must not stay in turn (an exit now would
+    // save the game with it).
+    if (JugadorManual >= 1 && JugadorManual <= 4) Turno = JugadorManual;
     ArrastrandoFicha = Falso;
     TipoJugada = TipoNinguno;
     MovimientoManual = Verdadero;

@@ -11,8 +11,8 @@ using escenario::Coloca;
 
 namespace {
 
-Jugada& Registro(Entero n, Entero jugador, Entero tipo, Entero ficha, Entero origen,
-                 Entero destino, Entero indice = 0) {
+Jugada& Registro(Entero n, Entero jugador, Entero tipo, Entero ficha, Entero origen, Entero destino,
+                 Entero indice = 0) {
     Jugada& r = Jugadas[n];
     r = Jugada{};
     r.Jugador = jugador;
@@ -45,7 +45,7 @@ std::vector<Entero> Estado() {
 }  // namespace
 
 class EjecucionTest : public PartidaDePrueba {
-protected:
+  protected:
     void SetUp() override {
         PartidaDePrueba::SetUp();
         PartidaEnCurso = Verdadero;
@@ -62,14 +62,14 @@ TEST(EjecucionRecorrido, SquaresOfAWalk) {
         Entero jugador, desde, hasta;
         std::vector<Entero> casillas;
     } casos[] = {
-        {1, 0, 56, {56}},                  // out of the box onto the start square
-        {1, 0, 59, {56, 57, 58, 59}},      // leaving the box counting 3
-        {1, 67, 2, {68, 1, 2}},            // across the end of the ring
-        {1, 50, 94, {51, 93, 94}},         // into the home stretch
-        {3, 15, 78, {16, 17, 77, 78}},     // seat 3 turns at 17
-        {1, 60, 0, {}},                    // into the box: a jump
-        {1, 65, 60, {}},                   // behind the piece: not on the way, a jump
-        {2, 5, 40, {}},                    // seat 2 never passes 35..38: a jump
+        {1, 0, 56, {56}},               // out of the box onto the start square
+        {1, 0, 59, {56, 57, 58, 59}},   // leaving the box counting 3
+        {1, 67, 2, {68, 1, 2}},         // across the end of the ring
+        {1, 50, 94, {51, 93, 94}},      // into the home stretch
+        {3, 15, 78, {16, 17, 77, 78}},  // seat 3 turns at 17
+        {1, 60, 0, {}},                 // into the box: a jump
+        {1, 65, 60, {}},                // behind the piece: not on the way, a jump
+        {2, 5, 40, {}},                 // seat 2 never passes 35..38: a jump
     };
     for (const Caso& c : casos)
         EXPECT_EQ(CasillasDelRecorrido(c.jugador, c.desde, c.hasta), c.casillas)
@@ -228,10 +228,9 @@ TEST_F(EjecucionTest, MoveWithoutAPieceBlinksThePassPictureUnlessAThirdSix) {
     Registro(1, 3, TipoNoPuede, 0, 0, 0);
     NumJugadas = 1;
     EjecutaJugada(EjecutaAdelante);
-    EXPECT_EQ(mesa.pasos, (std::vector<std::pair<Entero, bool>>{
-                              {3, true}, {3, false}, {3, true}, {3, false}}));
-    EXPECT_EQ(servicios.sonidos,
-              (std::vector<std::pair<Entero, Entero>>{{0, 11}, {0, 11}}));
+    EXPECT_EQ(mesa.pasos,
+              (std::vector<std::pair<Entero, bool>>{{3, true}, {3, false}, {3, true}, {3, false}}));
+    EXPECT_EQ(servicios.sonidos, (std::vector<std::pair<Entero, Entero>>{{0, 11}, {0, 11}}));
     EXPECT_EQ(servicios.esperas, (std::vector<Entero>{120, 230, 230, 230, 230}));
     EXPECT_EQ(mesa.redibujos, 0);
 
@@ -321,8 +320,7 @@ TEST_F(EjecucionTest, ForwardThenBackwardGivesTheBoardBack) {
             EjecutaJugada(EjecutaAdelante);
         }
         EXPECT_EQ(CompruebaPosicion(), "") << c.nombre;
-        for (NumJugadas = n - 1; NumJugadas >= primera; --NumJugadas)
-            EjecutaJugada(EjecutaAtras);
+        for (NumJugadas = n - 1; NumJugadas >= primera; --NumJugadas) EjecutaJugada(EjecutaAtras);
         EXPECT_EQ(Estado(), antes) << c.nombre;
     }
 }

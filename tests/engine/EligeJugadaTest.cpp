@@ -231,7 +231,7 @@ TEST_F(EleccionSecuencias, SinCandidatoNoHayJugada) {
     EXPECT_EQ(r.fichas, 0);
     EXPECT_EQ(r.valores, 0);
     EXPECT_EQ(r.jugada.Ficha, 0);
-    EXPECT_EQ(UltimaBusqueda.Candidatos, 0);
+    EXPECT_EQ(UltimaBusqueda.Caminos, 0);
 }
 
 // A clock that gives the readings it was told, the last one again and again, and a message
@@ -367,6 +367,8 @@ TEST_F(EleccionInstantaneas, SinInstantaneasLaPartidaSigueComoEstaba) {
 TEST_F(EleccionInstantaneas, SoloBorraSusPropiasInstantaneas) {
     for (const char* ajeno : {"OTRO.SIM", "ZUDEN33.INI", "ZUD43S.SIM"})
         std::ofstream(carpeta_ / ajeno) << "ajeno";
+    // A snapshot name in other letters is the same file: written over, then deleted.
+    std::ofstream(carpeta_ / "zud43s01.sim") << "viejo";
     TresYCincoConUnaFicha();
     EligeJugada();
     EXPECT_GT(UltimaBusqueda.Secuencias, 0);

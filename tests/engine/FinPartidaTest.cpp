@@ -38,21 +38,20 @@ TEST_F(FinPartidaTest, PointsAreTheShareOfTheRoutesLeftRoundedHalfToEven) {
         NumJugadores = c.jugadores;
         EnCasa(1, c.fichas);
         for (Entero j = 2; j <= c.jugadores; ++j) EnCasa(j, c.enCasaPorRival);
-        EXPECT_EQ(PuntosPartida(1), c.puntos) << c.fichas << " pieces, " << c.jugadores
-                                               << " seats";
+        EXPECT_EQ(PuntosPartida(1), c.puntos) << c.fichas << " pieces, " << c.jugadores << " seats";
     }
 }
 
 TEST_F(FinPartidaTest, PointsCountAPartnerAndSquaresAlongTheWayButNotInactiveSeats) {
     ModoJuego = 2;
     EnCasa(3, 4);
-    Coloca(1, 1, 60);  // the partner's piece, 4 squares along
-    Coloca(2, 1, 44);  // 5 along from 39
+    Coloca(1, 1, 60);                 // the partner's piece, 4 squares along
+    Coloca(2, 1, 44);                 // 5 along from 39
     EXPECT_EQ(PuntosPartida(3), 99);  // (852 - 9) / 852 = 98.94
 
     EstadoJugador[4] = EstadoDesactivado;
     NumJugadores = 3;
-    Coloca(4, 1, 76);  // an inactive seat's pieces do not count
+    Coloca(4, 1, 76);                 // an inactive seat's pieces do not count
     EXPECT_EQ(PuntosPartida(3), 98);  // (568 - 9) / 568 = 98.42
 }
 
@@ -100,8 +99,7 @@ TEST_F(FinPartidaTest, HistoryRecordBytes) {
     r.Puntos = 7;
     RegistroHistorial h = RegistroDelResultado(r);
     h.Anio = 2024, h.Mes = 3, h.Dia = 5, h.Hora = 9, h.Minuto = 7;
-    EXPECT_EQ(CodificaHistorial(h),
-              "202403050907Nelia    Alira    Orso              007      ");
+    EXPECT_EQ(CodificaHistorial(h), "202403050907Nelia    Alira    Orso              007      ");
 
     r.ModoJuego = 2;
     r.Participa[2] = Verdadero;
@@ -109,21 +107,19 @@ TEST_F(FinPartidaTest, HistoryRecordBytes) {
     r.Puntos = 100;
     h = RegistroDelResultado(r);
     h.Anio = 2024, h.Mes = 12, h.Dia = 31, h.Hora = 23, h.Minuto = 59;
-    EXPECT_EQ(CodificaHistorial(h), "202412312359" + W("Tobalinañ") +
-                                         "Orso     Alira    Nelia    100P     ");
+    EXPECT_EQ(CodificaHistorial(h),
+              "202412312359" + W("Tobalinañ") + "Orso     Alira    Nelia    100P     ");
 }
 
 class SecuenciaFinalTest : public PartidaDePrueba {
-protected:
+  protected:
     void SetUp() override {
         PartidaDePrueba::SetUp();
         PartidaEnCurso = Verdadero;
         Turno = 2;
         EnCasa(2, 4);
     }
-    std::string Historial() const {
-        return apoyo_estado::LeeBytes(carpeta / FicheroHistorial);
-    }
+    std::string Historial() const { return apoyo_estado::LeeBytes(carpeta / FicheroHistorial); }
 };
 
 TEST_F(SecuenciaFinalTest, WaitsBlinksAndMessagesInOrder) {

@@ -24,7 +24,7 @@ std::vector<Entero> SeatsThrown(const prueba::MesaDePrueba& mesa) {
 }  // namespace
 
 class NuevaPartidaTest : public PartidaDePrueba {
-protected:
+  protected:
     void SetUp() override {
         PartidaDePrueba::SetUp();
         // Stop each game at its first step, noting who throws first.

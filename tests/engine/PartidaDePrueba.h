@@ -37,7 +37,7 @@ struct MensajeVisto {
 };
 
 class ServiciosDePrueba : public ServiciosJuego {
-public:
+  public:
     bool Mensaje(const std::string& titulo, const std::string& texto, Entero lineas, Entero tipo,
                  Entero tema) override {
         mensajes.push_back({titulo, texto, lineas, tipo, tema});
@@ -95,7 +95,7 @@ public:
 // Checks the board before every recorded move (so after the one before it) and keeps the first
 // fault found.
 class MesaDePrueba : public MesaJuego {
-public:
+  public:
     void DescribeJugada(Entero n) override {
         descritas.push_back(n);
         CompruebaAhora();
@@ -111,8 +111,7 @@ public:
     }
     bool ListaDadosVisible() override { return listaDados; }
     void OcultaListaDados() override { listaDados = false; }
-    void CalculaPosicionFicha(Entero c, Entero j, Entero k, Entero m, float& x,
-                              float& y) override {
+    void CalculaPosicionFicha(Entero c, Entero j, Entero k, Entero m, float& x, float& y) override {
         if (centro) return centro(c, j, k, m, x, y);
         x = y = 0;
     }
@@ -159,7 +158,7 @@ public:
 };
 
 class RedDePrueba : public RedJuego {
-public:
+  public:
     void EnviaTirada(Entero d1, Entero d2) override { tiradas.push_back({d1, d2}); }
     void EnviaJugada(Entero n, Entero d1, Entero d2, Entero pasos, Entero tipo, Entero ficha,
                      Entero indice, Entero origen, Entero destino) override {
@@ -172,7 +171,9 @@ public:
         const Entero l = static_cast<Entero>(i + 4 - giro);
         return l > 4 ? static_cast<Entero>(l - 4) : l;
     }
-    Entero ConvierteCasilla(Entero x) override { return x == 0 ? 0 : static_cast<Entero>(x + desplaza); }
+    Entero ConvierteCasilla(Entero x) override {
+        return x == 0 ? 0 : static_cast<Entero>(x + desplaza);
+    }
     Entero DesconvierteCasilla(Entero x) override {
         return x == 0 ? 0 : static_cast<Entero>(x - desplaza);
     }
@@ -211,10 +212,10 @@ inline void EligeConGuion() {
     JugadaElegida.CasillaOrigen = Posicion[Turno][e.ficha];
     JugadaElegida.CasillaDestino =
         CalculaDestino(Turno, pasos, JugadaElegida.CasillaOrigen, e.ficha) ? DestinoCalculado : -1;
-    JugadaElegida.Tipo = TipoJugada == TipoBono                    ? TipoBono
-                         : SalidaDosFichas == 2                    ? TipoSaleDobleSegunda
-                         : e.indice == 0                           ? TipoCuentaTirada
-                                                                   : TipoCuentaValor;
+    JugadaElegida.Tipo = TipoJugada == TipoBono ? TipoBono
+                         : SalidaDosFichas == 2 ? TipoSaleDobleSegunda
+                         : e.indice == 0        ? TipoCuentaTirada
+                                                : TipoCuentaValor;
     if (SalidaDosFichas == 2) SalidaDosFichas = 0;
     FichasParaContar = ValoresParaContar = 1;
 }
@@ -224,7 +225,7 @@ inline void EligeConGuion() {
 // A board, the recording interfaces installed, every seat the computer, no pause and the
 // fastest speed, snapshots in memory. Tests change what they need.
 class PartidaDePrueba : public EscenarioTablero {
-protected:
+  protected:
     void SetUp() override {
         EscenarioTablero::SetUp();
         Servicios = &servicios;

@@ -190,7 +190,7 @@ TEST_F(PartidaTest, CalledWithoutAGameItAdvancesTheTurnAndCleansUp) {
 // ---- Network play -----------------------------------------------------------------------------
 
 class PartidaRedTest : public PartidaDePrueba {
-protected:
+  protected:
     void SetUp() override {
         PartidaDePrueba::SetUp();
         JugarEnRed = Verdadero;
@@ -208,10 +208,10 @@ protected:
 };
 
 TEST_F(PartidaRedTest, RemoteThrowAndMoveAreTakenAndPassedOn) {
-    ColaRed.Anade("010700", 2);                                // a die of 7: dropped
-    ColaRed.Anade("010500", 2);                                // the throw: a 5
-    ColaRed.Anade(Jugada06(37, "50050310000039"), 2);           // an old move: dropped
-    ColaRed.Anade(Jugada06(38, "50050310000039"), 2);           // piece 1 out onto 39
+    ColaRed.Anade("010700", 2);                        // a die of 7: dropped
+    ColaRed.Anade("010500", 2);                        // the throw: a 5
+    ColaRed.Anade(Jugada06(37, "50050310000039"), 2);  // an old move: dropped
+    ColaRed.Anade(Jugada06(38, "50050310000039"), 2);  // piece 1 out onto 39
     PreparaTurno(2, 38);
     servicios.alDejarCorrer = [this] {
         if (Grabada(38)) PartidaEnCurso = Falso;
@@ -238,11 +238,11 @@ TEST_F(PartidaRedTest, InvalidMovesAreDroppedLikeOldOnes) {
     // Piece 1 of seat 2 counts a 3 from 39 to 42; each bad item before it differs in one field.
     Coloca(2, 1, 39);
     ColaRed.Anade("010300", 2);
-    for (const char* mala : {"30030710039042",    // kind 7: no choice step sends it
-                             "30030390039042",    // piece 9
-                             "30030310039142",    // destination 142
-                             "3003031003x042",    // not a number
-                             "70030310039042"})   // a die of 7
+    for (const char* mala : {"30030710039042",   // kind 7: no choice step sends it
+                             "30030390039042",   // piece 9
+                             "30030310039142",   // destination 142
+                             "3003031003x042",   // not a number
+                             "70030310039042"})  // a die of 7
         ColaRed.Anade(Jugada06(5, mala), 2);
     ColaRed.Anade(Jugada06(5, "30030310039042"), 2);
     PreparaTurno(2, 5);

@@ -43,8 +43,8 @@ const Opciones kOpciones[] = {
     {"two dice, doubles leave, no extra", 2, 1, 1, 3, 2, 2, 2, true, true, true, false, false, 1,
      3},
     {"eight pieces, two dice summed", 2, 2, 1, 3, 1, 1, 2, true, true, true, true, true, 2, 2},
-    {"eight pieces, two dice, twice the double", 2, 2, 1, 2, 2, 2, 3, true, true, true, true,
-     true, 1, 3},
+    {"eight pieces, two dice, twice the double", 2, 2, 1, 2, 2, 2, 3, true, true, true, true, true,
+     1, 3},
     {"two dice one by one, free exits", 2, 1, 1, 1, 2, 1, 1, false, true, false, true, true, 1, 4},
 };
 

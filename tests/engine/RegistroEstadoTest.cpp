@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <functional>
 #include <random>
 
@@ -131,6 +132,38 @@ TEST_F(EstadoRegistro, ReadRulesAndSettingsChecks) {
                 << c.que << (simulando ? " simulating" : "");
         }
     }
+}
+
+// The window library takes the user's locale for the C library at start-up; a Spanish one
+// reads "9,5" as a number and stops "9.5" at the point. The record must read the same
+// everywhere.
+TEST_F(EstadoRegistro, NumberValuesDoNotDependOnTheUsersLocale) {
+    const std::string antes = std::setlocale(LC_ALL, nullptr);
+    bool conComa = false;
+    for (const char* nombre : {"es_ES.UTF-8", "es_ES.utf8", "es_ES", "de_DE.UTF-8", "fr_FR.UTF-8",
+                               "it_IT.UTF-8", "pt_BR.UTF-8"}) {
+        if (std::setlocale(LC_ALL, nombre) && std::localeconv()->decimal_point[0] == ',') {
+            conComa = true;
+            break;
+        }
+    }
+    if (!conComa) {
+        std::setlocale(LC_ALL, antes.c_str());
+        GTEST_SKIP() << "no locale with a decimal comma installed";
+    }
+    const struct {
+        std::string nivel;
+        Entero leido;
+    } casos[] = {{"9.5", 10}, {"0.6", 1}, {"8.5", 8}, {"9,5", 9}, {"1e2", 100}, {".5e", 0}};
+    std::string r = CodificaRegistroEstado(EstadoPartidaEnCurso());
+    const std::string jugadas = CodificaRegistroJugadas(EstadoPartidaEnCurso());
+    for (const auto& c : casos) {
+        r.replace(9, 3, c.nivel);
+        EstadoPartida e;
+        EXPECT_EQ(DecodificaRegistros(r, &jugadas, true, e), 0) << c.nivel;
+        EXPECT_EQ(e.NivelJugador[1], c.leido) << c.nivel;
+    }
+    std::setlocale(LC_ALL, antes.c_str());
 }
 
 TEST_F(EstadoRegistro, NamesAreTrimmedAndNormalisedExceptWhileSimulating) {

@@ -1,5 +1,6 @@
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "EscenarioTablero.h"
 #include "engine/Reglas.h"
@@ -217,20 +218,23 @@ TEST_F(ReglasDestino, UnoYUnoJustoAntesDeCasa) {
     const struct {
         Entero d1, d2, metodo, origen, pasos, destino;
     } casos[] = {
-        {1, 1, 1, 99, 2, 100}, {1, 1, 1, 99, 4, 100}, {1, 1, 1, 99, 14, 100},
-        {1, 1, 1, 99, 10, -1},  // the arrival bonus is no throw of 1 and 1
-        {1, 2, 1, 99, 3, -1},  {1, 1, 2, 99, 2, -1},  {1, 1, 1, 98, 4, -1},
+        {1, 1, 1, 99, 2, 100},  {1, 1, 1, 99, 4, 100}, {1, 1, 1, 99, 14, 100},
+        {1, 1, 1, 99, 10, -1},   // the arrival bonus is no throw of 1 and 1
+        {1, 1, 1, 99, 20, 100},  // only the arrival bonus is left out; a capture bonus goes home
+        {1, 2, 1, 99, 3, -1},   {1, 1, 2, 99, 2, -1},  {1, 1, 1, 98, 4, -1},
     };
     for (const auto& c : casos) {
         Dado1 = c.d1;
         Dado2 = c.d2;
         MetodoCuenta = c.metodo;
+        TipoJugada = c.pasos == 10 || c.pasos == 20 ? TipoBono : TipoNinguno;
         Coloca(1, 1, c.origen);
         EXPECT_EQ(CalculaDestino(1, c.pasos, c.origen, 1), c.destino != -1)
             << c.d1 << "-" << c.d2 << " desde " << c.origen << " contando " << c.pasos;
         EXPECT_EQ(DestinoCalculado, c.destino);
     }
     // The pair rule still holds: of two pieces on 99 only the one in slot 1 goes.
+    TipoJugada = TipoNinguno;
     MetodoCuenta = 1;
     Dado1 = Dado2 = 1;
     Coloca(1, 1, 99);
@@ -279,6 +283,19 @@ TEST_F(ReglasDestino, SalidaObligatoria) {
     TipoJugada = TipoBono;
     EXPECT_TRUE(CalculaDestino(1, 5, 10, 1)) << "un bono no obliga a sacar";
     TipoJugada = TipoNinguno;
+
+    // Under exits with a double the compulsion follows this throw's dice.
+    NumDados = 2;
+    MetodoSalida = 2;
+    Dado1 = Dado2 = 4;
+    EXPECT_EQ(Movibles(8), "2");
+    EXPECT_EQ(Movibles(4), "1");
+    Dado2 = 3;
+    EXPECT_EQ(Movibles(7), "1");
+    NumDados = 1;
+    MetodoSalida = 1;
+    Dado1 = 5;
+    Dado2 = 0;
 
     // Without the exit condition any count takes a piece out, so it must.
     SalidaCondicionada = Falso;
@@ -478,6 +495,39 @@ TEST_F(ReglasMovibles, LaBarreraAbiertaNoSeVuelveAFormarConLaMismaTirada) {
     EXPECT_TRUE(CalculaDestino(1, 3, 30, 2));
 }
 
+TEST_F(ReglasMovibles, SoloCuentaLaAperturaQueEmpezoLaTiradaEnCurso) {
+    // Piece 1 went from 30 to 33; piece 2 on 30 counting 3 would pair up with it there again.
+    Coloca(1, 1, 33);
+    const Jugada abre{1, 0, 6, 0, 3, TipoCuentaTirada, 1, 0, 30, 33, 1, 1, SucesoAbreBarrera};
+    const Jugada abreOtra{1, 0, 6, 0, 3, TipoCuentaTirada, 1, 0, 30, 40, 1, 1, SucesoAbreBarrera};
+    const Jugada tiradaNueva{1, 0, 4, 0, 4, TipoCuentaTirada, 4, 0, 41, 45, 0, 1, SucesoNada};
+    const Jugada sigueTirada{1, 0, 6, 0, 20, TipoBono, 4, 0, 25, 45, 1, 0, SucesoNada};
+    const Jugada abreAjena{2, 0, 6, 0, 3, TipoCuentaTirada, 1, 0, 30, 33, 1, 1, SucesoAbreBarrera};
+    const struct {
+        const char* caso;
+        std::vector<Jugada> registros;  // records 1.. ; NumJugadas is the one after the last
+        Entero numJugadas;
+        bool permitido;
+    } casos[] = {
+        {"la apertura empezo esta tirada", {abre}, 2, false},
+        {"un bono de la misma tirada en medio", {abre, sigueTirada}, 3, false},
+        {"la apertura fue de una tirada anterior", {abre, tiradaNueva}, 3, true},
+        {"abrio hacia otra casilla", {abreOtra}, 2, true},
+        {"la apertura es de otro jugador", {abreAjena}, 2, true},
+        // The record at NumJugadas is left over from a replay, not a move of this game yet.
+        {"registro sobrante en la jugada actual", {tiradaNueva, abre}, 2, true},
+    };
+    for (const auto& c : casos) {
+        DimensionaJugadas(PasoJugadas);
+        for (size_t k = 0; k < c.registros.size(); ++k) Jugadas[k + 1] = c.registros[k];
+        NumJugadas = c.numJugadas;
+        Dado1 = 6;
+        ValoresUsados = 1;
+        EXPECT_EQ(CalculaDestino(1, 3, 30, 2), c.permitido) << c.caso;
+        EXPECT_EQ(DestinoCalculado, c.permitido ? 33 : -1) << c.caso;
+    }
+}
+
 // ---- Legal-move table: movable pieces per (position, throw), worked out by hand ------------
 
 // Four pieces, one die, start-up rules; seat 1 to move.
@@ -637,6 +687,21 @@ TEST_F(ReglasSeleccion, ConTodoApagadoNadaSePuedeMover) {
     SeleccionaValor(1);
     EXPECT_EQ(IndiceValor, 0);
     for (Entero f = 0; f <= 8; ++f) EXPECT_EQ(FichaMovible[f], Falso) << f;
+}
+
+TEST_F(ReglasSeleccion, LosInterruptoresQueSobranDeOtraTiradaNoCuentan) {
+    // A throw of four values left switch 4 on (the panel clears only this throw's switches);
+    // this throw offers two, and ValoresContar(4) is 0.
+    EstadoBuleano[4] = Verdadero;
+    SeleccionaValor(0);
+    EXPECT_EQ(IndiceValor, 0);
+    EXPECT_EQ(PasosJugada, 7);
+
+    EstadoBuleano[1] = Verdadero;
+    SeleccionaValor(1);
+    EXPECT_EQ(IndiceValor, 1);
+    EXPECT_EQ(PasosJugada, 3);
+    EXPECT_EQ(FichaMovible[1], Verdadero);
 }
 
 TEST_F(ReglasSeleccion, UnIndiceFueraDelPanelNoHaceNada) {

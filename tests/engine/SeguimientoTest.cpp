@@ -26,8 +26,8 @@ bool operator==(const Paso& a, const Paso& b) {
 }
 
 std::ostream& operator<<(std::ostream& os, const Paso& p) {
-    return os << "{seat " << p.jugador << ", kind " << p.tipo << ", count " << p.pasos
-              << ", piece " << p.ficha << "}";
+    return os << "{seat " << p.jugador << ", kind " << p.tipo << ", count " << p.pasos << ", piece "
+              << p.ficha << "}";
 }
 
 std::vector<Paso> Registros(Entero desde, Entero hasta) {
@@ -40,7 +40,7 @@ std::vector<Paso> Registros(Entero desde, Entero hasta) {
 }  // namespace
 
 class SeguimientoTest : public PartidaDePrueba {
-protected:
+  protected:
     // Seat 1 begins its turn with move 1; the game stops before move `hasta` + 2, so that the
     // first move after the chain shows who plays next.
     void JuegaCadena(Entero hasta) {

@@ -16,9 +16,8 @@ TEST_F(TiradaTest, NineFramesWithTheirSoundsAndPauses) {
     TiraDados();
 
     const std::vector<std::string> esperado = {
-        "S17", "D", "E63",  "D", "E71",  "S17", "D", "E79",  "D", "E87",
-        "S18", "D", "E95",  "D", "E103", "S19", "D", "E111", "D", "E119",
-        "D",   "E127"};
+        "S17", "D",   "E63", "D",    "E71", "S17", "D",    "E79", "D",    "E87", "S18",
+        "D",   "E95", "D",   "E103", "S19", "D",   "E111", "D",   "E119", "D",   "E127"};
     EXPECT_EQ(prueba::diario, esperado);
     EXPECT_EQ(servicios.reloj - antes, 855) << "the whole animation at the middle speed";
     for (const auto& s : servicios.sonidos) EXPECT_EQ(s.first, 1) << "asynchronous";

@@ -199,6 +199,25 @@ TEST_F(ProtocoloRecepcionTest, CadaElementoGuardaSuOrigenYSoloLoTomaElAsientoEsp
     EXPECT_TRUE(ColaRed.TomaDe("01", OrigenRemoto(3), carga));
     EXPECT_EQ(carga, "0403");
 
+    // A stray move of seat 1 ahead of seat 3's throw must not hold the wait for the throw
+    // forever: nothing seat 1 sent can be taken while seat 3 is in turn.
+    ColaRed.Vacia();
+    MensajesDescartados = 0;
+    RecibeDatos(buffer, Jugada12, Administrador, 1);
+    RecibeDatos(buffer, Tirada65, Administrador, 3);
+    bool tomada = false;
+    for (int pasada = 0; pasada < 3 && !tomada; ++pasada)
+        tomada = ColaRed.TomaDe("01", OrigenRemoto(3), carga);
+    EXPECT_TRUE(tomada);
+    EXPECT_EQ(carga, "0605");
+    EXPECT_EQ(MensajesDescartados, 1);
+    EXPECT_TRUE(ColaRed.EstaVacia());
+    // The seat in turn's own item of another code stays at the head for its own wait.
+    RecibeDatos(buffer, Jugada12, Administrador, 3);
+    EXPECT_FALSE(ColaRed.TomaDe("01", OrigenRemoto(3), carga));
+    EXPECT_EQ(ColaRed.Elementos(), 1u);
+    ColaRed.Vacia();
+
     // On a client everything comes from the administrator, whatever seat is in turn.
     ModoRed = Cliente;
     RecibeDatos(buffer, Jugada12, Cliente, OrigenAdministrador);

@@ -1,11 +1,17 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
 
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "network/RedPruebas.h"
 #include "platform/Socket.h"
@@ -120,6 +126,59 @@ TEST_F(SocketLoopbackTest, UnAbortoDelOtroLadoDaUnSoloClose) {
     ASSERT_EQ(eventos.cierres.size(), 1u);
     EXPECT_TRUE(eventos.errores.empty());
     EXPECT_EQ(eventos.cierres.front(), 1);
+}
+
+TEST_F(SocketLoopbackTest, UnCierreDuranteUnEnvioAvisaCuandoElEnvioHaTerminado) {
+    // A peer on its own thread with a tiny receive window: a big send has to wait for it,
+    // and meanwhile the peer sends a message and ends its side.
+    std::atomic<bool> enviando{false};
+    std::atomic<bool> conectado{false};
+    const int puerto = escucha_.LocalPort;
+    std::thread par([&] {
+        int fd = socket(AF_INET, SOCK_STREAM, 0);
+        int pequeno = 4096;
+        setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &pequeno, sizeof pequeno);
+        timeval limite{5, 0};
+        setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limite, sizeof limite);
+        sockaddr_in destino{};
+        destino.sin_family = AF_INET;
+        destino.sin_port = htons(static_cast<uint16_t>(puerto));
+        destino.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (connect(fd, reinterpret_cast<sockaddr*>(&destino), sizeof destino) == 0) {
+            conectado = true;
+            for (int i = 0; i < 500 && !enviando; ++i) usleep(10000);
+            usleep(50000);
+            send(fd, "ZUA43010605", 11, 0);
+            shutdown(fd, SHUT_WR);
+            char trozo[4096];
+            while (recv(fd, trozo, sizeof trozo, 0) > 0) {
+            }
+        }
+        close(fd);
+    });
+    ASSERT_TRUE(EsperaHasta([&] { return elemento_.State() == SocketWS::ConectadoWS; }));
+    EventosSocket eventos(elemento_);
+    bool dentroDelEnvio = false;
+    std::vector<bool> avisosDentro;
+    QObject::connect(&elemento_, &SocketWS::DataArrival,
+                     [&](int, long) { avisosDentro.push_back(dentroDelEnvio); });
+    QObject::connect(&elemento_, &SocketWS::CloseEvent,
+                     [&](int) { avisosDentro.push_back(dentroDelEnvio); });
+
+    dentroDelEnvio = true;
+    enviando = true;
+    const bool enviado = elemento_.SendData(std::string(32 * 1024 * 1024, 'x'));
+    dentroDelEnvio = false;
+    EXPECT_FALSE(enviado) << "the peer's close came in the middle of the send";
+    ASSERT_TRUE(EsperaHasta([&] { return !eventos.cierres.empty(); }, 8000));
+    par.join();
+    DejaPasar(100);
+    EXPECT_EQ(eventos.cierres.size(), 1u);
+    ASSERT_FALSE(eventos.llegadas.empty());
+    for (bool dentro : avisosDentro) EXPECT_FALSE(dentro) << "an event ran in the middle of a send";
+    std::string datos;
+    elemento_.GetData(datos);
+    EXPECT_EQ(datos, "ZUA43010605") << "the message before the close is still read";
 }
 
 TEST_F(SocketLoopbackTest, UnaPeticionNoAceptadaSeCierra) {

@@ -59,6 +59,21 @@ TEST_F(TraduccionTest, LasDosConversionesSonInversasEnTodasLasCasillas) {
     }
 }
 
+TEST_F(TraduccionTest, LasCasillasDeCadaAsientoSiguenASuAsiento) {
+    // Whatever the turn, a seat's start, entry and home squares in the local numbering are
+    // that same seat's squares in the administrator's.
+    for (Entero g = 1; g <= 3; ++g) {
+        GiroRed = g;
+        for (Entero i = 1; i <= 4; ++i) {
+            const Entero l = AsientoLocal(i);
+            EXPECT_EQ(ConvierteCasilla(CasillaSalida[l]), CasillaSalida[i]) << g << i;
+            EXPECT_EQ(ConvierteCasilla(CasillaEntrada[l]), CasillaEntrada[i]) << g << i;
+            EXPECT_EQ(ConvierteCasilla(CasillaCasa[l]), CasillaCasa[i]) << g << i;
+            EXPECT_EQ(DesconvierteCasilla(CasillaCasa[i]), CasillaCasa[l]) << g << i;
+        }
+    }
+}
+
 // The administrator's settings, as its record carries them.
 void PonAjustesAdministrador() {
     const char* nombres[5] = {"", "Ana", "Berta", "Carlos", "Admin"};
@@ -193,6 +208,7 @@ TEST_F(TraduccionConfiguracionTest, UnRegistroConUnAjusteFueraDeRangoNoCambiaNad
         {842, "4"},       // game mode
         {845, "9"},       // rule six
         {878, "9"},       // seats in play
+        {878, "2"},       // seats in play that disagree with the active seats (three)
         {879, "9"},       // pieces: more than any table holds
         {879, "4"},       // pieces that disagree with the option (eight)
         {231, "ab"},      // a board slot that is no number

@@ -51,6 +51,7 @@ void ServiciosJuegoPrueba::Sonido(Entero, Entero numero) { sonidos.push_back(num
 void ServiciosJuegoPrueba::Espera(Entero milisegundos) {
     esperas.push_back(milisegundos);
     reloj += milisegundos;
+    if (alEsperar) alEsperar(milisegundos);
 }
 
 void ServiciosJuegoPrueba::PonCursor(const std::string& nombre) { ::PonCursor(mesa, nombre); }
@@ -148,7 +149,7 @@ void MesaDeJuego::PreparaPartida() {
     SonidoActivo = Falso;
     GiroColores = 0;
     AsignaColores();
-    PartidaEnCurso = Falso;
+    PartidaEnCurso = EsperandoTirada = EsperandoJugada = EsperandoMensajeRed = Falso;
     NuevaTirada = Verdadero;
 }
 

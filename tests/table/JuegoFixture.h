@@ -14,6 +14,8 @@
 
 #include "engine/Interfaz.h"
 #include "engine/Tipos.h"
+#include "platform/Superficie.h"
+#include "table/Mesa.h"
 #include "table/MesaJugable.h"
 
 namespace juego {
@@ -45,6 +47,7 @@ class ServiciosJuegoPrueba : public ServiciosJuego {
     // Run on a pass of the pump once every step is done (the default ends the game).
     std::function<void()> alAcabar;
     std::function<void()> dentro;
+    std::function<void(Entero)> alEsperar;
     int profundidad = 0;
     long pasadas = 0;
     std::int64_t reloj = 1;
@@ -73,6 +76,7 @@ class MesaDeJuego : public ::testing::Test {
     void MueveSobre(QWidget* w, QPoint p);
 
     std::string CursorMesa() const;
+    static const Superficie& Lienzo() { return mesa->Lienzo(); }
 
     ServiciosJuegoPrueba servicios;
     MesaJugable mesaJugable;

@@ -27,7 +27,7 @@ void MesaDibujada::TearDown() {
     mesa = nullptr;
     GiroColores = 0;
     NumDados = 1;
-    SelFichas = 1;
+    VaciaPartida();
     InstalaInterfacesPorDefecto();
 }
 
