@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev
           libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation
-          xvfb xauth xdotool imagemagick)
+          xvfb xauth xdotool imagemagick locales)
 
 install_missing() {
     local missing=()
@@ -47,7 +47,11 @@ case "${1:-}" in
         # so that ctest's summary of the full run is the last thing printed.
         build build-asan -DCMAKE_BUILD_TYPE=Debug -DZUDEN_SANITIZE=ON -DZUDEN_BENCH=OFF \
               --target test_engine
-        ./build-asan/tests/test_engine --gtest_brief=1
+        # A decimal-comma locale of our own, so the number reading is also tested under one.
+        local_locales=build-asan/locale
+        mkdir -p "$local_locales"
+        localedef -i es_ES -f UTF-8 "$local_locales/es_ES.UTF-8" 2>/dev/null || true
+        LOCPATH="$PWD/$local_locales" ./build-asan/tests/test_engine --gtest_brief=1
         build build
         ctest --test-dir build --output-on-failure -j "$(nproc)"
         ;;

@@ -105,34 +105,37 @@ TEST_F(SocketLoopbackTest, ElCierreDelOtroLadoDaUnSoloClose) {
 }
 
 TEST_F(SocketLoopbackTest, UnAbortoDelOtroLadoDaUnSoloClose) {
-    // A plain peer that resets its connection (SO_LINGER 0 makes the close an abort).
-    QTcpSocket par;
-    par.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(escucha_.LocalPort));
-    ASSERT_TRUE(EsperaHasta([&] {
-        return par.state() == QAbstractSocket::ConnectedState &&
-               elemento_.State() == SocketWS::ConectadoWS;
-    }));
-    EventosSocket eventos(elemento_);
-    struct linger sinEspera = {1, 0};
-    ASSERT_EQ(setsockopt(static_cast<int>(par.socketDescriptor()), SOL_SOCKET, SO_LINGER,
-                         &sinEspera, sizeof sinEspera),
-              0);
-    par.abort();
-    // The reset reaches this end before Qt has looked: the send runs into it.
-    QThread::msleep(50);
-    elemento_.SendData("ZUA43010605");
-    ASSERT_TRUE(EsperaHasta([&] { return !eventos.cierres.empty(); }));
-    DejaPasar();
-    ASSERT_EQ(eventos.cierres.size(), 1u);
-    EXPECT_TRUE(eventos.errores.empty());
-    EXPECT_EQ(eventos.cierres.front(), 1);
+    // Found by a send that runs into the reset, and by the reading side alone.
+    for (bool enviando : {true, false}) {
+        // A plain peer that resets its connection (SO_LINGER 0 makes the close an abort).
+        QTcpSocket par;
+        par.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(escucha_.LocalPort));
+        ASSERT_TRUE(EsperaHasta([&] {
+            return par.state() == QAbstractSocket::ConnectedState &&
+                   elemento_.State() == SocketWS::ConectadoWS;
+        })) << enviando;
+        EventosSocket eventos(elemento_);
+        struct linger sinEspera = {1, 0};
+        ASSERT_EQ(setsockopt(static_cast<int>(par.socketDescriptor()), SOL_SOCKET, SO_LINGER,
+                             &sinEspera, sizeof sinEspera),
+                  0);
+        par.abort();
+        // The reset reaches this end before Qt has looked: the send runs into it.
+        QThread::msleep(50);
+        if (enviando) elemento_.SendData("ZUA43010605");
+        ASSERT_TRUE(EsperaHasta([&] { return !eventos.cierres.empty(); })) << enviando;
+        DejaPasar();
+        ASSERT_EQ(eventos.cierres.size(), 1u) << enviando;
+        EXPECT_TRUE(eventos.errores.empty()) << enviando;
+        EXPECT_EQ(eventos.cierres.front(), 1);
+        elemento_.Close();
+    }
 }
 
 TEST_F(SocketLoopbackTest, UnCierreDuranteUnEnvioAvisaCuandoElEnvioHaTerminado) {
     // A peer on its own thread with a tiny receive window: a big send has to wait for it,
     // and meanwhile the peer sends a message and ends its side.
     std::atomic<bool> enviando{false};
-    std::atomic<bool> conectado{false};
     const int puerto = escucha_.LocalPort;
     std::thread par([&] {
         int fd = socket(AF_INET, SOCK_STREAM, 0);
@@ -145,7 +148,6 @@ TEST_F(SocketLoopbackTest, UnCierreDuranteUnEnvioAvisaCuandoElEnvioHaTerminado) 
         destino.sin_port = htons(static_cast<uint16_t>(puerto));
         destino.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         if (connect(fd, reinterpret_cast<sockaddr*>(&destino), sizeof destino) == 0) {
-            conectado = true;
             for (int i = 0; i < 500 && !enviando; ++i) usleep(10000);
             usleep(50000);
             send(fd, "ZUA43010605", 11, 0);

@@ -30,6 +30,7 @@
 namespace juego {
 
 namespace {
+constexpr long kPasadasMaximas = 20000;
 std::vector<std::string>* cierresActivos = nullptr;
 void (*terminaOriginal)() = nullptr;
 void RegistraCierre() {
@@ -59,6 +60,12 @@ void ServiciosJuegoPrueba::PonCursor(const std::string& nombre) { ::PonCursor(me
 void ServiciosJuegoPrueba::DejaCorrerEventos() {
     ++pasadas;
     QCoreApplication::processEvents();
+    // A script that never meets its moment ends the game instead of hanging the test.
+    if (pasadas > kPasadasMaximas) {
+        if (PartidaEnCurso) ADD_FAILURE() << "the scripted steps never ran: " << pasos.size();
+        PartidaEnCurso = Falso;
+        return;
+    }
     if (profundidad > 0 && dentro) {
         dentro();
         return;
@@ -151,6 +158,8 @@ void MesaDeJuego::PreparaPartida() {
     AsignaColores();
     PartidaEnCurso = EsperandoTirada = EsperandoJugada = EsperandoMensajeRed = Falso;
     NuevaTirada = Verdadero;
+    Servicios = &servicios;
+    Mesa = &mesaJugable;
 }
 
 void MesaDeJuego::EnPausa(Entero jugador, Entero numero) {
@@ -160,6 +169,11 @@ void MesaDeJuego::EnPausa(Entero jugador, Entero numero) {
     NuevaTirada = Verdadero;
     Turno = jugador;
     NumJugadas = numero;
+    MensajeTurno.clear();
+}
+
+bool MesaDeJuego::EnPausaDeTirada() {
+    return EsperandoTirada && Turno >= 1 && Turno <= 4 && MensajeTurno == TextoLanza(Turno);
 }
 
 QPoint MesaDeJuego::PuntoFicha(Entero jugador, Entero ficha) {

@@ -59,10 +59,14 @@ class MesaDeJuego : public ::testing::Test {
     void TearDown() override;
 
     // Seat 1 a person here, seats 2 to 4 the computer; one die, four pieces, every piece in
-    // its box, move 1 about to be played by seat 1, no game in progress.
-    static void PreparaPartida();
+    // its box, move 1 about to be played by seat 1, no game in progress; this table and these
+    // services installed.
+    void PreparaPartida();
     // A game in progress in the pause before seat `jugador` throws move `numero`.
     static void EnPausa(Entero jugador, Entero numero);
+
+    // The turn loop waits in the pause of a throw it has announced (not on a flag left over).
+    static bool EnPausaDeTirada();
 
     // The point where piece f of seat j is drawn.
     static QPoint PuntoFicha(Entero jugador, Entero ficha);

@@ -103,6 +103,7 @@ TEST_F(PopupMesa, ManualMovingRowSwitchesAndIsMarked) {
     EXPECT_TRUE(MovimientoManual);
     EXPECT_EQ(JugadorManual, 2);
     Abre({100, 100});
+    MueveSobre(Pic_SelOpciones, {40, 10});  // the highlight leaves the row chosen last
     EXPECT_GT(MarcaEnFila(4), 4) << "a bold X while manual moving is on";
     Elige(4);
     EXPECT_FALSE(MovimientoManual);
@@ -155,7 +156,7 @@ TEST_F(PopupMesa, LoadedGameResumesWithItsSeat) {
     };
     Entero turno = 0, numero = 0;
     servicios.pasos.push_back([&] {
-        if (!EsperandoTirada) return false;
+        if (!EnPausaDeTirada()) return false;
         turno = Turno;
         numero = NumJugadas;
         PartidaEnCurso = Falso;
