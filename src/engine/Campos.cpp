@@ -47,7 +47,10 @@ std::string Recorta(std::string_view texto) {
 }
 
 bool LeeEnteroEstricto(std::string_view texto, long& valor) {
-    std::string t = Recorta(texto);
+    // Trimmed in place: every field of every snapshot load comes through here.
+    const size_t a = texto.find_first_not_of(' ');
+    if (a == std::string_view::npos) return false;
+    const std::string_view t = texto.substr(a, texto.find_last_not_of(' ') - a + 1);
     size_t i = 0;
     bool negativo = false;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) negativo = t[i++] == '-';

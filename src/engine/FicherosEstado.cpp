@@ -1,5 +1,9 @@
 #include "engine/FicherosEstado.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
@@ -69,6 +73,36 @@ std::string TextoErrorCarga(Entero numero) {
     }
 }
 
+// Overwrites the regular file at `ruta` (creating it when missing) and cuts it to the new
+// length. Anything but a plain file there (a link, a pipe, a folder) is left to the atomic
+// writer, which never writes through it. A write that fails part-way removes the file, so that
+// no half snapshot can be loaded.
+bool ReescribeEnSitio(const std::filesystem::path& ruta, const std::string& contenido) {
+    if (ruta.empty()) return false;
+    const int fd = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                          0666);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    bool bien = true;
+    for (size_t hecho = 0; bien && hecho < contenido.size();) {
+        const ssize_t n = ::pwrite(fd, contenido.data() + hecho, contenido.size() - hecho,
+                                   static_cast<off_t>(hecho));
+        if (n > 0)
+            hecho += static_cast<size_t>(n);
+        else if (n == 0 || errno != EINTR)
+            bien = false;
+    }
+    if (bien && st.st_size > static_cast<off_t>(contenido.size()))
+        bien = ::ftruncate(fd, static_cast<off_t>(contenido.size())) == 0;
+    bien = ::close(fd) == 0 && bien;
+    if (!bien) ::unlink(ruta.c_str());
+    return true;
+}
+
 }  // namespace
 
 std::string FormaFicheroEstado(const std::string& linea1, const std::string& linea2) {
@@ -93,9 +127,12 @@ bool LeeLineaFichero(std::string_view texto, size_t& pos, std::string& linea) {
     return true;
 }
 
-void GuardaFichero(const std::string& nombre) {
+void GuardaFichero(const std::string& nombre, Reemplazo reemplazo) {
     CodificaPartida();
-    EscribeFichero(RutaFichero(nombre), FormaFicheroEstado(RegistroEstado, RegistroJugadas));
+    const std::filesystem::path ruta = RutaFichero(nombre);
+    const std::string contenido = FormaFicheroEstado(RegistroEstado, RegistroJugadas);
+    if (reemplazo == Reemplazo::EnSitio && ReescribeEnSitio(ruta, contenido)) return;
+    EscribeFichero(ruta, contenido);
 }
 
 void GuardaConfiguracion() { GuardaFichero(FicheroConfiguracion); }

@@ -45,9 +45,17 @@ std::string FormaFicheroEstado(const std::string& linea1, const std::string& lin
 // quotes (a line without them is taken whole). False when the text has no line left.
 bool LeeLineaFichero(std::string_view texto, size_t& pos, std::string& linea);
 
-// Writes the whole state to the file `nombre` of the working folder. A failure is silent and
-// leaves any earlier file of that name as it was.
-void GuardaFichero(const std::string& nombre);
+// How a written state file takes the place of the one before it.
+enum class Reemplazo : unsigned char {
+    Atomico,  // through a new file renamed over it: a failed write leaves the old file whole
+    // Rewritten where it stands: faster, for the computer's own snapshots only (scratch files
+    // of one choice, the real position also kept in memory). A failed write leaves no file.
+    EnSitio,
+};
+
+// Writes the whole state to the file `nombre` of the working folder. A failure is silent; with
+// the atomic replacement it leaves any earlier file of that name as it was.
+void GuardaFichero(const std::string& nombre, Reemplazo reemplazo = Reemplazo::Atomico);
 void GuardaConfiguracion();
 // Loads the file `nombre` of the working folder into the shared data, all of it or nothing.
 // Unless Simulando, a load redraws the board and its pieces. Returns whether it loaded.

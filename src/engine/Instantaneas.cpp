@@ -29,7 +29,9 @@ void CopiaPartida::Repone() const {
     RegistroJugadas = registroJugadas;
 }
 
-void AlmacenInstantaneas::Guarda(const std::string& nombre) { GuardaFichero(nombre); }
+void AlmacenInstantaneas::Guarda(const std::string& nombre) {
+    GuardaFichero(nombre, Reemplazo::EnSitio);
+}
 void AlmacenInstantaneas::Carga(const std::string& nombre) { CargaPartida(nombre); }
 // The file the snapshot was written to: names are matched without regard to case, so that is
 // the one RutaFichero finds, whatever its spelling on disk.

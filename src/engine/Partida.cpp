@@ -292,6 +292,9 @@ std::optional<Continuacion> SeccionEleccion(unsigned long generacion, bool& espe
         EsperandoMensajeRed = Verdadero;
         switch (EsperaJugadaRemota(generacion)) {
             case FinEspera::Tomado:
+                // Events that brought the move may also have ended the game: what they left
+                // stands, without the clean-up.
+                if (!PartidaEnCurso) return Continuacion::Abandona;
                 break;
             case FinEspera::SinMensaje:
                 // The seat is played here from now on: its move is chosen and sent from here.

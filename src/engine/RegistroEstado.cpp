@@ -1,8 +1,12 @@
 #include "engine/RegistroEstado.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <new>
+#include <type_traits>
 
 #include "engine/Ajustes.h"
 #include "engine/Campos.h"
@@ -101,25 +105,107 @@ void RecorreCamposEstado(Estado& e, Funcion&& f) {
     f(Valido(CampoNumero(885, 1), 0, 3), e.GiroRed);
 }
 
-// The fields of one entry of the moves record, positions within the entry.
-template <class J, class Funcion>
-void RecorreCamposJugada(J& j, int b, Funcion&& f) {
-    auto campo = [&](int posicion, int ancho, Entero maximo, auto& valor) {
-        f(Desplazado(Valido(CampoNumero(posicion, ancho, ancho), 0, maximo), b), valor);
-    };
-    campo(1, 1, NumJugadoresMax, j.Jugador);
-    campo(2, 1, NumJugadoresMax, j.JugadorEnTurno);
-    campo(3, 1, 6, j.Dado1);
-    campo(4, 1, 6, j.Dado2);
-    campo(5, 2, 24, j.Pasos);
-    campo(7, 2, TipoDevuelta, j.Tipo);
-    campo(9, 1, NumFichasMax, j.Ficha);
-    campo(10, 1, 5, j.IndiceValor);
-    campo(11, 3, NumCasillas, j.CasillaOrigen);
-    campo(14, 3, NumCasillas, j.CasillaDestino);
-    campo(17, 1, 3, j.NumDobles);
-    campo(18, 1, 1, j.InicioTirada);
-    campo(19, 2, SucesoSalidaObligatoria, j.Suceso);
+// The fields of one entry of the moves record: position within the entry, width (each written
+// with that many digits) and the largest value a game can stand on.
+struct CampoJugada {
+    int posicion;
+    int ancho;
+    Entero maximo;
+    Entero Jugada::*dato;
+};
+constexpr CampoJugada kCamposJugada[] = {
+    {1, 1, NumJugadoresMax, &Jugada::Jugador},
+    {2, 1, NumJugadoresMax, &Jugada::JugadorEnTurno},
+    {3, 1, 6, &Jugada::Dado1},
+    {4, 1, 6, &Jugada::Dado2},
+    {5, 2, 24, &Jugada::Pasos},
+    {7, 2, TipoDevuelta, &Jugada::Tipo},
+    {9, 1, NumFichasMax, &Jugada::Ficha},
+    {10, 1, 5, &Jugada::IndiceValor},
+    {11, 3, NumCasillas, &Jugada::CasillaOrigen},
+    {14, 3, NumCasillas, &Jugada::CasillaDestino},
+    {17, 1, 3, &Jugada::NumDobles},
+    {18, 1, 1, &Jugada::InicioTirada},
+    {19, 2, SucesoSalidaObligatoria, &Jugada::Suceso},
+};
+static_assert(kCamposJugada[std::size(kCamposJugada) - 1].posicion +
+                      kCamposJugada[std::size(kCamposJugada) - 1].ancho - 1 ==
+                  LargoEntradaJugada,
+              "the fields fill the entry");
+
+constexpr Formato FormatoJugada(const CampoJugada& c, size_t inicioEntrada) {
+    return Desplazado(Valido(CampoNumero(c.posicion, c.ancho, c.ancho), 0, c.maximo),
+                      static_cast<int>(inicioEntrada));
+}
+
+constexpr int kPotenciasDiez[] = {1, 10, 100, 1000};
+
+// A long game is encoded and decoded thousands of times per computer move (every snapshot of
+// its look-ahead), so each entry is written and read in one pass over its 20 bytes. Only the
+// plain case is done here: a value that does not fit its digits, and a field that is not all
+// digits or that the record cuts short, go through the general field writer and reader, which
+// give every byte and every error their meaning.
+
+// Writes entry `j` over the `LargoEntradaJugada` blanks at `destino`.
+void EscribeEntradaJugada(const Jugada& j, char* destino) {
+    for (const CampoJugada& c : kCamposJugada) {
+        const Entero valor = j.*c.dato;
+        if (valor >= 0 && valor < kPotenciasDiez[c.ancho]) {
+            int v = valor;
+            for (int k = c.posicion + c.ancho - 2; k >= c.posicion - 1; --k, v /= 10)
+                destino[k] = static_cast<char>('0' + v % 10);
+        } else {
+            std::string entrada(destino, LargoEntradaJugada);
+            EscritorCampos{entrada}(FormatoJugada(c, 0), valor);
+            entrada.copy(destino, LargoEntradaJugada);
+        }
+    }
+}
+
+// Reads the entry that starts at `inicio` into `j`: 0 or the error number of the first field
+// that is not a number. `valido` becomes false when a value lies outside its field's range.
+Entero LeeEntradaJugada(std::string_view registro, size_t inicio, Jugada& j, bool& valido) {
+    const bool entera = registro.size() >= inicio + LargoEntradaJugada;
+    for (const CampoJugada& c : kCamposJugada) {
+        Entero& valor = j.*c.dato;
+        bool cifras = entera;
+        int v = 0;
+        for (int k = 0; cifras && k < c.ancho; ++k) {
+            const char letra = registro[inicio + static_cast<size_t>(c.posicion - 1 + k)];
+            cifras = letra >= '0' && letra <= '9';
+            v = v * 10 + (letra - '0');
+        }
+        if (cifras) {
+            valor = static_cast<Entero>(v);
+        } else {
+            LectorCampos lector{registro};
+            lector(FormatoJugada(c, inicio), valor);
+            if (lector.error) return lector.error;
+        }
+        if (valor < 0 || valor > c.maximo) valido = false;
+    }
+    return 0;
+}
+
+// The moves record of the game last read, and of the moves last written: within one computer
+// move every snapshot carries the same one, so it is compared byte for byte and taken again.
+struct LecturaJugadas {
+    std::string registro;
+    Entero numJugadas = 0;
+    std::vector<Jugada> jugadas;
+};
+LecturaJugadas ultimaLectura;
+
+struct EscrituraJugadas {
+    std::vector<Jugada> entradas;  // moves 1..NumJugadas - 1
+    std::string registro;
+};
+EscrituraJugadas ultimaEscritura;
+
+static_assert(std::has_unique_object_representations_v<Jugada>,
+              "moves are compared by their bytes");
+bool MismasJugadas(const Jugada* a, const Jugada* b, size_t n) {
+    return n == 0 || std::memcmp(a, b, n * sizeof(Jugada)) == 0;
 }
 
 // ---- Checks -----------------------------------------------------------------------------------
@@ -154,13 +240,20 @@ bool EsCasa(Entero casilla) {
     return false;
 }
 
-// The box, or a square of the seat's own path from its start square to its home.
+// The box, or a square of the seat's own path from its start square to its home. The paths
+// are fixed; they are walked once, not for every piece of every load.
 bool EnRecorrido(Entero jugador, Entero casilla) {
-    if (casilla == 0) return true;
-    Entero c = CasillaSalida[jugador];
-    for (Entero k = 0; k <= LongitudRecorrido; ++k, c = AvanzaCasillas(jugador, 1, c))
-        if (c == casilla) return true;
-    return false;
+    static const auto recorridos = [] {
+        std::array<std::array<bool, NumCasillas + 1>, NumJugadoresMax + 1> r{};
+        for (Entero j = 1; j <= NumJugadoresMax; ++j) {
+            r[j][0] = true;
+            Entero c = CasillaSalida[j];
+            for (Entero k = 0; k <= LongitudRecorrido; ++k, c = AvanzaCasillas(j, 1, c))
+                r[j][c] = true;
+        }
+        return r;
+    }();
+    return casilla >= 0 && casilla <= NumCasillas && recorridos[jugador][casilla];
 }
 
 // Board slots packed, no piece on a home square, every code a real piece standing only once.
@@ -311,14 +404,19 @@ std::string CodificaRegistroJugadas(const EstadoPartida& estado) {
     if (estado.NumJugadas <= 1) return {};
     // Positions are counted in size_t: a long game does not wrap them.
     const size_t jugadas = static_cast<size_t>(estado.NumJugadas - 1);
+    // Records beyond the vector are written as empty moves.
+    std::vector<Jugada> entradas(jugadas, Jugada{});
+    if (estado.Jugadas.size() > 1)
+        std::copy_n(estado.Jugadas.begin() + 1, std::min(jugadas, estado.Jugadas.size() - 1),
+                    entradas.begin());
+    if (entradas.size() == ultimaEscritura.entradas.size() &&
+        MismasJugadas(entradas.data(), ultimaEscritura.entradas.data(), jugadas))
+        return ultimaEscritura.registro;
+
     std::string registro(jugadas * LargoEntradaJugada, ' ');
-    const Jugada vacia{};
-    for (size_t m = 1; m <= jugadas; ++m) {
-        const Jugada& j = m < estado.Jugadas.size() ? estado.Jugadas[m] : vacia;
-        std::string entrada(LargoEntradaJugada, ' ');
-        RecorreCamposJugada(j, 0, EscritorCampos{entrada});
-        registro.replace((m - 1) * LargoEntradaJugada, LargoEntradaJugada, entrada);
-    }
+    for (size_t m = 0; m < jugadas; ++m)
+        EscribeEntradaJugada(entradas[m], registro.data() + m * LargoEntradaJugada);
+    ultimaEscritura = {std::move(entradas), registro};
     return registro;
 }
 
@@ -335,15 +433,23 @@ Entero DecodificaRegistros(const std::string& registroEstado, const std::string*
     Comprobador comprobador{simulando};
     RecorreCamposEstado(e, comprobador);
 
-    e.Jugadas.assign(static_cast<size_t>(e.NumJugadas) + PasoJugadas + 1, Jugada{});
-    if (!registroJugadas) return ErrorFinFichero;
-    if (e.PartidaEnCurso) {
-        for (size_t m = 1; m < static_cast<size_t>(e.NumJugadas); ++m) {
-            LectorCampos lector{*registroJugadas};
-            RecorreCamposJugada(e.Jugadas[m], static_cast<int>((m - 1) * LargoEntradaJugada),
-                                lector);
-            if (lector.error) return lector.error;
-            RecorreCamposJugada(e.Jugadas[m], 0, comprobador);
+    if (!registroJugadas) {
+        e.Jugadas.assign(static_cast<size_t>(e.NumJugadas) + PasoJugadas + 1, Jugada{});
+        return ErrorFinFichero;
+    }
+    if (e.PartidaEnCurso && e.NumJugadas == ultimaLectura.numJugadas &&
+        *registroJugadas == ultimaLectura.registro) {
+        e.Jugadas = ultimaLectura.jugadas;
+    } else {
+        e.Jugadas.assign(static_cast<size_t>(e.NumJugadas) + PasoJugadas + 1, Jugada{});
+        if (e.PartidaEnCurso) {
+            bool jugadasValidas = true;
+            for (size_t m = 1; m < static_cast<size_t>(e.NumJugadas); ++m)
+                if (Entero error = LeeEntradaJugada(*registroJugadas, (m - 1) * LargoEntradaJugada,
+                                                    e.Jugadas[m], jugadasValidas))
+                    return error;
+            if (!jugadasValidas) return ErrorTipo;
+            ultimaLectura = {*registroJugadas, e.NumJugadas, e.Jugadas};
         }
     }
     return comprobador.valido && EstadoValido(e, simulando) ? 0 : ErrorTipo;

@@ -20,7 +20,8 @@ namespace {
 bool EsCasa(Entero c) { return c == 76 || c == 84 || c == 92 || c == 100; }
 
 bool EnRectangulo(float x, float y) {
-    return std::fabs(x - CentroX) <= MedioAnchoCasilla && std::fabs(y - CentroY) <= MedioAltoCasilla;
+    return std::fabs(x - CentroX) <= MedioAnchoCasilla &&
+           std::fabs(y - CentroY) <= MedioAltoCasilla;
 }
 
 // The square's own hit rectangle around its centre contains the point.
@@ -32,7 +33,8 @@ bool TocaCasilla(Entero s, Entero c, float x, float y) {
 
 bool PuedeOcupar(Entero s, Entero c) {
     const bool libre = Tablero[c][2] == 0 || c == CasillaOrigen;
-    const bool enCamino = c <= NumCasillasAnillo || (c >= CasillaCasa[s] - 7 && c <= CasillaCasa[s]);
+    const bool enCamino =
+        c <= NumCasillasAnillo || (c >= CasillaCasa[s] - 7 && c <= CasillaCasa[s]);
     // The ring squares just before the seat's start are never on its path.
     const bool antesDeSalida = c >= CasillaSalida[s] - 4 && c <= CasillaSalida[s] - 1;
     return libre && enCamino && !antesDeSalida;
@@ -77,8 +79,7 @@ Entero DestinoSoltar(Entero s, float x, float y, ColorWin colorBajoPuntero) {
         return 0;
     const float borde = 8 * UnidadTablero + MargenTablero;
     const float lejos = LadoTablero - borde;
-    if (x >= borde && x <= lejos && y >= borde && y <= lejos &&
-        colorBajoPuntero == ColorJugador[s])
+    if (x >= borde && x <= lejos && y >= borde && y <= lejos && colorBajoPuntero == ColorJugador[s])
         return CasillaCasa[s];
     for (Entero c = 1; c <= 99; ++c) {
         if (EsCasa(c)) continue;
@@ -142,9 +143,9 @@ void RecogeFicha() {
 void SueltaFicha(float x, float y) {
     const Entero s = Turno;
     Superficie* lienzo = LienzoMesa();
-    const ColorWin color = lienzo ? lienzo->Punto(static_cast<int>(RedondeaPar(x)),
-                                                   static_cast<int>(RedondeaPar(y)))
-                                  : kColorInvalido;
+    const ColorWin color =
+        lienzo ? lienzo->Punto(static_cast<int>(RedondeaPar(x)), static_cast<int>(RedondeaPar(y)))
+               : kColorInvalido;
     const Entero destino = DestinoSoltar(s, x, y, color);
     if (destino == SinDestino || destino == CasillaOrigen) {
         RedibujaTablero();

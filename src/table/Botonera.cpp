@@ -1,10 +1,10 @@
 #include "table/Botonera.h"
 
-#include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
 
 #include "engine/Ajustes.h"
+#include "engine/Archivos.h"
 #include "engine/EstadoRed.h"
 #include "engine/FicherosEstado.h"
 #include "engine/Interfaz.h"
@@ -13,7 +13,6 @@
 #include "engine/NuevaPartida.h"
 #include "engine/Partida.h"
 #include "engine/Tablero.h"
-#include "engine/Archivos.h"
 #include "engine/Texto.h"
 #include "network/Protocolo.h"
 #include "platform/Ayuda.h"
@@ -31,7 +30,6 @@ QPointer<AreaDibujo> Pic_Boton[10];
 Entero NuevaPartida = Falso;
 Entero RestaurarAnterior = Falso;
 Entero ReiniciarRed = Falso;
-EntradasLaterales Laterales;
 
 namespace {
 
@@ -66,25 +64,37 @@ bool EsPersonaEnTurno() { return Turno >= 1 && Turno <= 4 && ControlJugador[Turn
 // The side window behind a button, empty for the buttons that open none.
 const std::function<void()>* VentanaDeBoton(Entero indice) {
     switch (indice) {
-        case BotonPersonal: return &Laterales.AbrePersonal;
-        case BotonNormas: return &Laterales.AbreNormas;
-        case BotonEstadis: return &Laterales.AbreEstadis;
-        case BotonHistoric: return &Laterales.AbreHistoric;
-        case BotonMensaRed: return &Laterales.AbreMensaRed;
-        default: return nullptr;
+        case BotonPersonal:
+            return &Laterales.AbrePersonal;
+        case BotonNormas:
+            return &Laterales.AbreNormas;
+        case BotonEstadis:
+            return &Laterales.AbreEstadis;
+        case BotonHistoric:
+            return &Laterales.AbreHistoric;
+        case BotonMensaRed:
+            return &Laterales.AbreMensaRed;
+        default:
+            return nullptr;
     }
 }
 
 bool ReglaDeshabilita(Entero indice) {
     switch (indice) {
-        case BotonNueva: return GrabadoraEncendida;
-        case BotonPersonal: return GrabadoraEncendida || EsperandoJugada;
-        case BotonNormas: return GrabadoraEncendida || EsperandoConexiones;
-        case BotonTutor: return !(EsPersonaEnTurno() && EsperandoJugada);
-        case BotonEstadis: return NumJugadas == 0 || !EsPersonaEnTurno();
+        case BotonNueva:
+            return GrabadoraEncendida;
+        case BotonPersonal:
+            return GrabadoraEncendida || EsperandoJugada;
+        case BotonNormas:
+            return GrabadoraEncendida || EsperandoConexiones;
+        case BotonTutor:
+            return !(EsPersonaEnTurno() && EsperandoJugada);
+        case BotonEstadis:
+            return NumJugadas == 0 || !EsPersonaEnTurno();
         case BotonSalir:
             return PartidaEnCurso && !EsperandoTirada && !EsperandoJugada && !EsperandoMensajeRed;
-        default: return false;
+        default:
+            return false;
     }
 }
 

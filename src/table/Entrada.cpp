@@ -25,10 +25,9 @@ namespace {
 constexpr Entero kTeclaEsc = 27;
 constexpr Entero kBotonIzquierdo = 1, kBotonDerecho = 2;
 
-constexpr const char* kNombres[] = {"ManoVerde", "ManoRoja", "DadoVerd", "DadoRojo",
-                                    "DadoAzul",  "DadoAmar", "",         "ManoBlan",
-                                    "ManoAbie",  "ManoCeVe", "ManoCeRo", "ManoCeAz",
-                                    "ManoCeAm"};
+constexpr const char* kNombres[] = {"ManoVerde", "ManoRoja", "DadoVerd", "DadoRojo", "DadoAzul",
+                                    "DadoAmar",  "",         "ManoBlan", "ManoAbie", "ManoCeVe",
+                                    "ManoCeRo",  "ManoCeAz", "ManoCeAm"};
 
 bool TurnoValido() { return Turno >= 1 && Turno <= 4; }
 

@@ -58,8 +58,12 @@ void LineasCuenta(const Jugada& j, const std::string& nombre, const std::string&
                   std::string& texto, std::string& segunda) {
     texto = nombre + " cuenta " + n;
     switch (j.Suceso) {
-        case SucesoCaptura: segunda = "y come ficha"; break;
-        case SucesoAbreBarrera: segunda = "para abrir barrera"; break;
+        case SucesoCaptura:
+            segunda = "y come ficha";
+            break;
+        case SucesoAbreBarrera:
+            segunda = "para abrir barrera";
+            break;
         case SucesoSaleASalida:
             texto = nombre + " saca ficha";
             segunda = "a casilla de salida";
@@ -68,12 +72,15 @@ void LineasCuenta(const Jugada& j, const std::string& nombre, const std::string&
             texto = nombre + " saca ficha";
             segunda = "contando " + n;
             break;
-        case SucesoLlegaCasa: segunda = "y llega a casa"; break;
+        case SucesoLlegaCasa:
+            segunda = "y llega a casa";
+            break;
         case SucesoSalidaObligatoria:
             texto = nombre + " saca ficha";
             segunda = "obligatoriamente";
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -173,8 +180,7 @@ void Restaura() {
     PunteroMesa(CursorRelojArena);
     Servicios->Sonido(kSincrono, kSonidoAbajo);
     Servicios->Espera(8);
-    while (NumJugadas > 1 && NumJugadas <= LimiteJugadas() &&
-           Jugadas[NumJugadas].InicioTirada == 0)
+    while (NumJugadas > 1 && NumJugadas <= LimiteJugadas() && Jugadas[NumJugadas].InicioTirada == 0)
         RetrocedeJugada();
     if (NumJugadas >= 1 && NumJugadas <= LimiteJugadas()) {
         const Entero enTurno = Jugadas[NumJugadas].JugadorEnTurno;
@@ -196,10 +202,10 @@ void Restaura() {
 
 // The pointer over the move list, which the list's own widget reports to its viewport.
 class FiltroLista : public QObject {
-public:
+  public:
     using QObject::QObject;
 
-protected:
+  protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override {
         if (evento->type() == QEvent::MouseMove) Lis_Grabadora_MouseMove();
         return QObject::eventFilter(objeto, evento);
@@ -225,7 +231,9 @@ std::vector<std::string> LineasJugada(Entero numero, const Jugada& j, Entero num
             texto = "Ficha de " + nombre;
             segunda = "a cuadro de espera";
             break;
-        case TipoManual: texto = "Movimiento manual"; break;
+        case TipoManual:
+            texto = "Movimiento manual";
+            break;
         case TipoSaleDoblePrimera:
             texto = nombre + " sale con";
             segunda = "dos fichas (1ra)";
@@ -242,7 +250,9 @@ std::vector<std::string> LineasJugada(Entero numero, const Jugada& j, Entero num
             texto = "Ficha de " + nombre;
             segunda = std::string("eliminada (3 ") + (numDados == 1 ? "seises)" : "dobles)");
             break;
-        default: LineasCuenta(j, nombre, n, texto, segunda); break;
+        default:
+            LineasCuenta(j, nombre, n, texto, segunda);
+            break;
     }
     std::vector<std::string> lineas{Formato(numero, "@@@") + " " + texto};
     if (!segunda.empty()) lineas.push_back("    " + segunda);
@@ -273,15 +283,20 @@ Entero BotonGrabadoraEn(float x, float y, bool paraPuntero) {
 bool BotonGrabadoraUsable(Entero boton) {
     const bool encendida = Encendida();
     switch (boton) {
-        case BotonEncender: return EsperandoTirada != Falso;
-        case BotonRetrocede: return encendida && NumJugadas >= 2 && !Automatico();
-        case BotonAvanza: return encendida && NumJugadas < UltimaJugadaGrabada && !Automatico();
-        case BotonRetrocesoAuto: return encendida && NumJugadas >= 2 && !AvanceAuto;
+        case BotonEncender:
+            return EsperandoTirada != Falso;
+        case BotonRetrocede:
+            return encendida && NumJugadas >= 2 && !Automatico();
+        case BotonAvanza:
+            return encendida && NumJugadas < UltimaJugadaGrabada && !Automatico();
+        case BotonRetrocesoAuto:
+            return encendida && NumJugadas >= 2 && !AvanceAuto;
         case BotonAvanceAuto:
             return encendida && NumJugadas < UltimaJugadaGrabada && !RetrocesoAuto;
         case BotonRestaura:
             return encendida && NumJugadas != UltimaJugadaGrabada && !Automatico();
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -379,11 +394,22 @@ void Pic_Grabadora_MouseDown(float x, float y) {
             else
                 Enciende();
             break;
-        case BotonRetrocede: UnPaso(boton, true); break;
-        case BotonAvanza: UnPaso(boton, false); break;
-        case BotonRetrocesoAuto: BucleAutomatico(RetrocesoAuto, boton, true); break;
-        case BotonAvanceAuto: BucleAutomatico(AvanceAuto, boton, false); break;
-        case BotonRestaura: Restaura(); break;
-        default: break;
+        case BotonRetrocede:
+            UnPaso(boton, true);
+            break;
+        case BotonAvanza:
+            UnPaso(boton, false);
+            break;
+        case BotonRetrocesoAuto:
+            BucleAutomatico(RetrocesoAuto, boton, true);
+            break;
+        case BotonAvanceAuto:
+            BucleAutomatico(AvanceAuto, boton, false);
+            break;
+        case BotonRestaura:
+            Restaura();
+            break;
+        default:
+            break;
     }
 }

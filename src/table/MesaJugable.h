@@ -5,7 +5,7 @@
 #include "table/Mesa.h"
 
 class MesaJugable : public MesaPantalla {
-public:
+  public:
     void DescribeJugada(Entero n) override;
     void MuestraOpcionesContar() override;
     void MuestraMensajeTurno() override;

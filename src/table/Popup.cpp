@@ -12,11 +12,8 @@
 #include "table/Laterales.h"
 #include "table/Mesa.h"
 
-std::string TextosOpciones[11] = {"",
-                                  "Guardar esta partida",
-                                  "Cargar una partida",
-                                  "Borrar una partida",
-                                  "Mover fichas manualmente"};
+std::string TextosOpciones[11] = {"", "Guardar esta partida", "Cargar una partida",
+                                  "Borrar una partida", "Mover fichas manualmente"};
 Entero OpcionDisponible[11] = {};
 Entero NumOpcionesSel = 0;
 Entero OpcionSenalada = 0;
@@ -154,8 +151,7 @@ void Pic_SelOpciones_MouseUp() {
     OcultaPopup();
     OpcionElegida = OpcionDeFila(OpcionSenalada);
     if (!OpcionUsable(OpcionElegida)) OpcionElegida = 0;
-    if ((OpcionElegida == OpcionGuardar || OpcionElegida == OpcionCargar) &&
-        GrabadoraEncendida) {
+    if ((OpcionElegida == OpcionGuardar || OpcionElegida == OpcionCargar) && GrabadoraEncendida) {
         Servicios->Mensaje(W("Grabadora encendida"),
                            W("Tiene que apagar la Grabadora de jugadas antes de poder cargar o "
                              "guardar una partida."),

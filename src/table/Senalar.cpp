@@ -50,8 +50,8 @@ void PuntoSenalado(Entero casilla, Entero& x, Entero& y) {
         dx = DesplazaX;
         dy = DesplazaY;
     }
-    const bool primera = casilla >= 1 && casilla <= NumCasillas &&
-                         JugadorDeCodigo(Tablero[casilla][1]) == Turno;
+    const bool primera =
+        casilla >= 1 && casilla <= NumCasillas && JugadorDeCodigo(Tablero[casilla][1]) == Turno;
     x = static_cast<Entero>(primera ? CentroX - dx : CentroX + dx);
     y = static_cast<Entero>(primera ? CentroY - dy : CentroY + dy);
 }

@@ -68,6 +68,33 @@ TEST_F(EleccionSalidas, DobleCincoFuerzaSoloElPrimerCinco) {
     EXPECT_TRUE(r.sacar);
 }
 
+TEST_F(EleccionSalidas, LaSumaDeCincoNoSacaUnaVezContadoUnDado) {
+    NumDados = 2;
+    MetodoSalida = 1;
+    MetodoCuenta = 2;
+    Coloca(1, 1, 56);  // a pair of its own keeps the start square shut
+    Coloca(1, 2, 56);
+    Tira(2, 3);  // 5, 2, 3
+    Elige();
+    EXPECT_FALSE(SacarObligatorio);
+
+    // The 2 is played and opens the start square. The 3 left cannot take a piece out, and the
+    // 5 was the two dice together: nothing is forced, the 3 is counted.
+    Coloca(1, 1, 58);
+    ValorUsado[1] = Verdadero;
+    ValoresUsados = 1;
+    PasosJugada = 2;
+    const Resultado r = Elige();
+    EXPECT_FALSE(SacarObligatorio);
+    EXPECT_EQ(r.jugada.Pasos, 3);
+    EXPECT_EQ(r.jugada.IndiceValor, 2);
+    EXPECT_EQ(r.jugada.Tipo, TipoCuentaValor);
+    EXPECT_NE(r.jugada.CasillaOrigen, 0);
+    EXPECT_EQ(r.fichas, 99) << "the pieces on 58 and 56 can count 3";
+    EXPECT_EQ(r.valores, 1);
+    EXPECT_FALSE(r.sacar);
+}
+
 TEST_F(EleccionSalidas, EntradaDeDosFichasSinBuscar) {
     struct Caso {
         Entero dados, d1, d2;

@@ -276,6 +276,7 @@ class PartidaDePrueba : public EscenarioTablero {
     // The board and the recordings afresh, for the next case of a table.
     void NuevoCaso() {
         escenario::ReiniciaTablero();
+        EsperandoTirada = EsperandoJugada = EsperandoMensajeRed = Falso;
         mesa = prueba::MesaDePrueba{};
         servicios = prueba::ServiciosDePrueba{};
         red = prueba::RedDePrueba{};

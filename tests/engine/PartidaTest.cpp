@@ -254,6 +254,29 @@ TEST_F(PartidaRedTest, InvalidMovesAreDroppedLikeOldOnes) {
     EXPECT_TRUE(ColaRed.EstaVacia());
 }
 
+TEST_F(PartidaRedTest, GameEndedWhileAwaitingARemoteMoveLeavesWithoutCleanUp) {
+    // The events that bring the move also end the game (a restore without a game in
+    // progress): whatever they left on the table and in NumJugadas stands, with or without
+    // the move taken.
+    for (bool conMensaje : {false, true}) {
+        SCOPED_TRACE(conMensaje ? "move taken" : "no move");
+        NuevoCaso();
+        ColaRed.Anade("010500", 2);
+        PreparaTurno(2, 38);
+        servicios.alDejarCorrer = [&] {
+            if (!EsperandoMensajeRed) return;
+            if (conMensaje) ColaRed.Anade(Jugada06(38, "50050310000039"), 2);
+            PartidaEnCurso = Falso;
+        };
+        JuegaPartida();
+        EXPECT_EQ(mesa.limpiezas, 0);
+        EXPECT_EQ(NumJugadas, 38);
+        EXPECT_EQ(Jugadas[38].Jugador, 0) << "nothing recorded";
+        EXPECT_EQ(Posicion[2][1], 0);
+        EXPECT_TRUE(red.jugadas.empty()) << "nothing sent";
+    }
+}
+
 TEST_F(PartidaRedTest, SeatHandedToTheComputerIsThrownAndMovedHereAndSent) {
     PreparaTurno(2, 38);
     long pasadas = 0;

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "RegistroEstadoTestApoyo.h"
+#include "engine/Campos.h"
 #include "engine/Invariantes.h"
 
 using namespace apoyo_estado;
@@ -465,6 +466,215 @@ TEST_F(EstadoRegistro, DamagedFilesLoadWholeOrChangeNothing) {
         EsperaMismoEstado(otra, ahora);
     }
     EXPECT_GT(cargados, 100);  // damage to blanks and settings still loads
+}
+
+// ---- The moves record entry by entry ----------------------------------------------------------
+
+// One entry as other machines and older files read it: position, width (written with that many
+// digits) and the largest value a game can stand on.
+struct CampoEntrada {
+    int posicion, ancho;
+    Entero maximo;
+    Entero Jugada::*dato;
+};
+const CampoEntrada kEntrada[] = {
+    {1, 1, 4, &Jugada::Jugador},         {2, 1, 4, &Jugada::JugadorEnTurno},
+    {3, 1, 6, &Jugada::Dado1},           {4, 1, 6, &Jugada::Dado2},
+    {5, 2, 24, &Jugada::Pasos},          {7, 2, 11, &Jugada::Tipo},
+    {9, 1, 8, &Jugada::Ficha},           {10, 1, 5, &Jugada::IndiceValor},
+    {11, 3, 100, &Jugada::CasillaOrigen}, {14, 3, 100, &Jugada::CasillaDestino},
+    {17, 1, 3, &Jugada::NumDobles},      {18, 1, 1, &Jugada::InicioTirada},
+    {19, 2, 6, &Jugada::Suceso},
+};
+
+// Moves 1..numJugadas - 1 written field by field with the general field writer.
+std::string EntradasCampoACampo(const std::vector<Jugada>& jugadas, Entero numJugadas) {
+    std::string r(static_cast<size_t>(numJugadas - 1) * 20, ' ');
+    for (Entero m = 1; m < numJugadas; ++m)
+        for (const CampoEntrada& c : kEntrada)
+            PonCampo(r, (m - 1) * 20 + c.posicion, c.ancho,
+                     FormaNumero(jugadas[m].*c.dato, Escritura::Cifras, c.ancho));
+    return r;
+}
+
+// The same record read field by field with the general reading rule: 0 with the moves, or 13.
+Entero LeeCampoACampo(const std::string& registro, Entero numJugadas, std::vector<Jugada>& j) {
+    j.assign(static_cast<size_t>(numJugadas) + 41, Jugada{});
+    bool enRango = true;
+    for (Entero m = 1; m < numJugadas; ++m)
+        for (const CampoEntrada& c : kEntrada) {
+            long v = 0;
+            if (!LeeEnteroEstricto(TomaCampo(registro, (m - 1) * 20 + c.posicion, c.ancho), v))
+                return 13;
+            j[m].*c.dato = static_cast<Entero>(v);
+            enRango = enRango && v >= 0 && v <= c.maximo;
+        }
+    return enRango ? 0 : 13;
+}
+
+EstadoPartida PartidaConJugadas(std::mt19937& azar, Entero numJugadas) {
+    auto n = [&](int a, int b) {
+        return static_cast<Entero>(std::uniform_int_distribution<int>(a, b)(azar));
+    };
+    EstadoPartida e = EstadoPartidaEnCurso();
+    e.NumJugadas = numJugadas;
+    e.Jugadas.assign(static_cast<size_t>(numJugadas) + 41, Jugada{});
+    for (Entero m = 1; m < numJugadas; ++m)
+        e.Jugadas[m] = {n(1, 4), n(0, 4),   n(0, 6),   n(0, 6), n(0, 24), n(0, 11), n(0, 8),
+                        n(0, 5), n(0, 100), n(0, 100), n(0, 2), n(0, 1),  n(0, 6)};
+    return e;
+}
+
+TEST_F(EstadoRegistro, MoveEntriesAreWrittenAsTheirFieldsWhateverTheValue) {
+    const Jugada base = {1, 1, 5, 2, 7, 3, 2, 1, 56, 63, 0, 1, 0};
+    const struct {
+        Entero Jugada::*dato;
+        Entero valor;
+        const char* entrada;
+    } casos[] = {
+        {&Jugada::Pasos, 7, "11520703210560630100"},
+        {&Jugada::Tipo, 11, "11520711210560630100"},
+        {&Jugada::CasillaDestino, 100, "11520703210561000100"},
+        {&Jugada::Suceso, 6, "11520703210560630106"},
+        // Values a game never holds are cut to their field like any other text.
+        {&Jugada::Pasos, 100, "11521003210560630100"},
+        {&Jugada::Jugador, -1, "-1520703210560630100"},
+        {&Jugada::CasillaOrigen, -5, "1152070321-000630100"},
+        {&Jugada::CasillaDestino, 1234, "11520703210561230100"},
+        {&Jugada::Suceso, -12, "115207032105606301-1"},
+    };
+    EstadoPartida e = EstadoPartidaEnCurso();
+    e.NumJugadas = 2;
+    for (const auto& c : casos) {
+        e.Jugadas[1] = base;
+        e.Jugadas[1].*c.dato = c.valor;
+        EXPECT_EQ(CodificaRegistroJugadas(e), c.entrada) << c.valor;
+    }
+
+    // Any value at all, against the general field writer.
+    std::mt19937 azar(31);
+    e = PartidaConJugadas(azar, 1500);
+    std::uniform_int_distribution<int> cualquiera(-150, 1200);
+    for (Entero m = 1; m < e.NumJugadas; m += 3)
+        for (const CampoEntrada& c : kEntrada)
+            e.Jugadas[m].*c.dato = static_cast<Entero>(cualquiera(azar));
+    EXPECT_EQ(CodificaRegistroJugadas(e), EntradasCampoACampo(e.Jugadas, e.NumJugadas));
+}
+
+TEST_F(EstadoRegistro, MoveEntriesAreReadAsTheirFieldsWhateverTheDamage) {
+    const EstadoPartida partida = EstadoPartidaEnCurso();  // three moves
+    const std::string linea1 = CodificaRegistroEstado(partida);
+    const std::string linea2 = CodificaRegistroJugadas(partida);
+    const struct {
+        const char* que;
+        int posicion;  // within the record; 0 cuts the record to `texto`'s length in bytes
+        std::string texto;
+        Entero error;
+        Entero Jugada::*dato;  // of move 2
+        Entero valor;
+    } casos[] = {
+        {"blank before", 25, " 5", 0, &Jugada::Pasos, 5},
+        {"blank after", 25, "5 ", 0, &Jugada::Pasos, 5},
+        {"plus sign", 25, "+5", 0, &Jugada::Pasos, 5},
+        {"minus zero", 25, "-0", 0, &Jugada::Pasos, 0},
+        {"blank square field", 31, " 9 ", 0, &Jugada::CasillaOrigen, 9},
+        {"negative", 25, "-1", 13, nullptr, 0},
+        {"above its range", 25, "25", 13, nullptr, 0},
+        {"blank inside", 31, "1 2", 13, nullptr, 0},
+        {"all blank", 25, "  ", 13, nullptr, 0},
+        {"letter", 23, "x", 13, nullptr, 0},
+        {"sign alone", 21, "-", 13, nullptr, 0},
+        {"cut inside move 3", 0, std::string(50, '.'), 13, nullptr, 0},
+        // Cut one byte short, the last field is read from its one digit left ("04" as 0).
+        {"cut in the last field", 0, std::string(59, '.'), 0, &Jugada::Suceso, 0},
+    };
+    for (const auto& c : casos) {
+        std::string r = linea2;
+        if (c.posicion == 0)
+            r.resize(c.texto.size());
+        else
+            r.replace(c.posicion - 1, c.texto.size(), c.texto);
+        EstadoPartida leido;
+        ASSERT_EQ(DecodificaRegistros(linea1, &r, false, leido), c.error) << c.que;
+        if (c.error != 0) continue;
+        EXPECT_EQ(leido.Jugadas[c.posicion == 0 ? 3 : 2].*c.dato, c.valor) << c.que;
+        std::vector<Jugada> esperadas;
+        ASSERT_EQ(LeeCampoACampo(r, partida.NumJugadas, esperadas), 0) << c.que;
+        for (size_t m = 0; m < esperadas.size(); ++m)
+            EXPECT_TRUE(MismaJugada(leido.Jugadas[m], esperadas[m])) << c.que << " move " << m;
+    }
+
+    // Random damage to a long record: the same outcome as the general reading rule.
+    std::mt19937 azar(5);
+    auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); };
+    const EstadoPartida larga = PartidaConJugadas(azar, 60);
+    const std::string l1 = CodificaRegistroEstado(larga), limpio = CodificaRegistroJugadas(larga);
+    const std::string alfabeto = "0123456789  -+x.";
+    int leidos = 0;
+    for (int i = 0; i < 3000; ++i) {
+        std::string r = limpio;
+        for (int k = entre(1, 3); k > 0; --k)
+            r[static_cast<size_t>(entre(0, static_cast<int>(r.size()) - 1))] =
+                alfabeto[static_cast<size_t>(entre(0, static_cast<int>(alfabeto.size()) - 1))];
+        if (entre(0, 9) == 0) r.resize(static_cast<size_t>(entre(0, static_cast<int>(r.size()))));
+        EstadoPartida leido;
+        std::vector<Jugada> esperadas;
+        const Entero esperado = LeeCampoACampo(r, larga.NumJugadas, esperadas);
+        ASSERT_EQ(DecodificaRegistros(l1, &r, false, leido), esperado) << r;
+        if (esperado != 0) continue;
+        ++leidos;
+        ASSERT_EQ(leido.Jugadas.size(), esperadas.size());
+        for (size_t m = 0; m < esperadas.size(); ++m)
+            ASSERT_TRUE(MismaJugada(leido.Jugadas[m], esperadas[m])) << r << " move " << m;
+    }
+    EXPECT_GT(leidos, 100);  // damage that keeps every field a number in range still reads
+}
+
+// A long game's moves are read and written again for every snapshot of a computer move; what
+// is kept from the last time must never stand in for different moves.
+TEST_F(EstadoRegistro, MovesReadOrWrittenBeforeAreNotTakenForOthers) {
+    std::mt19937 azar(11);
+    const EstadoPartida e = PartidaConJugadas(azar, 40);
+    const std::string l1 = CodificaRegistroEstado(e), l2 = CodificaRegistroJugadas(e);
+    auto lee = [&](const std::string& r1, const std::string& r2) {
+        EstadoPartida leido;
+        EXPECT_EQ(DecodificaRegistros(r1, &r2, false, leido), 0);
+        return leido;
+    };
+    auto conCampo = [](std::string r, int posicion, const std::string& texto) {
+        r.replace(static_cast<size_t>(posicion - 1), texto.size(), texto);
+        return r;
+    };
+
+    // One byte apart, read in turn.
+    const Entero antes = e.Jugadas[39].Suceso;
+    const std::string otra = conCampo(l2, 38 * 20 + 19, antes == 5 ? "04" : "05");
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        EXPECT_EQ(lee(l1, l2).Jugadas[39].Suceso, antes);
+        EXPECT_EQ(lee(l1, otra).Jugadas[39].Suceso, antes == 5 ? 4 : 5);
+    }
+    // The same record under fewer moves, or with no game in progress.
+    lee(l1, l2);
+    EstadoPartida menos = lee(conCampo(l1, 872, "0021"), l2);
+    ASSERT_EQ(menos.Jugadas.size(), 62u);
+    EXPECT_TRUE(MismaJugada(menos.Jugadas[20], e.Jugadas[20]));
+    EXPECT_TRUE(MismaJugada(menos.Jugadas[21], Jugada{}));
+    EstadoPartida sinPartida = lee(conCampo(l1, 870, "0 "), l2);
+    EXPECT_TRUE(MismaJugada(sinPartida.Jugadas[1], Jugada{}));
+    EXPECT_TRUE(MismaJugada(lee(l1, l2).Jugadas[1], e.Jugadas[1]));
+
+    // Writing: a changed move, fewer moves, moves missing from the list.
+    EstadoPartida cambiada = e;
+    cambiada.Jugadas[17].CasillaDestino = 99;
+    const std::string escrita = CodificaRegistroJugadas(cambiada);
+    EXPECT_EQ(escrita, conCampo(l2, 16 * 20 + 14, "099"));
+    EXPECT_EQ(CodificaRegistroJugadas(e), l2);
+    cambiada = e;
+    cambiada.NumJugadas = 10;
+    EXPECT_EQ(CodificaRegistroJugadas(cambiada), l2.substr(0, 9 * 20));
+    cambiada.NumJugadas = 42;
+    cambiada.Jugadas.resize(41);  // move 40 empty, move 41 beyond the list
+    EXPECT_EQ(CodificaRegistroJugadas(cambiada), l2 + std::string(40, '0'));
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ namespace {
 using juego::MesaDeJuego;
 
 class EntradaMesa : public MesaDeJuego {
-protected:
+  protected:
     // Seat 1, a person, choosing with pieces on 60 (can move) and 63 (cannot).
     void Eligiendo(Entero pasos) {
         EnPausa(1, 2);

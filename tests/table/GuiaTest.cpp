@@ -14,13 +14,12 @@ namespace {
 
 struct CasoGuia {
     const char* nombre;
-    Entero tipo, fichas, valores, indice, puedeSacar, eleccion, sacarObligatorio, barrera,
-        barreras;
+    Entero tipo, fichas, valores, indice, puedeSacar, eleccion, sacarObligatorio, barrera, barreras;
     const char* esperado;
 };
 
 class GuiaTexto : public ::testing::TestWithParam<CasoGuia> {
-protected:
+  protected:
     void SetUp() override { escenario::ReiniciaTablero(); }
     void TearDown() override { escenario::ReiniciaTablero(); }
 };
@@ -57,10 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoGuia{"BonoUna", 5, 1, 1, 0, F, 3, F, F, 0, "Sólo hay una ficha para contar  20"},
         CasoGuia{"VariasSinDesglosar", 3, 99, 99, 0, F, 3, F, F, 0,
                  "Elija ficha para contar 8 o marque un valor desglosado"},
-        CasoGuia{"VariasDesglosado", 4, 99, 99, 2, F, 4, F, F, 0,
-                 "Elija ficha para contar 3"},
-        CasoGuia{"VariasUnSoloValor", 3, 99, 1, 0, F, 3, F, F, 0,
-                 "Elija ficha para contar 8"},
+        CasoGuia{"VariasDesglosado", 4, 99, 99, 2, F, 4, F, F, 0, "Elija ficha para contar 3"},
+        CasoGuia{"VariasUnSoloValor", 3, 99, 1, 0, F, 3, F, F, 0, "Elija ficha para contar 8"},
         CasoGuia{"VariasPuedeSacar", 4, 99, 99, 1, V, 4, F, F, 0,
                  "Elija ficha para sacar o para contar 5"},
         CasoGuia{"VariasSacarConOtroValor", 4, 99, 99, 2, V, 4, F, F, 0,
@@ -73,8 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Saliendo doble con la primera ficha"},
         CasoGuia{"DobleSalidaSegunda", 4, 1, 1, 1, V, 9, F, F, 0,
                  "Saliendo doble con la segunda ficha"},
-        CasoGuia{"SaleContando", 4, 1, 1, 1, V, 10, F, F, 0,
-                 "La primera ficha sale contando"},
+        CasoGuia{"SaleContando", 4, 1, 1, 1, V, 10, F, F, 0, "La primera ficha sale contando"},
         CasoGuia{"SacarObligatorio", 4, 99, 99, 1, V, 10, V, F, 0,
                  "Tiene que sacar ficha obligatoriamente"},
         CasoGuia{"UnaBarrera", 4, 99, 99, 1, V, 4, V, V, 1, "Tiene que abrir la barrera"},

@@ -9,9 +9,11 @@
 #include "engine/Ajustes.h"
 #include "engine/Archivos.h"
 #include "engine/Azar.h"
+#include "engine/Ejecucion.h"
 #include "engine/EligeJugada.h"
 #include "engine/EscenarioTablero.h"
 #include "engine/EstadoRed.h"
+#include "engine/Jugadas.h"
 #include "engine/ModosMesa.h"
 #include "engine/Partida.h"
 #include "platform/Cursores.h"
@@ -66,7 +68,7 @@ void ServiciosJuegoPrueba::DejaCorrerEventos() {
         PartidaEnCurso = Falso;
         return;
     }
-    if (profundidad > 0 && dentro) {
+    if (dentro) {
         dentro();
         return;
     }
@@ -170,6 +172,45 @@ void MesaDeJuego::EnPausa(Entero jugador, Entero numero) {
     Turno = jugador;
     NumJugadas = numero;
     MensajeTurno.clear();
+}
+
+void MesaDeJuego::Juega(Entero jugador, Entero ficha, Entero destino, Entero tipo, bool inicio,
+                        Entero dobles) {
+    Turno = jugador;
+    FichaJugada = ficha;
+    CasillaOrigen = ficha ? Posicion[jugador][ficha] : 0;
+    CasillaDestino = destino;
+    TipoJugada = tipo;
+    NuevaTirada = Bandera(inicio);
+    NumDobles = dobles;
+    Dado1 = 3;
+    Dado2 = 0;
+    PasosJugada = 3;
+    IndiceValor = 0;
+    GrabaJugada();
+    AplicaJugada(EjecutaAdelante);
+    ++NumJugadas;
+}
+
+void MesaDeJuego::CincoJugadas() {
+    mesa->Lis_Grabadora->clear();
+    mesa->Lis_Grabadora->addItem(QTextoDe("Principio de la partida"));
+    NumJugadas = 1;
+    Juega(1, 1, 56, TipoCuentaTirada, true);
+    Juega(4, 1, 5, TipoCuentaTirada, true);
+    Juega(3, 1, 22, TipoCuentaTirada, true);
+    Juega(1, 1, 59, TipoCuentaTirada, true);
+    Juega(2, 1, 39, TipoCuentaTirada, true, 1);
+}
+
+void MesaDeJuego::AnotaPrimeraPausa(Entero& turno, Entero& numero) {
+    servicios.pasos.push_back([&turno, &numero] {
+        if (!EnPausaDeTirada()) return false;
+        turno = Turno;
+        numero = NumJugadas;
+        PartidaEnCurso = Falso;
+        return true;
+    });
 }
 
 bool MesaDeJuego::EnPausaDeTirada() {

@@ -33,8 +33,9 @@ class ServiciosJuegoPrueba : public ServiciosJuego {
     void Espera(Entero milisegundos) override;
     void PonCursor(const std::string& nombre) override;
     // Lets Qt's events run, then the first scripted step whose moment has come: a step returns
-    // false while it waits for its moment and stays first. The pumps of what a step starts run
-    // the next steps, or `dentro` when it is set (an automatic loop of the recorder).
+    // false while it waits for its moment and stays first; the pumps of what a step starts run
+    // the next steps. While `dentro` is set it runs instead of the steps (the pumps of an
+    // automatic loop of the recorder).
     void DejaCorrerEventos() override;
     std::int64_t Milisegundos() override { return reloj; }
 
@@ -65,6 +66,18 @@ class MesaDeJuego : public ::testing::Test {
     // A game in progress in the pause before seat `jugador` throws move `numero`.
     static void EnPausa(Entero jugador, Entero numero);
 
+    // Records and carries out (without drawing) a move of piece f of seat j to `destino` as
+    // move NumJugadas, and moves on to the next: `inicio` it begins a throw, with the seat's
+    // count of sixes or doubles `dobles`. The game's list gets its lines.
+    static void Juega(Entero jugador, Entero ficha, Entero destino, Entero tipo, bool inicio,
+                      Entero dobles = 0);
+    // A fresh list headed "Principio de la partida" and five moves: seats 1, 4 and 3 take a
+    // piece out, seat 1 counts, seat 2 takes one out with a six or double (its first). Move 6
+    // is next.
+    static void CincoJugadas();
+    // A step for the first pause of a throw: notes the seat in turn and the move number, then
+    // ends the game.
+    void AnotaPrimeraPausa(Entero& turno, Entero& numero);
     // The turn loop waits in the pause of a throw it has announced (not on a flag left over).
     static bool EnPausaDeTirada();
 

@@ -21,7 +21,7 @@ namespace {
 using juego::MesaDeJuego;
 
 class PanelContarMesa : public MesaDeJuego {
-protected:
+  protected:
     // Seat 1, a person, in its choice after a throw of two dice with its pieces on 60 and 63
     // (and two in the box unless `todasFuera`).
     void Tirada(Entero d1, Entero d2, bool todasFuera = false) {
@@ -157,12 +157,13 @@ TEST_F(PanelContarMesa, TutorBlinksThreeTimesWithTheSuggestedSwitch) {
     Tirada(3, 4);
     MuestraOpcionesContar();
     QTest::mouseClick(BuleanoContar[1], Qt::LeftButton);  // the person's own choice: 3
-    JugadaElegida.IndiceValor = 2;                       // the tutor suggests the 4
+    JugadaElegida.IndiceValor = 2;                        // the tutor suggests the 4
     JugadaElegida.CasillaOrigen = 63;
 
     std::vector<std::string> vistos;
     servicios.alEsperar = [&](Entero ms) {
-        std::string s = std::to_string(ms) + (Ima_Senalar->isVisibleTo(mesa) ? " visto" : " oculto");
+        std::string s =
+            std::to_string(ms) + (Ima_Senalar->isVisibleTo(mesa) ? " visto" : " oculto");
         for (Entero i = 1; i <= 2; ++i) s += Encendido(i) ? " 1" : " 0";
         vistos.push_back(s);
     };

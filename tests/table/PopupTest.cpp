@@ -3,8 +3,8 @@
 #include <QTest>
 
 #include "JuegoFixture.h"
-#include "engine/EscenarioTablero.h"
 #include "engine/Ajustes.h"
+#include "engine/EscenarioTablero.h"
 #include "engine/FicherosEstado.h"
 #include "engine/Jugadas.h"
 #include "engine/ModosMesa.h"
@@ -22,7 +22,7 @@ namespace {
 using juego::MesaDeJuego;
 
 class PopupMesa : public MesaDeJuego {
-protected:
+  protected:
     void Abre(QPoint p) { Clic(p, Qt::RightButton); }
     // Points at row k and releases there.
     void Elige(Entero fila) {
@@ -35,7 +35,8 @@ protected:
         const int y = 18 * (fila - 1) + 4;
         int n = 0;
         for (int x = 4; x < 13; ++x)
-            for (int dy = 0; dy < 12; ++dy) n += Pic_SelOpciones->Lienzo().Punto(x, y + dy) == kNegro;
+            for (int dy = 0; dy < 12; ++dy)
+                n += Pic_SelOpciones->Lienzo().Punto(x, y + dy) == kNegro;
         return n;
     }
 };
@@ -71,9 +72,9 @@ TEST_F(PopupMesa, RowUnderThePointer) {
         float y;
         Entero fila;
     };
-    for (const Caso c : {Caso{0, 0}, Caso{1, 0}, Caso{1.5f, 1}, Caso{2, 1}, Caso{19, 1},
-                         Caso{20, 2}, Caso{55, 3}, Caso{56, 4}, Caso{73, 4}, Caso{74, 5},
-                         Caso{75, 5}})
+    for (const Caso c :
+         {Caso{0, 0}, Caso{1, 0}, Caso{1.5f, 1}, Caso{2, 1}, Caso{19, 1}, Caso{20, 2}, Caso{55, 3},
+          Caso{56, 4}, Caso{73, 4}, Caso{74, 5}, Caso{75, 5}})
         EXPECT_EQ(FilaPopup(c.y), c.fila) << c.y;
 }
 
@@ -155,13 +156,7 @@ TEST_F(PopupMesa, LoadedGameResumesWithItsSeat) {
         if (ModoCargua == 1) CargaPartida("prueba.den");
     };
     Entero turno = 0, numero = 0;
-    servicios.pasos.push_back([&] {
-        if (!EnPausaDeTirada()) return false;
-        turno = Turno;
-        numero = NumJugadas;
-        PartidaEnCurso = Falso;
-        return true;
-    });
+    AnotaPrimeraPausa(turno, numero);
     Abre({100, 100});
     Elige(2);
     EXPECT_EQ(turno, 3);

@@ -1,0 +1,3 @@
+#include "table/Laterales.h"
+
+EntradasLaterales Laterales;

@@ -1,0 +1,267 @@
+// The button bar: its layout, the rules that disable its buttons, what a press does, the
+// requests of the side windows, and the exit with the save of an interrupted game.
+#include <QListWidget>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+
+#include "JuegoFixture.h"
+#include "engine/Ajustes.h"
+#include "engine/Archivos.h"
+#include "engine/EscenarioTablero.h"
+#include "engine/EstadoRed.h"
+#include "engine/FicherosEstado.h"
+#include "engine/Jugadas.h"
+#include "engine/ModosMesa.h"
+#include "engine/Partida.h"
+#include "engine/Texto.h"
+#include "platform/Cursores.h"
+#include "table/Botonera.h"
+#include "table/Dimensiones.h"
+#include "table/Laterales.h"
+#include "table/Mesa.h"
+#include "table/Popup.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using juego::MesaDeJuego;
+
+TEST(BotoneraDisposicion, LocalAndNetworkStrips) {
+    const DisposicionBotonera local = CalculaBotonera(800, 600, 599, false);
+    EXPECT_EQ(local.barraIzq, 629);
+    EXPECT_EQ(local.barraAlto, 242);
+    EXPECT_EQ(local.grabadoraIzq, 674) << "674.5 to the even neighbour";
+    EXPECT_EQ(local.grabadoraArriba, 266);
+    EXPECT_EQ(local.listaIzq, 602);
+    EXPECT_EQ(local.listaArriba, 347);
+    EXPECT_EQ(local.listaAlto, 600 - 347 - 5);
+
+    const DisposicionBotonera red = CalculaBotonera(800, 600, 599, true);
+    EXPECT_EQ(red.barraAlto, 300);
+    EXPECT_EQ(red.grabadoraArriba, 324);
+    EXPECT_EQ(red.listaArriba, 324) << "no recorder panel in network play";
+}
+
+class BotoneraMesa : public MesaDeJuego {
+  protected:
+    void Pulsa(Entero boton) {
+        MueveSobre(Pic_Boton[boton], {24, 24});
+        QTest::mouseClick(Pic_Boton[boton], Qt::LeftButton);
+    }
+    std::string Puntero(Entero boton) {
+        MueveSobre(Pic_Boton[boton], {24, 24});
+        return CursorDe(Pic_Boton[boton]);
+    }
+    static bool Existe(const std::string& nombre) { return fs::exists(fs::path(Carpeta) / nombre); }
+    static void TodasLasVentanas() {
+        Laterales.AbrePersonal = Laterales.AbreNormas = Laterales.AbreEstadis = [] {};
+        Laterales.AbreHistoric = Laterales.AbreMensaRed = [] {};
+    }
+};
+
+TEST_F(BotoneraMesa, LaidOutWithTheirPicturesAndEightButtonsLocally) {
+    EXPECT_EQ(mesa->Pic_Botonera->geometry(), QRect(629, 10, 141, 242));
+    for (Entero k = 1; k <= 9; ++k) {
+        EXPECT_EQ(Pic_Boton[k]->geometry(), QRect(BotonX[k], BotonY[k], 48, 48));
+        EXPECT_EQ(Pic_Boton[k]->isVisibleTo(mesa->Pic_Botonera), k != BotonMensaRed);
+        EXPECT_EQ(Pic_Boton[k]->Lienzo().Punto(20, 20),
+                  mesa->Pic_BmpBoton.Punto((k - 1) * 49 + 20, 20));
+    }
+    EXPECT_EQ(mesa->Pic_Grabadora->geometry(), QRect(674, 266, 50, 75));
+    EXPECT_EQ(mesa->Lis_Grabadora->geometry(), QRect(602, 347, 194, 248));
+
+    JugarEnRed = Verdadero;
+    ColocaBotonera();
+    EXPECT_EQ(mesa->Pic_Botonera->height(), 300);
+    EXPECT_TRUE(Pic_Boton[BotonMensaRed]->isVisibleTo(mesa->Pic_Botonera));
+    EXPECT_EQ(mesa->Pic_Grabadora->y(), 324);
+}
+
+TEST_F(BotoneraMesa, RulesGiveTheNoDropPointer) {
+    TodasLasVentanas();
+    struct Caso {
+        const char* nombre;
+        std::function<void()> estado;
+        std::vector<Entero> deshabilitados;
+    };
+    const Caso casos[] = {
+        {"no game, no move played", [] { NumJugadas = 0; }, {4, 5}},
+        {"recorder on in the pause",
+         [] { EnPausa(1, 4), GrabadoraEncendida = Verdadero; },
+         {1, 2, 3, 4}},
+        {"a person chooses",
+         [] { EnPausa(1, 4), EsperandoTirada = Falso, EsperandoJugada = Verdadero; },
+         {2}},
+        {"a computer seat moves", [] { EnPausa(2, 4), EsperandoTirada = Falso; }, {4, 5, 8}},
+        {"waiting for players", [] { EsperandoConexiones = Verdadero, NumJugadas = 0; }, {3, 4, 5}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        PreparaPartida();
+        TodasLasVentanas();
+        c.estado();
+        for (Entero k = 1; k <= 9; ++k) {
+            const bool esperado = std::count(c.deshabilitados.begin(), c.deshabilitados.end(), k);
+            EXPECT_EQ(Puntero(k), esperado ? "Prohibido" : "ManoIndice") << k;
+        }
+        GrabadoraEncendida = EsperandoConexiones = Falso;
+    }
+    // A window not built yet leaves its button unusable.
+    Laterales = {};
+    PreparaPartida();
+    for (Entero k : {2, 3, 5, 6, 9}) EXPECT_TRUE(BotonDeshabilitado(k)) << k;
+    EXPECT_FALSE(BotonDeshabilitado(BotonNueva));
+    EXPECT_FALSE(BotonDeshabilitado(BotonAyuda));
+}
+
+TEST_F(BotoneraMesa, PressFollowsThePointerAndTheRuleOfNow) {
+    TodasLasVentanas();
+    int abiertas = 0;
+    Laterales.AbrePersonal = [&] { ++abiertas; };
+    EsperandoJugada = Verdadero;
+    ASSERT_EQ(Puntero(BotonPersonal), "Prohibido");
+    EsperandoJugada = Falso;  // allowed now, but the pointer was not refreshed
+    QTest::mouseClick(Pic_Boton[BotonPersonal], Qt::LeftButton);
+    EXPECT_EQ(abiertas, 0) << "a button showing the no-drop pointer ignores presses";
+
+    ASSERT_EQ(Puntero(BotonPersonal), "ManoIndice");
+    EsperandoJugada = Verdadero;  // disabled now, the pointer still the hand
+    QTest::mouseClick(Pic_Boton[BotonPersonal], Qt::LeftButton);
+    EXPECT_EQ(abiertas, 0) << "the rule of now is asked again";
+    EXPECT_EQ(servicios.Sonidos(9), 0);
+
+    EsperandoJugada = Falso;
+    Pulsa(BotonPersonal);
+    EXPECT_EQ(abiertas, 1);
+    EXPECT_EQ(servicios.Sonidos(9), 1);
+
+    // The keyboard's call with no game goes the same way.
+    Mesa->Pic_Boton_MouseDown(BotonPersonal);
+    EXPECT_EQ(abiertas, 2);
+}
+
+TEST_F(BotoneraMesa, RequestsAreTakenByThePressThatOpenedTheWindow) {
+    TodasLasVentanas();
+    int conexiones = 0;
+    Laterales.IniciaRed = [&] { ++conexiones; };
+    Laterales.AbrePersonal = [] { NuevaPartida = ReiniciarRed = Verdadero; };
+    Pulsa(BotonPersonal);
+    EXPECT_EQ(conexiones, 1);
+    EXPECT_FALSE(NuevaPartida) << "no game: not started, and not left for a later press";
+    EXPECT_FALSE(ReiniciarRed);
+
+    // The situation before network play comes back and its game goes on.
+    EnPausa(3, 6);
+    GuardaFichero(FicheroAntesDeRed);
+    PreparaPartida();
+    TodasLasVentanas();
+    Laterales.IniciaRed = [&] { ++conexiones; };
+    Laterales.AbrePersonal = [] { RestaurarAnterior = ReiniciarRed = Verdadero; };
+    Entero turno = 0, numero = 0;
+    AnotaPrimeraPausa(turno, numero);
+    Pulsa(BotonPersonal);
+    EXPECT_EQ(turno, 3);
+    EXPECT_EQ(numero, 6);
+    EXPECT_EQ(conexiones, 1) << "after a restore nothing else is done";
+    EXPECT_FALSE(RestaurarAnterior);
+}
+
+TEST_F(BotoneraMesa, NetworkClientAndTutorOnlyTell) {
+    JugarEnRed = Verdadero;
+    ModoRed = 2;
+    PartidaEnCurso = Verdadero;
+    EsperandoMensajeRed = Verdadero;
+    Pulsa(BotonNueva);
+    ASSERT_EQ(servicios.mensajes.size(), 1u);
+    EXPECT_EQ(servicios.mensajes[0].titulo, "Partida en red");
+    EXPECT_EQ(servicios.mensajes[0].lineas, 3);
+    EXPECT_EQ(servicios.mensajes[0].tema, 5100);
+
+    EnPausa(1, 4);
+    EsperandoTirada = Falso;
+    EsperandoJugada = Verdadero;
+    Pulsa(BotonTutor);
+    EXPECT_EQ(servicios.mensajes.back().texto,
+              "Cuando se juega una partida en red no puede utilizar el Tutor de Juego ninguno "
+              "de los jugadores.");
+    EXPECT_EQ(servicios.Sonidos(12), 0);
+
+    JugarEnRed = Falso;
+    JugadaElegida.CasillaOrigen = 0;
+    servicios.esperas.clear();
+    Pulsa(BotonTutor);
+    EXPECT_EQ(servicios.esperas.front(), 420);
+    EXPECT_EQ(servicios.Sonidos(12), 3) << "the tutor's pointer blinks three times";
+}
+
+TEST_F(BotoneraMesa, ExitWithoutAGameSavesAndEnds) {
+    std::ofstream(fs::path(Carpeta) / FicheroAntesDeRed) << "x";
+    Pulsa(BotonSalir);
+    EXPECT_TRUE(servicios.mensajes.empty()) << "nothing to ask";
+    EXPECT_EQ(cierres.size(), 1u);
+    EXPECT_TRUE(Existe(FicheroConfiguracion));
+    EXPECT_FALSE(Existe(FicheroAntesDeRed));
+}
+
+TEST_F(BotoneraMesa, ExitRefusedOrCancelledGoesOn) {
+    EnPausa(1, 4);
+    servicios.respuestas = {false};
+    Pulsa(BotonSalir);
+    ASSERT_EQ(servicios.mensajes.size(), 1u);
+    EXPECT_EQ(servicios.mensajes[0].titulo, "Posponer la partida en curso");
+    EXPECT_TRUE(cierres.empty());
+    EXPECT_FALSE(Existe(FicheroConfiguracion));
+
+    EsperandoTirada = Falso;  // the turn loop is busy: exit cannot be pressed
+    Pulsa(BotonSalir);
+    EXPECT_EQ(servicios.mensajes.size(), 1u);
+
+    // The window's close box (start-up ties it to this call) takes the exit button's road,
+    // whatever pointer the button showed last.
+    EnPausa(1, 4);
+    ASSERT_EQ(CursorDe(Pic_Boton[BotonSalir]), "Prohibido");
+    Mesa->Pic_Boton_MouseDown(BotonSalir);
+    EXPECT_EQ(servicios.mensajes.size(), 2u);
+    EXPECT_EQ(cierres.size(), 1u);
+}
+
+TEST_F(BotoneraMesa, ExitRewindsAnInterruptedThrow) {
+    struct Caso {
+        const char* nombre;
+        bool nuevaTirada, eligiendo, registroViejoInicia;
+        Entero dobles;
+        Entero numJugadas, numDobles, casilla;
+    };
+    // Seat 2 threw a double at move 5 and again at move 6, which it played with moves 6 and 7.
+    const Caso casos[] = {
+        {"choosing the third value", false, true, false, 2, 6, 1, 39},
+        {"the next record left from an older game", false, true, true, 2, 6, 1, 39},
+        {"first choice of the throw", true, true, false, 2, 8, 1, 48},
+        {"the pause before the throw", true, false, false, 2, 8, 2, 48},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        PreparaPartida();
+        CincoJugadas();
+        Juega(2, 1, 42, TipoCuentaValor, true, c.dobles);
+        Juega(2, 1, 48, TipoCuentaValor, false, c.dobles);
+        ASSERT_EQ(NumJugadas, 8);
+        Jugadas[8].InicioTirada = c.registroViejoInicia ? 1 : 0;
+        PartidaEnCurso = Verdadero;
+        NuevaTirada = Bandera(c.nuevaTirada);
+        EsperandoJugada = Bandera(c.eligiendo);
+        EsperandoTirada = Bandera(!c.eligiendo);
+        NumDobles = c.dobles;
+        Turno = 2;
+        RebobinaTirada();
+        EXPECT_EQ(NumJugadas, c.numJugadas);
+        EXPECT_EQ(NumDobles, c.numDobles);
+        EXPECT_EQ(Posicion[2][1], c.casilla);
+        EXPECT_EQ(Turno, 2);
+        EXPECT_FALSE(SinRecorrido);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+// One human move end to end, through the window as a person gives it: a click throws, the
+// count-choice panel offers the split throw, a switch chooses a value, a click on a piece
+// makes the move, the recorder lists it; then the exit in the middle of the throw saves the
+// game from the throw's start, and the next start resumes that seat and move.
+#include <QTest>
+#include <filesystem>
+
+#include "JuegoFixture.h"
+#include "engine/Ajustes.h"
+#include "engine/Archivos.h"
+#include "engine/Azar.h"
+#include "engine/EligeJugada.h"
+#include "engine/EscenarioTablero.h"
+#include "engine/FicherosEstado.h"
+#include "engine/Jugadas.h"
+#include "engine/Partida.h"
+#include "engine/Tablero.h"
+#include "engine/Texto.h"
+#include "engine/Valores.h"
+#include "table/Botonera.h"
+#include "table/Mesa.h"
+#include "table/PanelContar.h"
+
+namespace {
+
+using juego::LineasGrabadora;
+using juego::MesaDeJuego;
+
+class JuegoCompleto : public MesaDeJuego {};
+
+TEST_F(JuegoCompleto, OneHumanMoveFromTheClickToTheRecordAndTheResume) {
+    NumDados = 2;
+    escenario::Coloca(1, 1, 60);
+    escenario::Coloca(1, 2, 62);
+    ProgramaTiradas({{3, 4}});
+    Turno = 1;
+    JugadorAnterior();
+    NumJugadas = 0;
+    PartidaEnCurso = Verdadero;
+    DimensionaJugadas(PasoJugadas);
+    Mesa->IniciaListaJugadas();
+
+    std::vector<std::string> vistos;
+    servicios.pasos = {
+        [&] {  // the pause before seat 1's throw: a die in its colour, then a click throws
+            if (!EnPausaDeTirada() || Turno != 1) return false;
+            MueveSobre(mesa, {299, 130});
+            vistos.push_back(CursorMesa());
+            Clic({299, 130});
+            return true;
+        },
+        [&] {  // the split throw: the panel with two switches, nothing chosen yet
+            if (!EsperandoJugada) return false;
+            vistos.push_back(Pic_OpcionesContar->isVisible() ? "panel" : "sin panel");
+            EXPECT_EQ(Pic_OpcionesContar->geometry(), QRect(252, 253, 94, 93));
+            vistos.push_back(MensajeTurno);
+            MueveSobre(mesa, PuntoFicha(1, 1));
+            vistos.push_back(CursorMesa());
+            QTest::mouseClick(BuleanoContar[1], Qt::LeftButton);  // "Contar 3"
+            vistos.push_back(MensajeTurno);
+            Clic(PuntoFicha(1, 1));
+            return true;
+        },
+        [&] {  // the choice of the second value: the first move is on the board and listed
+            if (!EsperandoJugada || ValoresUsados != 1) return false;
+            const Jugada& j = Jugadas[1];
+            EXPECT_EQ(j.Jugador, 1);
+            EXPECT_EQ(j.Tipo, TipoCuentaValor);
+            EXPECT_EQ(j.Pasos, 3);
+            EXPECT_EQ(j.Ficha, 1);
+            EXPECT_EQ(j.CasillaOrigen, 60);
+            EXPECT_EQ(j.CasillaDestino, 63);
+            EXPECT_EQ(Posicion[1][1], 63);
+            EXPECT_EQ(LineasGrabadora(),
+                      (std::vector<std::string>{"Principio de la partida", "  1 Alira cuenta 3"}));
+            // Leaving now keeps the game for the next start, from the start of this throw.
+            MueveSobre(Pic_Boton[BotonSalir], {24, 24});
+            QTest::mouseClick(Pic_Boton[BotonSalir], Qt::LeftButton);
+            PartidaEnCurso = Falso;  // the process would have ended here
+            return true;
+        },
+    };
+    JuegaPartida();
+    ASSERT_TRUE(servicios.pasos.empty()) << "a step never came";
+    EXPECT_EQ(vistos,
+              (std::vector<std::string>{"DadoVerd", "panel",
+                                        W("Elija ficha para contar 7 o marque un valor desglosado"),
+                                        "ManoVerde", "Elija ficha para contar 3"}));
+    ASSERT_EQ(cierres.size(), 1u);
+    EXPECT_EQ(servicios.mensajes.back().titulo, "Posponer la partida en curso");
+
+    // The next start: the settings file brings the game back, before the throw.
+    PreparaPartida();
+    NumDados = 1;
+    CargandoFichero = Verdadero;
+    CargaConfiguracion();
+    CargandoFichero = Falso;
+    ASSERT_TRUE(PartidaEnCurso);
+    EXPECT_EQ(NumDados, 2);
+    EXPECT_EQ(Posicion[1][1], 60) << "the move of the interrupted throw was undone";
+    mesa->show();
+    Entero turno = 0, numero = 0;
+    AnotaPrimeraPausa(turno, numero);
+    RetrocedeTurno();
+    JuegaPartida();
+    EXPECT_EQ(turno, 1);
+    EXPECT_EQ(numero, 1);
+}
+
+}  // namespace
