@@ -77,11 +77,7 @@ std::vector<Secuencia> SecuenciasDeValores() {
     return secuencias;
 }
 
-struct Candidato {
-    float Puntos;
-    Entero Ficha;
-    Entero Valor;
-};
+using Candidato = CandidatoBusqueda;
 
 // A search makes one pass per sequence, and a bonus count one even without a sequence.
 int NumPasadas(const std::vector<Secuencia>& secuencias, bool bono) {
@@ -439,8 +435,10 @@ bool DecideSalidaForzada() {
                 return true;
             }
         } else if (NumDados == 2 && MetodoSalida == 1 && !SacarObligatorio) {
-            // Only the first five of a throw is forced out; a second one is free.
+            // Only the first five of a throw is forced out; a second one is free. A sum of five
+            // is both dice together, gone once either of them has been counted.
             for (Entero i = 0; i <= NumValores && i <= 5; ++i) {
+                if (i == 0 && ValoresUsados > 0) continue;
                 if (ValorUsado[i] || ValoresContar[i] != 5 || !PuedeSalirCon(t, 5)) continue;
                 JugadaElegida.Ficha = PrimeraEnEspera[t];
                 PasosJugada = 5;
@@ -513,6 +511,8 @@ void EligeJugada() {
         AnotaPrimerasJugadas(candidatos);
         EligeMejor(candidatos);
     }
+
+    UltimaBusqueda.Candidatos = candidatos;
 
     if (avisar) AvisaPartidaCompleja();
 }

@@ -5,6 +5,7 @@
 // move, the tutor's suggestion or the only possible move, and the summary flags drive the
 // count-choice panel and the guidance line.
 #include <cstdint>
+#include <vector>
 
 #include "engine/Tipos.h"
 
@@ -33,13 +34,22 @@ extern Entero ValorPendiente;
 // Seat of the piece the last simulated move captured, 0 for none.
 extern Entero JugadorComido;
 
+// A scored path as the choice sees it: its score and its first move.
+struct CandidatoBusqueda {
+    float Puntos;
+    Entero Ficha;
+    Entero Valor;
+};
+
 // What the last search did, for the benchmark and the tests: value sequences searched, paths
-// scored (each a candidate; a path that repeats the undivided move is not scored), and
-// whether the time bound cut it. Reset by every EligeJugada.
+// scored (each a candidate; a path that repeats the undivided move is not scored), whether the
+// time bound cut it, and the candidates in the order they were scored. Reset by every
+// EligeJugada.
 struct ResumenBusqueda {
     long Secuencias = 0;
     long Caminos = 0;
     bool Cortada = false;
+    std::vector<CandidatoBusqueda> Candidatos;
 };
 extern ResumenBusqueda UltimaBusqueda;
 

@@ -79,8 +79,8 @@ std::string TextoErrorCarga(Entero numero) {
 // no half snapshot can be loaded.
 bool ReescribeEnSitio(const std::filesystem::path& ruta, const std::string& contenido) {
     if (ruta.empty()) return false;
-    const int fd = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-                          0666);
+    const int fd =
+        ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) return false;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

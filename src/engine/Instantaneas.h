@@ -23,8 +23,9 @@ class AlmacenInstantaneas {
   public:
     virtual ~AlmacenInstantaneas() = default;
     // The state file `nombre` of the working folder (its name matched without regard to case,
-    // as for every state file): written, loaded, deleted. Failures are silent, as for every
-    // snapshot.
+    // as for every state file): written (rewritten in place: scratch files of one choice, the
+    // real position is also kept in memory), loaded, deleted. Failures are silent, as for
+    // every snapshot.
     virtual void Guarda(const std::string& nombre);
     virtual void Carga(const std::string& nombre);
     virtual void Borra(const std::string& nombre);

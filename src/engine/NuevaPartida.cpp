@@ -5,6 +5,7 @@
 #include "engine/Ajustes.h"
 #include "engine/Azar.h"
 #include "engine/Campos.h"
+#include "engine/CargasRed.h"
 #include "engine/EligeJugada.h"
 #include "engine/EstadoRed.h"
 #include "engine/Interfaz.h"
@@ -35,12 +36,6 @@ std::string PreguntaComienzo() {
         "algún  parámetro antes de comenzar la partida.");
 }
 
-std::string MensajeDados(Entero d1, Entero d2) {
-    char texto[32];
-    std::snprintf(texto, sizeof texto, "ZUA4301%02d%02d", d1, d2);
-    return texto;
-}
-
 // A client's wait for the administrator's throw of the draw. False when it ended without one.
 bool EsperaTiradaSorteo(unsigned long generacion) {
     Dado1 = 0;
@@ -48,17 +43,13 @@ bool EsperaTiradaSorteo(unsigned long generacion) {
     while (true) {
         std::string carga;
         if (ColaRed.TomaDe("01", OrigenAdministrador, carga)) {
-            long d1 = 0, d2 = 0;
-            const bool leida = carga.size() == 4 && LeeEnteroEstricto(carga.substr(0, 2), d1) &&
-                               LeeEnteroEstricto(carga.substr(2, 2), d2);
-            const bool valida =
-                leida && d1 >= 1 && d1 <= 6 && (NumDados == 1 ? d2 == 0 : (d2 >= 1 && d2 <= 6));
-            if (!valida) {
+            Entero d1 = 0, d2 = 0;
+            if (!LeeTiradaRed(carga, d1, d2) || !TiradaValida(d1, d2)) {
                 InformaDescarteRed("tirada del sorteo fuera de rango: " + carga);
                 continue;
             }
-            Dado1 = static_cast<Entero>(d1);
-            Dado2 = static_cast<Entero>(d2);
+            Dado1 = d1;
+            Dado2 = d2;
             return true;
         }
         if (!JugarEnRed) return false;
@@ -114,7 +105,7 @@ bool SorteaJugadorInicial() {
                 TiraDados(Dado1, Dado2);
             } else {
                 TiraDados();
-                if (EsAdministrador()) Red->EnviaATodos(MensajeDados(Dado1, Dado2));
+                if (EsAdministrador()) Red->EnviaTiradaATodos(Dado1, Dado2);
                 if (GeneracionPartida != generacion) return false;
             }
             total[s] = static_cast<Entero>(Dado1 + Dado2);

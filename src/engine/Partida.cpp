@@ -4,6 +4,7 @@
 
 #include "engine/Ajustes.h"
 #include "engine/Campos.h"
+#include "engine/CargasRed.h"
 #include "engine/Ejecucion.h"
 #include "engine/EligeJugada.h"
 #include "engine/EstadoRed.h"
@@ -63,31 +64,10 @@ bool PasaEspera(unsigned long generacion) {
     return true;
 }
 
-bool LeeCifras(const std::string& texto, size_t pos, size_t ancho, Entero& valor) {
-    long n = 0;
-    if (pos + ancho > texto.size()) return false;
-    for (size_t i = pos; i < pos + ancho; ++i) {
-        if (texto[i] < '0' || texto[i] > '9') return false;
-        n = n * 10 + (texto[i] - '0');
-    }
-    valor = static_cast<Entero>(n);
-    return true;
-}
-
-bool DadosValidos(Entero d1, Entero d2) {
-    if (d1 < 1 || d1 > 6) return false;
-    return NumDados == 1 ? d2 == 0 : (d2 >= 1 && d2 <= 6);
-}
-
-// A peer's throw: "dd" "dd".
+// A peer's throw, for the game in progress.
 bool LeeTirada(const std::string& carga, Entero& d1, Entero& d2) {
-    return carga.size() == 4 && LeeCifras(carga, 0, 2, d1) && LeeCifras(carga, 2, 2, d2) &&
-           DadosValidos(d1, d2);
+    return LeeTiradaRed(carga, d1, d2) && TiradaValida(d1, d2);
 }
-
-struct JugadaRecibida {
-    Entero numero, dado1, dado2, pasos, tipo, ficha, indice, origen, destino;
-};
 
 // The kinds a choice step can send; the others are computed by every machine by itself.
 bool TipoEnviable(Entero tipo) {
@@ -106,16 +86,10 @@ bool TipoEnviable(Entero tipo) {
     }
 }
 
-bool LeeJugadaRecibida(const std::string& carga, JugadaRecibida& j) {
-    if (carga.size() != 18) return false;
-    const bool cifras = LeeCifras(carga, 0, 4, j.numero) && LeeCifras(carga, 4, 1, j.dado1) &&
-                        LeeCifras(carga, 5, 1, j.dado2) && LeeCifras(carga, 6, 2, j.pasos) &&
-                        LeeCifras(carga, 8, 2, j.tipo) && LeeCifras(carga, 10, 1, j.ficha) &&
-                        LeeCifras(carga, 11, 1, j.indice) && LeeCifras(carga, 12, 3, j.origen) &&
-                        LeeCifras(carga, 15, 3, j.destino);
-    return cifras && DadosValidos(j.dado1, j.dado2) && j.pasos <= 24 && TipoEnviable(j.tipo) &&
-           j.ficha <= NumFichas && j.indice <= 5 && j.origen <= NumCasillas &&
-           j.destino <= NumCasillas;
+// A peer's move, for the game in progress: its dice, kind and piece must fit the rules.
+bool LeeJugadaRecibida(const std::string& carga, JugadaRed& j) {
+    return LeeJugadaRed(carga, j) && TiradaValida(j.dado1, j.dado2) && TipoEnviable(j.tipo) &&
+           j.ficha <= NumFichas && j.origen <= NumCasillas && j.destino <= NumCasillas;
 }
 
 // The wait for the remote seat's throw (dice message 01 at the head of ColaRed).
@@ -138,19 +112,19 @@ FinEspera EsperaJugadaRemota(unsigned long generacion) {
     while (true) {
         std::string carga;
         if (ColaRed.TomaDe("06", OrigenRemoto(Turno), carga)) {
-            JugadaRecibida j{};
+            JugadaRed j;
             if (!LeeJugadaRecibida(carga, j)) {
                 InformaDescarteRed("jugada con campos fuera de rango: " + carga);
                 continue;
             }
-            if (j.numero != NumJugadas) continue;
+            if (j.numJugada != NumJugadas) continue;
             MensajeJugadaRed = carga;
             Dado1 = j.dado1;
             Dado2 = j.dado2;
             PasosJugada = j.pasos;
             TipoJugada = j.tipo;
             FichaJugada = j.ficha;
-            IndiceValor = j.indice;
+            IndiceValor = j.indiceValor;
             CasillaOrigen = j.origen;
             CasillaDestino = j.destino;
             if (ModoRed == 2) {

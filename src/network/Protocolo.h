@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/CargasRed.h"
 #include "engine/Tipos.h"
 
 inline constexpr std::string_view EtiquetaRed = "ZUA43";
@@ -47,22 +48,8 @@ std::string MensajeNuevaPartida();
 std::string MensajeConfiguracion(std::string_view registro);
 std::string MensajeChat(std::string_view registro);
 
-// A move message's payload (the 18 characters after the code) read back.
-struct JugadaRed {
-    Entero numJugada = 0;
-    Entero dado1 = 0;
-    Entero dado2 = 0;
-    Entero pasos = 0;
-    Entero tipo = 0;
-    Entero ficha = 0;
-    Entero indiceValor = 0;
-    Entero origen = 0;
-    Entero destino = 0;
-};
-// False when the payload is not 18 digits with every field in range.
-bool LeeJugadaRed(std::string_view carga, JugadaRed& jugada);
-// A throw message's payload (4 characters); false when not digits or out of range.
-bool LeeTiradaRed(std::string_view carga, Entero& dado1, Entero& dado2);
+// The payloads of 01 and 06 are read by the engine's reader (JugadaRed, LeeJugadaRed,
+// LeeTiradaRed), which the turn loop uses too.
 
 // ---- Framing --------------------------------------------------------------------------------
 // The received text of one socket that is not yet a whole message. Holds at most the start

@@ -18,13 +18,16 @@ QPointer<QTextBrowser> ventana;
 const QString kInicio = QStringLiteral(":/ayuda/index.html");
 
 // A help window opened from a modal message would be blocked by it; while that message
-// is open the window is made its child, and given back its own place when it closes.
+// is open the window is made its child. When it closes the window passes to the modal
+// window still open under it (a side window that raised the message), or gets its own
+// place when none is.
 void SigueAlModal(QTextBrowser* v) {
     auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!modal || v->parentWidget() == modal) return;
+    if (!modal || !modal->isVisible() || v->parentWidget() == modal) return;
     v->setParent(modal, Qt::Window);
     QObject::connect(modal, &QDialog::finished, v, [v] {
         v->setParent(nullptr, Qt::Window);
+        SigueAlModal(v);
         v->show();
     });
 }

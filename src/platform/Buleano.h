@@ -6,6 +6,8 @@ class Buleano : public ControlConmutador {
     Q_OBJECT
 
   public:
+    static constexpr int kAlto = 27;
+
     explicit Buleano(QWidget* padre = nullptr);
 
     // From code: raises no Cambio.

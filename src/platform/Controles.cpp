@@ -12,15 +12,14 @@ constexpr ColorWin kFondo = ColorRGB(192, 192, 192);
 constexpr ColorWin kSombra = ColorRGB(128, 128, 128);
 constexpr ColorWin kCara = ColorRGB(32, 40, 48);
 constexpr ColorWin kFoco = ColorRGB(255, 224, 96);
-constexpr int kAltoTitulo = 15;
 // Our short button click; the controls play it themselves, without waiting for it.
 constexpr int kSonidoClic = 9;
 }  // namespace
 
-ControlConmutador::ControlConmutador(QWidget* padre) : QWidget(padre) {
+ControlConmutador::ControlConmutador(int alto, QWidget* padre) : QWidget(padre) {
     setFocusPolicy(Qt::StrongFocus);
     setFont(QFontDe(Fuente{"MS Sans Serif", 8.25, true}));
-    resize(148, kAlto);
+    resize(148, alto);
 }
 
 void ControlConmutador::PonTitulo(const std::string& titulo) {
@@ -37,7 +36,7 @@ void ControlConmutador::AvisaCambio() {
     emit Cambio();
 }
 
-QRect ControlConmutador::DibujaFondo(QPainter& p) const {
+QRect ControlConmutador::DibujaFondo(QPainter& p, int altoTitulo) const {
     const QRect r = rect();
     p.fillRect(r, QColorDe(kFondo));
     p.setPen(QColorDe(kBlanco));
@@ -47,9 +46,9 @@ QRect ControlConmutador::DibujaFondo(QPainter& p) const {
     p.drawLine(r.bottomLeft(), r.bottomRight());
     p.drawLine(r.topRight(), r.bottomRight());
     p.setPen(QColorDe(kNegro));
-    p.drawText(QRect(2, 1, r.width() - 4, kAltoTitulo), Qt::AlignHCenter | Qt::AlignVCenter,
+    p.drawText(QRect(2, 1, r.width() - 4, altoTitulo), Qt::AlignHCenter | Qt::AlignVCenter,
                QTextoDe(titulo_));
-    return QRect(4, kAltoTitulo + 2, r.width() - 8, r.height() - kAltoTitulo - 5);
+    return QRect(4, altoTitulo + 2, r.width() - 8, r.height() - altoTitulo - 5);
 }
 
 void ControlConmutador::DibujaCara(QPainter& p, const QRect& cara) const {

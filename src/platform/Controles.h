@@ -16,7 +16,8 @@ class ControlConmutador : public QWidget {
     Q_OBJECT
 
   public:
-    explicit ControlConmutador(QWidget* padre = nullptr);
+    // alto: the kind's own height, which the windows' layouts count on; Mueve keeps it.
+    ControlConmutador(int alto, QWidget* padre);
 
     void PonTitulo(const std::string& titulo);
     const std::string& Titulo() const { return titulo_; }
@@ -36,15 +37,15 @@ class ControlConmutador : public QWidget {
     void Cambio();
 
   protected:
-    // Each control's height, whatever its width.
-    static constexpr int kAlto = 40;
+    // Height of the title band above the face.
+    static constexpr int kAltoTitulo = 15;
 
     // A user operation has changed the value: the click, then the signal.
     void AvisaCambio();
 
-    // The common look: background, raised edge, the title on top; returns the rectangle left
-    // below the title for the control's own face.
-    QRect DibujaFondo(QPainter& p) const;
+    // The common look: background, raised edge, the title on top in a band altoTitulo
+    // high; returns the rectangle left below the title for the control's own face.
+    QRect DibujaFondo(QPainter& p, int altoTitulo = kAltoTitulo) const;
     // The sunken face the value is shown in, with the focus mark when the control has it.
     void DibujaCara(QPainter& p, const QRect& cara) const;
 

@@ -17,7 +17,9 @@ constexpr int kMedioMando = 4;
 Entero Acota(int v) { return static_cast<Entero>(std::clamp(v, 0, 100)); }
 }  // namespace
 
-Potenciometro::Potenciometro(QWidget* padre) : ControlConmutador(padre) { resize(kAncho, kAlto); }
+Potenciometro::Potenciometro(QWidget* padre) : ControlConmutador(kAlto, padre) {
+    resize(kAncho, kAlto);
+}
 
 void Potenciometro::PonValor(Entero valor) {
     valor_ = Acota(valor);

@@ -10,6 +10,7 @@ class Potenciometro : public ControlConmutador {
 
   public:
     static constexpr int kAncho = 132;
+    static constexpr int kAlto = 40;
 
     explicit Potenciometro(QWidget* padre = nullptr);
 

@@ -13,7 +13,7 @@ constexpr ColorWin kApagado = ColorRGB(64, 80, 64);
 constexpr int kFlecha = 12;  // width of each arrow end of the face
 }  // namespace
 
-Selector::Selector(QWidget* padre) : ControlConmutador(padre) {}
+Selector::Selector(QWidget* padre) : ControlConmutador(kAlto, padre) {}
 
 void Selector::PonValor(Entero valor) {
     valor_ = valor;

@@ -12,6 +12,7 @@ class Selector : public ControlConmutador {
 
   public:
     static constexpr int kMaxPosiciones = 10;
+    static constexpr int kAlto = 38;
 
     explicit Selector(QWidget* padre = nullptr);
 

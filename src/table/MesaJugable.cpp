@@ -39,7 +39,6 @@ void PreparaJuegoMesa(VentanaMesa* ventana) {
     // The keys belong to the table window: the panels it hosts never take the focus.
     for (AreaDibujo* area : {ventana->Pic_Botonera, ventana->Pic_TexTurno, ventana->Pic_Info})
         area->setFocusPolicy(Qt::NoFocus);
-    ventana->setFocusPolicy(Qt::StrongFocus);
 
     CreaPanelContar(ventana);
     CreaSenalador(ventana);

@@ -56,7 +56,9 @@ void MarcoHundido(Superficie& s, int lx, int ly, int lw, int lh) {
 
 long SegundosTranscurridos(double inicio, double ahora) {
     double d = ahora - inicio;
-    if (d < 0) d += kSegundosDia;
+    // Only a start half a day ahead is a wait that went past midnight. A start just ahead
+    // of the clock is the clock itself, stored in single precision and rounded up.
+    if (d < 0) d = d < -kSegundosDia / 2 ? d + kSegundosDia : 0;
     return static_cast<long>(std::floor(d));
 }
 

@@ -27,7 +27,8 @@ void EscribeTextoRelieve(Superficie& destino, int x, int y, const std::string& t
                          bool transparente);
 
 // Whole seconds from `inicio` to `ahora` (both seconds since midnight); a wait that went
-// past midnight keeps counting instead of going negative.
+// past midnight keeps counting instead of going negative, and a start a little ahead of
+// `ahora` counts as 0.
 long SegundosTranscurridos(double inicio, double ahora);
 // The turn panel's clock, "m:ss".
 std::string TextoReloj(long segundos);

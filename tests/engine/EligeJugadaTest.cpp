@@ -250,6 +250,32 @@ TEST_F(EleccionSecuencias, BonoAntesDeCadaOrdenDeLosValoresQueQuedan) {
     EXPECT_EQ(r.jugada.Tipo, TipoBono);
 }
 
+TEST_F(EleccionSecuencias, EnEmpateQuedaElPrimero) {
+    // Level 0 after two sixes, conservative: only the race counts, and every path gains 8.
+    NivelJugador[1] = 0;
+    CaracterJugador[1] = 1;
+    NumDobles = 2;
+    NumDados = 2;
+    MetodoCuenta = 2;
+    Coloca(1, 1, 60);  // its 8 would end on the pair at 68
+    Coloca(1, 2, 10);
+    Coloca(1, 3, 100);
+    Coloca(1, 4, 100);
+    Coloca(2, 1, 68);
+    Coloca(2, 2, 68);
+    Tira(3, 5);
+    const Resultado r = EligeDosVeces();
+    ASSERT_GE(UltimaBusqueda.Candidatos.size(), 5u);
+    for (const CandidatoBusqueda& c : UltimaBusqueda.Candidatos)
+        EXPECT_EQ(c.Puntos, UltimaBusqueda.Candidatos.front().Puntos);
+    // The first sequence's only move comes before every lower piece of the later sequences.
+    EXPECT_EQ(r.jugada.Ficha, 2);
+    EXPECT_EQ(r.jugada.Pasos, 8);
+    EXPECT_EQ(r.jugada.Tipo, TipoCuentaTirada);
+    EXPECT_EQ(r.fichas, 99);
+    EXPECT_EQ(r.valores, 99);
+}
+
 TEST_F(EleccionSecuencias, SinCandidatoNoHayJugada) {
     Coloca(1, 1, 98);  // 2 from home: a 4 cannot be counted
     for (Entero f = 2; f <= 4; ++f) Coloca(1, f, 100);
@@ -403,6 +429,43 @@ TEST_F(EleccionInstantaneas, SoloBorraSusPropiasInstantaneas) {
     std::sort(quedan.begin(), quedan.end());
     EXPECT_EQ(quedan, (std::vector<std::string>{"OTRO.SIM", "ZUD43S.SIM"}));
     EXPECT_TRUE(std::filesystem::exists(carpeta_ / "ZUDEN33.INI"));
+}
+
+// The snapshots in the order the search writes, loads and deletes them.
+class AlmacenAnotado : public AlmacenEnMemoria {
+  public:
+    void Guarda(const std::string& nombre) override {
+        diario += "G " + nombre + "\n";
+        AlmacenEnMemoria::Guarda(nombre);
+    }
+    void Carga(const std::string& nombre) override {
+        diario += "C " + nombre + "\n";
+        AlmacenEnMemoria::Carga(nombre);
+    }
+    void Borra(const std::string& nombre) override {
+        diario += "B " + nombre + "\n";
+        AlmacenEnMemoria::Borra(nombre);
+    }
+    std::string diario;
+};
+
+TEST_F(EleccionInstantaneas, UnaInstantaneaPorProfundidad) {
+    AlmacenAnotado anotado;
+    Instantaneas = &anotado;
+    TresYCincoConUnaFicha();
+    Elige();
+    // The real position first; each step's position under that step's depth, read back when
+    // the step's other pieces are tried; the real position again at the end of each sequence.
+    EXPECT_EQ(anotado.diario,
+              "G ZUDEN33.SIM\n"
+              // 8
+              "G ZUD43S01.SIM\nC ZUD43S01.SIM\nC ZUDEN33.SIM\n"
+              // 3, 5
+              "G ZUD43S01.SIM\nG ZUD43S02.SIM\nC ZUD43S02.SIM\nC ZUD43S01.SIM\nC ZUDEN33.SIM\n"
+              // 5, 3
+              "G ZUD43S01.SIM\nG ZUD43S02.SIM\nC ZUD43S02.SIM\nC ZUD43S01.SIM\nC ZUDEN33.SIM\n"
+              // and every one of them deleted
+              "B ZUD43S01.SIM\nB ZUD43S02.SIM\nB ZUDEN33.SIM\n");
 }
 
 // A few positions of several seats, for comparing the two stores.

@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include "RegistroEstadoTestApoyo.h"
 
@@ -171,15 +169,7 @@ TEST_F(EstadoFicheros, TwoSavesAreByteIdenticalAndAFailedSaveKeepsTheOldFile) {
 
     // The disk refuses more than a few bytes: the save fails silently, the old file stays.
     NumJugadas = 1;
-    auto anterior = signal(SIGXFSZ, SIG_IGN);
-    rlimit antes{};
-    getrlimit(RLIMIT_FSIZE, &antes);
-    rlimit poco = antes;
-    poco.rlim_cur = 100;
-    setrlimit(RLIMIT_FSIZE, &poco);
-    GuardaConfiguracion();
-    setrlimit(RLIMIT_FSIZE, &antes);
-    signal(SIGXFSZ, anterior);
+    ConDiscoLimitado(100, [] { GuardaConfiguracion(); });
     EXPECT_EQ(LeeBytes(carpeta / "ZUDEN33.INI"), primero);
     EXPECT_EQ(carpeta.Nombres(), std::vector<std::string>{"ZUDEN33.INI"});
 }
@@ -203,6 +193,52 @@ TEST_F(EstadoFicheros, LinesAreReadBetweenTheirQuotes) {
         while (LeeLineaFichero(c.texto, pos, linea)) leidas.push_back(linea);
         EXPECT_EQ(leidas, c.lineas) << c.texto;
     }
+}
+
+// The computer's snapshots are rewritten where they stand rather than renamed into place; the
+// bytes must be those of any other state file, and no half snapshot may ever be left to load.
+TEST_F(EstadoFicheros, SnapshotsRewrittenInPlaceHoldTheSameBytes) {
+    PonEstadoPartida(EstadoPartidaEnCurso());
+    GuardaFichero("REFERENCIA.SIM");
+    const std::string esperado = LeeBytes(carpeta / "REFERENCIA.SIM");
+    ASSERT_EQ(esperado, Fixture("partida_en_curso.den"));
+    auto guarda = [&](const std::string& nombre) {
+        GuardaFichero(nombre, Reemplazo::EnSitio);
+        return LeeBytes(carpeta / nombre);
+    };
+
+    EXPECT_EQ(guarda("NUEVO.SIM"), esperado);
+    EscribeBytes(carpeta / "LARGO.SIM", std::string(5000, 'x'));
+    EXPECT_EQ(guarda("LARGO.SIM"), esperado);  // what was longer is cut
+    EscribeBytes(carpeta / "CORTO.SIM", "xy");
+    EXPECT_EQ(guarda("CORTO.SIM"), esperado);
+
+    // The name is matched without regard to case, as for every state file.
+    EscribeBytes(carpeta / "minus.sim", "viejo");
+    GuardaFichero("MINUS.SIM", Reemplazo::EnSitio);
+    EXPECT_EQ(LeeBytes(carpeta / "minus.sim"), esperado);
+
+    // A link in the snapshot's place is replaced, never written through.
+    EscribeBytes(carpeta / "ajeno.txt", "no tocar");
+    std::filesystem::create_symlink(carpeta / "ajeno.txt", carpeta / "ENLACE.SIM");
+    GuardaFichero("ENLACE.SIM", Reemplazo::EnSitio);
+    EXPECT_EQ(LeeBytes(carpeta / "ajeno.txt"), "no tocar");
+    EXPECT_FALSE(std::filesystem::is_symlink(carpeta / "ENLACE.SIM"));
+    EXPECT_EQ(LeeBytes(carpeta / "ENLACE.SIM"), esperado);
+
+    // Loaded back it is the position it was written from.
+    PonEstadoPartida(EstadoInicial());
+    Simulando = Verdadero;
+    ASSERT_TRUE(CargaPartida("NUEVO.SIM"));
+    EsperaMismoEstado(TomaEstadoPartida(), EstadoPartidaEnCurso());
+
+    // The disk refuses more than a few bytes: the old snapshot is gone rather than cut short.
+    ConDiscoLimitado(100, [] { GuardaFichero("NUEVO.SIM", Reemplazo::EnSitio); });
+    EXPECT_FALSE(std::filesystem::exists(carpeta / "NUEVO.SIM"));
+    EXPECT_FALSE(CargaPartida("NUEVO.SIM"));
+    EXPECT_EQ(carpeta.Nombres(),
+              (std::vector<std::string>{"CORTO.SIM", "ENLACE.SIM", "LARGO.SIM", "REFERENCIA.SIM",
+                                        "ajeno.txt", "minus.sim"}));
 }
 
 }  // namespace

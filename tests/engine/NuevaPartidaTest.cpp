@@ -9,15 +9,30 @@
 
 namespace {
 
-// Seats for which the dice were thrown, in order: the seat of each throw's first frame (the
-// dice drawn just before the pause of 63 ms).
-std::vector<Entero> SeatsThrown(const prueba::MesaDePrueba& mesa) {
-    std::vector<Entero> v;
+// The dice drawn last before each pause of `espera` ms, in order.
+std::vector<prueba::MesaDePrueba::Dados> DrawnBefore(const prueba::MesaDePrueba& mesa,
+                                                     const std::string& espera) {
+    std::vector<prueba::MesaDePrueba::Dados> v;
     size_t dibujados = 0;
     for (const std::string& e : prueba::diario) {
         if (e == "D") ++dibujados;
-        if (e == "E63" && dibujados > 0) v.push_back(mesa.dados[dibujados - 1].jugador);
+        if (e == espera && dibujados > 0) v.push_back(mesa.dados[dibujados - 1]);
     }
+    return v;
+}
+
+// Seats for which the dice were thrown, in order: the seat of each throw's first frame (drawn
+// just before the pause of 63 ms).
+std::vector<Entero> SeatsThrown(const prueba::MesaDePrueba& mesa) {
+    std::vector<Entero> v;
+    for (const auto& d : DrawnBefore(mesa, "E63")) v.push_back(d.jugador);
+    return v;
+}
+
+// Die 1 of each throw of the draw as it settled: drawn last before the throw's 60 ms pause.
+std::vector<Entero> SettledFirstDice(const prueba::MesaDePrueba& mesa) {
+    std::vector<Entero> v;
+    for (const auto& d : DrawnBefore(mesa, "E60")) v.push_back(d.d1);
     return v;
 }
 
@@ -127,7 +142,9 @@ TEST_F(NuevaPartidaTest, AdministratorDrawsANewCodeAndSendsSettingsAndThrows) {
     std::vector<std::string> codigos;
     for (int i = 0; i < 3; ++i) {
         servicios.mensajes.clear();
-        red.aTodos.clear();
+        red.tiradasATodos.clear();
+        mesa.dados.clear();
+        prueba::diario.clear();
         primero = 0;
         servicios.alMensaje = [&](const prueba::MensajeVisto& m) {
             if (m.titulo == W("Comienza la Partida")) {
@@ -138,12 +155,14 @@ TEST_F(NuevaPartidaTest, AdministratorDrawsANewCodeAndSendsSettingsAndThrows) {
         codigos.push_back(CodigoPartida);
         ASSERT_EQ(CodigoPartida.size(), 4u);
         EXPECT_NE(CodigoPartida, "0000");
-        EXPECT_GE(red.aTodos.size(), 4u) << "every throw of the draw";
-        for (const auto& m : red.aTodos) {
-            EXPECT_EQ(m.substr(0, 7), "ZUA4301");
-            EXPECT_EQ(m.size(), 11u);
-            EXPECT_EQ(m.substr(9), "00") << "one die";
+        EXPECT_GE(red.tiradasATodos.size(), 4u) << "every throw of the draw";
+        std::vector<Entero> enviados;
+        for (const auto& [d1, d2] : red.tiradasATodos) {
+            enviados.push_back(d1);
+            EXPECT_EQ(d2, 0) << "one die";
         }
+        EXPECT_EQ(enviados, SettledFirstDice(mesa)) << "each throw as it settled, in order";
+        EXPECT_TRUE(red.aTodos.empty()) << "throws go through the network's own builder";
     }
     EXPECT_NE(codigos[0], codigos[1]);
     EXPECT_NE(codigos[1], codigos[2]);
@@ -175,4 +194,19 @@ TEST_F(NuevaPartidaTest, ClientsDrawEndsWithoutAGameWhenNetworkPlayEnds) {
     EXPECT_FALSE(PartidaEnCurso);
     EXPECT_EQ(servicios.Titulados(W("Sorteo del jugador que comienza")), 0);
     EXPECT_EQ(SeatsThrown(mesa).size(), 1u);
+}
+
+TEST_F(NuevaPartidaTest, ClientsDrawDropsThrowsThatDoNotFitTheRules) {
+    JugarEnRed = Verdadero;
+    ModoRed = 2;
+    red.giro = 4;
+    SentidoJuego = 1;
+    CalculaSentido();
+    const long antes = MensajesDescartados;
+    for (const char* t : {"010700", "010305", "01x300", "010300", "010600", "010200", "010100"})
+        ColaRed.Anade(t);
+    EmpiezaPartida();
+    EXPECT_EQ(MensajesDescartados - antes, 3) << "a 7, a second die with one die, not a number";
+    EXPECT_EQ(servicios.mensajes.back().texto, W("Sale Tobal."));
+    EXPECT_TRUE(ColaRed.EstaVacia());
 }

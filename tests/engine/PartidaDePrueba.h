@@ -164,6 +164,7 @@ class RedDePrueba : public RedJuego {
                      Entero indice, Entero origen, Entero destino) override {
         jugadas.push_back({n, d1, d2, pasos, tipo, ficha, indice, origen, destino});
     }
+    void EnviaTiradaATodos(Entero d1, Entero d2) override { tiradasATodos.push_back({d1, d2}); }
     void EnviaATodos(const std::string& texto) override { aTodos.push_back(texto); }
     void EnviaConfiguracion() override { ++configuraciones; }
     // The client's numbering turned by `giro` seats, as the network layer does it.
@@ -183,6 +184,7 @@ class RedDePrueba : public RedJuego {
 
     std::vector<std::pair<Entero, Entero>> tiradas;
     std::vector<std::vector<Entero>> jugadas;
+    std::vector<std::pair<Entero, Entero>> tiradasATodos;
     std::vector<std::string> aTodos;
     long configuraciones = 0;
 };

@@ -380,7 +380,10 @@ EstadoPartida PosicionAleatoria(std::mt19937& azar, EstadoPartida e) {
         }
     }
     e.NumJugadores = 0;
-    for (Entero j = 1; j <= 4; ++j) e.NumJugadores += e.EstadoJugador[j] == EstadoActivado;
+    // Counted with a branch: g++ 12 at -O3 vectorises the sum of the comparisons into a 16-bit
+    // count wrongly and the release build then wrote a negative number of players.
+    for (Entero j = 1; j <= 4; ++j)
+        if (e.EstadoJugador[j] == EstadoActivado) ++e.NumJugadores;
     e.PausaJugadas = Bandera(entre(0, 1));
     e.SonidoActivo = Bandera(entre(0, 1));
     e.SentidoJuego = static_cast<Entero>(entre(1, 2));
@@ -478,12 +481,18 @@ struct CampoEntrada {
     Entero Jugada::*dato;
 };
 const CampoEntrada kEntrada[] = {
-    {1, 1, 4, &Jugada::Jugador},         {2, 1, 4, &Jugada::JugadorEnTurno},
-    {3, 1, 6, &Jugada::Dado1},           {4, 1, 6, &Jugada::Dado2},
-    {5, 2, 24, &Jugada::Pasos},          {7, 2, 11, &Jugada::Tipo},
-    {9, 1, 8, &Jugada::Ficha},           {10, 1, 5, &Jugada::IndiceValor},
-    {11, 3, 100, &Jugada::CasillaOrigen}, {14, 3, 100, &Jugada::CasillaDestino},
-    {17, 1, 3, &Jugada::NumDobles},      {18, 1, 1, &Jugada::InicioTirada},
+    {1, 1, 4, &Jugada::Jugador},
+    {2, 1, 4, &Jugada::JugadorEnTurno},
+    {3, 1, 6, &Jugada::Dado1},
+    {4, 1, 6, &Jugada::Dado2},
+    {5, 2, 24, &Jugada::Pasos},
+    {7, 2, 11, &Jugada::Tipo},
+    {9, 1, 8, &Jugada::Ficha},
+    {10, 1, 5, &Jugada::IndiceValor},
+    {11, 3, 100, &Jugada::CasillaOrigen},
+    {14, 3, 100, &Jugada::CasillaDestino},
+    {17, 1, 3, &Jugada::NumDobles},
+    {18, 1, 1, &Jugada::InicioTirada},
     {19, 2, 6, &Jugada::Suceso},
 };
 

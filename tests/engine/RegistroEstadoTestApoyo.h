@@ -3,7 +3,9 @@
 // recording stand-ins for the table and the services, the two fixture positions and the
 // shared data put back after each test.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -31,6 +33,20 @@ inline std::string LeeBytes(const std::filesystem::path& ruta) {
 
 inline void EscribeBytes(const std::filesystem::path& ruta, const std::string& bytes) {
     std::ofstream(ruta, std::ios::binary) << bytes;
+}
+
+// Runs `accion` while the process may write no file beyond `bytes` bytes: a full disk.
+template <class Accion>
+void ConDiscoLimitado(rlim_t bytes, Accion&& accion) {
+    auto anterior = signal(SIGXFSZ, SIG_IGN);
+    rlimit antes{};
+    getrlimit(RLIMIT_FSIZE, &antes);
+    rlimit poco = antes;
+    poco.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &poco);
+    accion();
+    setrlimit(RLIMIT_FSIZE, &antes);
+    signal(SIGXFSZ, anterior);
 }
 
 inline std::string Fixture(const std::string& nombre) {

@@ -44,6 +44,38 @@ TEST(PlataformaAyuda, OneWindowShowsEachTopicAndCloseAllClosesIt) {
     CierraAyudas();  // nothing open: no harm
 }
 
+// A message with a help topic raised from inside a modal side window: when the message
+// closes, the help window must pass to the side window still open, not to the desktop
+// where that window's modality would freeze it.
+TEST(PlataformaAyuda, HelpFromANestedMessageStaysUsableUnderTheOuterWindow) {
+    QDialog ventana;
+    QDialog* mensaje = new QDialog(&ventana);
+    bool visto = false;
+    QWidget* padreTrasMensaje = nullptr;
+    QTimer::singleShot(0, &ventana, [&] {
+        QTimer::singleShot(0, mensaje, [&] {
+            AbreAyuda(2123);
+            mensaje->accept();
+        });
+        mensaje->exec();
+        // Back in the side window, which is still modal.
+        if (QTextBrowser* v = VentanaAyuda()) {
+            visto = true;
+            padreTrasMensaje = v->parentWidget();
+            EXPECT_TRUE(v->isWindow());
+        }
+        ventana.accept();
+    });
+    ventana.exec();
+    ASSERT_TRUE(visto) << "help closed with the message";
+    EXPECT_EQ(padreTrasMensaje, &ventana);
+    QTextBrowser* v = VentanaAyuda();
+    ASSERT_NE(v, nullptr) << "help closed with the side window";
+    EXPECT_EQ(v->parentWidget(), nullptr);
+    CierraAyudas();
+    QApplication::processEvents();
+}
+
 TEST(PlataformaAyuda, HelpOpenedFromAModalMessageIsUsableAndOutlivesIt) {
     QDialog mensaje;
     bool hijaDelModal = false;

@@ -138,6 +138,48 @@ TEST(ControlesPotenciometro, LasTeclasMuevenYAvisanSoloSiCambia) {
     EXPECT_EQ(vistos, std::vector<Entero>({100, 90, 0}));
 }
 
+// The windows place their switches by left, top and width and count on each kind's own
+// height: 38 for a Selector, 27 for a Buleano. Placements taken from those windows must
+// not overlap, or one control hides part of its neighbour and takes its clicks.
+TEST(ControlesComunes, LaAlturaPropiaDejaSitioALosVecinos) {
+    QWidget ventana;
+    auto selector = [&](int x, int y, int ancho) {
+        auto* s = new Selector(&ventana);
+        s->Mueve(x, y, ancho);
+        return s->geometry();
+    };
+    auto buleano = [&](int x, int y, int ancho) {
+        auto* b = new Buleano(&ventana);
+        b->Mueve(x, y, ancho);
+        return b->geometry();
+    };
+    auto mando = [&](int x, int y) {
+        auto* p = new Potenciometro(&ventana);
+        p->Mueve(x, y);
+        return p->geometry();
+    };
+    EXPECT_EQ(selector(0, 0, 185).height(), 38);
+    EXPECT_EQ(buleano(0, 0, 325).height(), 27);
+
+    const struct {
+        const char* donde;
+        QRect arriba, abajo;
+    } vecinos[] = {
+        {"red: Jugar en red / Modo de juego en red", buleano(611, 30, 123), selector(583, 63, 177)},
+        {"Sonido / Velocidad de juego", buleano(598, 353, 148), mando(606, 392)},
+        {"Pausa entre jugadas / Tutor automatico", buleano(55, 355, 148), buleano(55, 400, 148)},
+        {"puesto 1: Estado / Caracter", selector(177, 189, 147), selector(177, 232, 147)},
+        {"puesto 1: Control / Nivel", selector(26, 232, 147), mando(107, 275)},
+        {"Salidas: Buleano 1 / 2", buleano(25, 115, 325), buleano(25, 165, 325)},
+        {"Salidas: Buleano 3 / Selector 6", buleano(25, 215, 325), selector(25, 260, 325)},
+        {"Salidas: Selector 6 / 7", selector(25, 260, 325), selector(25, 310, 325)},
+    };
+    for (const auto& v : vecinos) EXPECT_FALSE(v.arriba.intersects(v.abajo)) << v.donde;
+    // The first exit switch inside its group frame when the dependent ones are hidden
+    // (frame top 100, 55 high: its bottom line is row 155).
+    EXPECT_LT(buleano(25, 115, 325).bottom(), 155);
+}
+
 TEST(ControlesComunes, OperacionesDelContenedor) {
     QWidget ventana;
     Selector s(&ventana);

@@ -196,7 +196,11 @@ TEST_F(EntradaMesa, DiceListGivesTheThrowOnceEveryDieHasAValue) {
     auto marca = [](int item) { Lis_Dados->item(item)->setCheckState(Qt::Checked); };
     auto marcada = [](int item) { return Lis_Dados->item(item)->checkState() == Qt::Checked; };
 
-    marca(0);
+    // A person's click on the first item's check box.
+    const QRect r = Lis_Dados->visualItemRect(Lis_Dados->item(0));
+    QTest::mouseClick(Lis_Dados->viewport(), Qt::LeftButton, {},
+                      QPoint(r.left() + 8, r.center().y()));
+    ASSERT_TRUE(marcada(0));
     marca(2);
     EXPECT_FALSE(marcada(0)) << "one value per die";
     EXPECT_TRUE(EsperandoTirada) << "die 2 has no value yet";

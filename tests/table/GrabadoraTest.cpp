@@ -14,7 +14,9 @@
 #include "engine/Texto.h"
 #include "engine/Valores.h"
 #include "platform/TextoQt.h"
+#include "table/Arrastre.h"
 #include "table/Botonera.h"
+#include "table/Dimensiones.h"
 #include "table/Entrada.h"
 #include "table/Grabadora.h"
 #include "table/Mesa.h"
@@ -246,6 +248,32 @@ TEST_F(GrabadoraMesa, RestoreAfterACaptureGivesTheTurnToTheCapturer) {
     EXPECT_EQ(Turno, 1);
     EXPECT_EQ(Posicion[3][1], 60);
     EXPECT_EQ(Posicion[1][1], 57);
+}
+
+TEST_F(GrabadoraMesa, SwitchingOnEndsManualMovingAndRestoreGivesTheSeatThatWasInTurn) {
+    CincoJugadas();
+    JugadorManual = 3;
+    Juega(1, 1, 62, TipoManual, true);  // seat 3 in turn drags seat 1's piece
+    Juega(3, 1, 25, TipoCuentaTirada, true);
+    EnPausa(4, 8);
+
+    EnciendeMovimientoManual();
+    QTest::mousePress(mesa, Qt::LeftButton, {}, PuntoFicha(2, 1));
+    QTest::mouseRelease(mesa, Qt::LeftButton, {}, QPoint(LadoTablero + 5, 300));  // put back
+    OpcionSenalada = 1;  // whatever row the popup pointed at last
+    Pulsa(BotonEncender);
+    EXPECT_FALSE(MovimientoManual);
+    EXPECT_TRUE(GrabadoraEncendida);
+    EXPECT_EQ(TurnoGrabado, 4);
+
+    Pulsa(BotonRetrocede);
+    Pulsa(BotonRetrocede);  // before the manual move
+    ASSERT_EQ(NumJugadas, 6);
+    EXPECT_EQ(Turno, 1) << "the seat of the next record's piece";
+    Pulsa(BotonRestaura);
+    EXPECT_EQ(NumJugadas, 6);
+    EXPECT_EQ(Turno, 3) << "the seat that was in turn when the piece was dragged";
+    EXPECT_EQ(Posicion[1][1], 59);
 }
 
 TEST_F(GrabadoraMesa, AutomaticLoopsStopByTheirButtonAndWhenSwitchedOff) {

@@ -171,6 +171,51 @@ TEST_F(MesaPaneles, WaitPanelRedrawsAtMostOncePerSecond) {
     EXPECT_EQ(SegundosEspera, 65);
 }
 
+// InicioEspera is single precision: a start taken from the clock is often stored a few
+// milliseconds above the clock it was read from. That is no wait past midnight.
+TEST_F(MesaPaneles, ClocksStartAtZeroWhenTheStartIsStoredAboveTheClock) {
+    const double ahora = 45000.003;
+    const float inicio = static_cast<float>(ahora);
+    ASSERT_GT(inicio, ahora) << "the case needs a start that rounds up";
+
+    const struct {
+        double inicio, ahora;
+        long segundos;
+    } casos[] = {
+        {inicio, ahora, 0},
+        {inicio, ahora + 2.5, 2},
+        {86399.5, 0.25, 0},  // just past midnight
+        {86395.0, 70.0, 75},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(SegundosTranscurridos(c.inicio, c.ahora), c.segundos)
+            << c.inicio << " to " << c.ahora;
+
+    // The wait panel shows 0 seconds and goes on counting.
+    InicioEspera = inicio;
+    SegundosEspera = -1;
+    servicios.reloj = ahora;
+    MuestraEspera("Esperando", "Conectando", 2);
+    EXPECT_TRUE(mesa->Tex_Mensaje->text().endsWith(QStringLiteral("Tiempo de espera: 0 segundos.")))
+        << mesa->Tex_Mensaje->text().toStdString();
+    servicios.reloj = ahora + 2.5;
+    MuestraEspera("Esperando", "Conectando", 2);
+    EXPECT_TRUE(mesa->Tex_Mensaje->text().endsWith(QStringLiteral("Tiempo de espera: 2 segundos.")))
+        << mesa->Tex_Mensaje->text().toStdString();
+
+    // The turn panel's clock reads 0:00, as with a start stored exactly.
+    PartidaEnCurso = Verdadero;
+    Turno = 2;
+    servicios.reloj = 45000.5;
+    InicioEspera = 45000.5f;
+    MuestraTurno();
+    const QImage exacto = mesa->Pic_TexTurno->Lienzo().Imagen().copy();
+    servicios.reloj = ahora;
+    InicioEspera = inicio;
+    MuestraTurno();
+    EXPECT_TRUE(mesa->Pic_TexTurno->Lienzo().Imagen() == exacto);
+}
+
 TEST_F(MesaPaneles, EmbossedText) {
     for (bool transparente : {true, false}) {
         Superficie s(120, 30, 0xC0C0C0);
