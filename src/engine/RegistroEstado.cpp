@@ -191,7 +191,7 @@ Entero LeeEntradaJugada(std::string_view registro, size_t inicio, Jugada& j, boo
 // move every snapshot carries the same one, so it is compared byte for byte and taken again.
 struct LecturaJugadas {
     std::string registro;
-    Entero numJugadas = 0;
+    Entero numJugadas = -1;  // none read yet: a decode never leaves a negative count
     std::vector<Jugada> jugadas;
 };
 LecturaJugadas ultimaLectura;

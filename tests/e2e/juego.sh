@@ -7,9 +7,17 @@
 set -euo pipefail
 
 zuden=$(realpath "${1:?usage: juego.sh <path-to-zuden>}")
+# A test that fails ends with status 3. Any other failure is the virtual server's (two
+# servers started at once may pick the same display): that start is tried again.
 if [ -z "${ZUDEN_E2E_EN_XVFB:-}" ]; then
     export ZUDEN_E2E_EN_XVFB=1
-    exec xvfb-run -a -s "-screen 0 800x600x24" bash "$0" "$zuden"
+    for _ in 1 2 3; do
+        estado=0
+        xvfb-run -a -s "-screen 0 800x600x24" bash "$0" "$zuden" || estado=$?
+        [ "$estado" -eq 0 ] || [ "$estado" -eq 3 ] && exit "$estado"
+        sleep 1
+    done
+    exit "$estado"
 fi
 
 tmp=$(mktemp -d)
@@ -22,7 +30,7 @@ trap cleanup EXIT
 falla() {
     echo "FAIL: $*" >&2
     [ -s "$tmp/salida.txt" ] && sed 's/^/  zuden: /' "$tmp/salida.txt" >&2
-    exit 1
+    exit 3
 }
 
 # The program works in its own folder: a copy of it in a folder of the test's.

@@ -26,7 +26,7 @@
 
 namespace {
 
-namespace ref {
+namespace referencia {
 
 constexpr Entero SinCasilla = 999;
 
@@ -38,7 +38,7 @@ Entero pareja[3] = {};
 float peligro = 0.0f;
 
 bool Parejas() { return ModoJuego == 2; }
-Entero SeatOf(Entero codigo) { return static_cast<Entero>(codigo / 10); }
+Entero AsientoDe(Entero codigo) { return static_cast<Entero>(codigo / 10); }
 
 void Simula(Entero o, Entero t, Entero f) {
     const Entero yo = Turno;
@@ -72,9 +72,9 @@ void Simula(Entero o, Entero t, Entero f) {
             if (!(t == CasillaSalida[yo] && !BonoComerSaliendo)) pendiente = 20;
             for (int s = 3; s >= 1; --s) {
                 const Entero v = Tablero[t][s];
-                if (v == 0 || SeatOf(v) == yo) continue;
+                if (v == 0 || AsientoDe(v) == yo) continue;
                 ranura = s;
-                comido = SeatOf(v);
+                comido = AsientoDe(v);
                 Posicion[comido][v % 10] = 0;
                 ++FichasEspera[comido];
                 break;
@@ -102,16 +102,16 @@ void EvaluaPeligro(Entero s, Entero f) {
         const Entero d = DestinoCalculado;
         if (d == casillaAux) continue;
         if (!HayFichaParaComer(yo, d)) continue;
-        if (Parejas() && SeatOf(Tablero[d][1]) == Companero[yo]) continue;
+        if (Parejas() && AsientoDe(Tablero[d][1]) == Companero[yo]) continue;
         Entero victima = Tablero[d][1];
         bool bono = true;
         if (d == CasillaSalida[yo]) {
             victima = 0;
             for (int r = 3; r >= 1 && victima == 0; --r)
-                if (Tablero[d][r] != 0 && SeatOf(Tablero[d][r]) != yo) victima = Tablero[d][r];
+                if (Tablero[d][r] != 0 && AsientoDe(Tablero[d][r]) != yo) victima = Tablero[d][r];
             bono = BonoComerSaliendo != 0;
         }
-        Entero g = victima != 0 ? CasillasRecorridas(SeatOf(victima), victima % 10) : 0;
+        Entero g = victima != 0 ? CasillasRecorridas(AsientoDe(victima), victima % 10) : 0;
         if (bono && AlgunaCuentaVeinte(yo, f, d)) g += 20;
         o = o + g * ProbValor[v] / 100;
     }
@@ -120,7 +120,7 @@ void EvaluaPeligro(Entero s, Entero f) {
     for (Entero j = 1; j <= 4; ++j) salidaAjena = salidaAjena || (j != yo && CasillaSalida[j] == s);
     const bool expuesta = (Tablero[s][2] == 0 && !EsSeguro(s)) ||
                           (salidaAjena && Tablero[s][1] != 0 && Tablero[s][2] != 0 &&
-                           !(SeatOf(Tablero[s][1]) == yo && SeatOf(Tablero[s][2]) == yo));
+                           !(AsientoDe(Tablero[s][1]) == yo && AsientoDe(Tablero[s][2]) == yo));
     if (expuesta) {
         for (Entero j = 1; j <= 4; ++j) {
             if (EstadoJugador[j] != 1 || j == yo) continue;
@@ -132,7 +132,8 @@ void EvaluaPeligro(Entero s, Entero f) {
                     if (!CalculaDestino(j, v, Posicion[j][k]) || DestinoCalculado != s) continue;
                     Entero g = CasillasRecorridas(yo, f);
                     bool posible = false;
-                    if (!(s == CasillaSalida[j] && !BonoComerSaliendo) && AlgunaCuentaVeinte(j, k, s)) {
+                    if (!(s == CasillaSalida[j] && !BonoComerSaliendo) &&
+                        AlgunaCuentaVeinte(j, k, s)) {
                         g += 20;
                         posible = true;
                     }
@@ -141,7 +142,8 @@ void EvaluaPeligro(Entero s, Entero f) {
                     } else {
                         float r = 0.0f;
                         if (pareja[2] != 0) r = static_cast<float>(pareja[1]) / pareja[2];
-                        if (r < 0.8 && posible) o = o + (pareja[2] - pareja[1]) * ProbValor[v] / 100;
+                        if (r < 0.8 && posible)
+                            o = o + (pareja[2] - pareja[1]) * ProbValor[v] / 100;
                     }
                 }
             }
@@ -183,7 +185,7 @@ float Puntua(const std::vector<Paso>& pila, int d, const CopiaPartida& real, int
         // A count past the home square (the 1 and 1 exception) reaches no board square.
         if (Parejas() && t <= NumCasillas && HayFichaParaComer(yo, t))
             for (int r = 3; r >= 1; --r)
-                if (Tablero[t][r] != 0 && SeatOf(Tablero[t][r]) == Companero[yo]) ++companeros;
+                if (Tablero[t][r] != 0 && AsientoDe(Tablero[t][r]) == Companero[yo]) ++companeros;
     }
 
     float delta = 0.0f;
@@ -226,15 +228,19 @@ float Puntua(const std::vector<Paso>& pila, int d, const CopiaPartida& real, int
     if (n >= 41 && seguridad != 0) puntos = static_cast<float>(puntos + seguro[c] * seguridad);
     if (n >= 41 && sale) {
         double termino = salida[c] + FichasEspera[yo];
-        if (FichasEspera[yo] == 1 && n >= 76) termino += ReglaSeis == 1 ? 6 : ReglaSeis == 2 ? 16 : 0;
+        if (FichasEspera[yo] == 1 && n >= 76)
+            termino += ReglaSeis == 1 ? 6 : ReglaSeis == 2 ? 16 : 0;
         if (!SalidaCondicionada) termino = termino / 4;
         puntos = static_cast<float>(puntos + termino);
     }
     bool algunaAtras = false;
-    for (Entero k = 1; k <= NumFichas; ++k) algunaAtras = algunaAtras || CasillasRecorridas(yo, k) < 62;
-    if (n >= 61 && bonoPerdido && algunaAtras) puntos = static_cast<float>(puntos + bonoPerdidoPeso[c]);
+    for (Entero k = 1; k <= NumFichas; ++k)
+        algunaAtras = algunaAtras || CasillasRecorridas(yo, k) < 62;
+    if (n >= 61 && bonoPerdido && algunaAtras)
+        puntos = static_cast<float>(puntos + bonoPerdidoPeso[c]);
     if (n >= 81 && companeros >= 1)
-        puntos = static_cast<float>(puntos + companeroPeso[c] * companeros * (pareja[1] - pareja[2]));
+        puntos =
+            static_cast<float>(puntos + companeroPeso[c] * companeros * (pareja[1] - pareja[2]));
     if (n >= 91 && d == 1 && CasillasRecorridas(yo, pila[1].ficha) >= 63)
         puntos = static_cast<float>(puntos + recta[c]);
     return puntos;
@@ -269,10 +275,9 @@ bool SalidaForzada() {
     const Entero yo = Turno;
     const bool todas = FichasEspera[yo] == NumFichas;
     if ((todas && ((PrimeraFicha == 3 && PuedeSalir(yo, PasosJugada)) ||
-                   (PrimeraFicha == 2 &&
-                    (PuedeSalir(yo, PasosJugada) ||
-                     (NumDados == 2 && MetodoCuenta == 2 &&
-                      (PuedeSalir(yo, Dado1) || PuedeSalir(yo, Dado2))))))) ||
+                   (PrimeraFicha == 2 && (PuedeSalir(yo, PasosJugada) ||
+                                          (NumDados == 2 && MetodoCuenta == 2 &&
+                                           (PuedeSalir(yo, Dado1) || PuedeSalir(yo, Dado2))))))) ||
         SalidaDosFichas == 2) {
         JugadaElegida.CasillaOrigen = 0;
         FichasParaContar = ValoresParaContar = 1;
@@ -479,7 +484,7 @@ void Elige(std::vector<CandidatoBusqueda>& candidatos) {
     }
 }
 
-}  // namespace ref
+}  // namespace referencia
 
 // What a choice is handed and what it gives back, apart from the position.
 struct Decision {
@@ -488,8 +493,11 @@ struct Decision {
     std::vector<CandidatoBusqueda> candidatos;
 
     static Decision Toma() {
-        return {NumValores,        PasosJugada, SalidaDosFichas, SacarObligatorio, FichasParaContar,
-                ValoresParaContar, ObligadoDesglosar, PuedeSacar, JugadaElegida, {}};
+        return {NumValores,        PasosJugada,
+                SalidaDosFichas,   SacarObligatorio,
+                FichasParaContar,  ValoresParaContar,
+                ObligadoDesglosar, PuedeSacar,
+                JugadaElegida,     {}};
     }
     void Pon() const {
         NumValores = numValores;
@@ -505,18 +513,16 @@ struct Decision {
 };
 
 std::string Describe(const Decision& e) {
-    std::string s = "ficha " + std::to_string(e.jugada.Ficha) + " pasos " +
-                    std::to_string(e.jugada.Pasos) + " indice " +
-                    std::to_string(e.jugada.IndiceValor) + " " +
-                    std::to_string(e.jugada.CasillaOrigen) + "->" +
-                    std::to_string(e.jugada.CasillaDestino) + " tipo " +
-                    std::to_string(e.jugada.Tipo) + " fichas " + std::to_string(e.fichas) +
-                    " valores " + std::to_string(e.valores) + " desglosar " +
-                    std::to_string(e.desglosar) + " sacar " + std::to_string(e.puedeSacar) +
-                    " obligatorio " + std::to_string(e.sacar) + " salidaDos " +
-                    std::to_string(e.salidaDos) + " numValores " + std::to_string(e.numValores) +
-                    " pasosJugada " + std::to_string(e.pasos) + " candidatos " +
-                    std::to_string(e.candidatos.size());
+    std::string s =
+        "ficha " + std::to_string(e.jugada.Ficha) + " pasos " + std::to_string(e.jugada.Pasos) +
+        " indice " + std::to_string(e.jugada.IndiceValor) + " " +
+        std::to_string(e.jugada.CasillaOrigen) + "->" + std::to_string(e.jugada.CasillaDestino) +
+        " tipo " + std::to_string(e.jugada.Tipo) + " fichas " + std::to_string(e.fichas) +
+        " valores " + std::to_string(e.valores) + " desglosar " + std::to_string(e.desglosar) +
+        " sacar " + std::to_string(e.puedeSacar) + " obligatorio " + std::to_string(e.sacar) +
+        " salidaDos " + std::to_string(e.salidaDos) + " numValores " +
+        std::to_string(e.numValores) + " pasosJugada " + std::to_string(e.pasos) + " candidatos " +
+        std::to_string(e.candidatos.size());
     return s;
 }
 
@@ -547,9 +553,11 @@ struct Reglas {
 const Reglas conjuntos[] = {
     {"un dado", 1, 1, 1, 1, 2, 1, 2, true, true, true, true, true, 4},
     {"dos dados sueltos", 2, 1, 1, 1, 2, 1, 2, true, true, true, true, true, 4},
-    {"dos dados sueltos, doble al doble, parejas", 2, 1, 2, 2, 2, 1, 2, true, true, false, true, false, 4},
+    {"dos dados sueltos, doble al doble, parejas", 2, 1, 2, 2, 2, 1, 2, true, true, false, true,
+     false, 4},
     {"un dado, parejas, primera general", 1, 1, 2, 1, 2, 1, 1, true, true, true, true, true, 4},
-    {"dos dados sumados, sale con dobles, primera cuenta", 2, 1, 1, 3, 1, 2, 3, true, true, true, true, true, 4},
+    {"dos dados sumados, sale con dobles, primera cuenta", 2, 1, 1, 3, 1, 2, 3, true, true, true,
+     true, true, 4},
     {"ocho fichas, dos dados sueltos", 2, 2, 1, 1, 2, 1, 2, true, true, true, true, true, 3},
     {"salidas libres, sin obligada", 2, 1, 1, 1, 2, 1, 1, false, false, true, false, true, 4},
     {"sin bono al salir, sin barreras", 1, 1, 1, 2, 2, 1, 2, true, true, false, false, false, 2},
@@ -569,7 +577,7 @@ class EleccionReferencia : public EscenarioEleccion {
         CopiaPartida copia;
         copia.Toma();
 
-        ref::Elige(referencia_);
+        referencia::Elige(referencia_);
         Decision esperada = Decision::Toma();
         esperada.candidatos = referencia_;
         EXPECT_EQ(escenario::Huella(), antes) << "the reference changed the game";
