@@ -499,7 +499,7 @@ void EligeJugada() {
     JugadaElegida.Tipo = TipoJugada;
     ObligadoDesglosar = Verdadero;
     PuedeSacar = Falso;
-    if (sinBuscar != 0 && ControlJugador[Turno] == 1) {
+    if (sinBuscar != 0 && ControlJugador[Turno] == ControlPersona) {
         // A person chooses among every first move, searched or not; when the bound left
         // nothing scored, the suggestion is the first of them, so that it is a real move.
         std::vector<Candidato> primeras = candidatos;

@@ -31,9 +31,6 @@ void (*EligeJugadaLocal)() = EligeJugada;
 
 namespace {
 
-constexpr Entero ControlPersona = 1;
-constexpr Entero ControlOrdenador = 2;
-constexpr Entero ControlRemoto = 3;
 constexpr Entero SonidoTirada = 5;
 constexpr Entero SonidoSincrono = 0;
 constexpr Entero SenalaMano = 1;

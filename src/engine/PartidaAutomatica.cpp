@@ -18,7 +18,6 @@ bool ServiciosAutomaticos::Mensaje(const std::string& titulo, const std::string&
 void ServiciosAutomaticos::DejaCorrerEventos() { EsperandoTirada = Falso; }
 
 void PreparaJugadoresAutomaticos() {
-    constexpr Entero ControlOrdenador = 2;
     for (Entero j = 1; j <= NumJugadoresMax; ++j) ControlJugador[j] = ControlOrdenador;
     JugarEnRed = Falso;
     VelocidadJuego = 100;

@@ -68,6 +68,10 @@ extern std::string DireccionIP[5];    // at most 15 characters
 inline constexpr Entero EstadoActivado = 1;
 inline constexpr Entero EstadoDesactivado = 2;
 
+inline constexpr Entero ControlPersona = 1;
+inline constexpr Entero ControlOrdenador = 2;
+inline constexpr Entero ControlRemoto = 3;
+
 // Piece codes.
 constexpr Entero CodigoFicha(Entero jugador, Entero ficha) {
     return static_cast<Entero>(jugador * 10 + ficha);

@@ -68,8 +68,8 @@ void AplicaConfiguracion(const EstadoPartida& e) {
         EstadoJugador[l] = e.EstadoJugador[p];
         ControlJugador[l] = e.ControlJugador[p];
         CaracterJugador[l] = e.CaracterJugador[p];
-        if (p == 4) ControlJugador[l] = 3;
-        if (l == 4) ControlJugador[l] = 1;
+        if (p == 4) ControlJugador[l] = ControlRemoto;
+        if (l == 4) ControlJugador[l] = ControlPersona;
     }
     PausaJugadas = Bandera(e.PausaJugadas != 0);
     SentidoJuego = e.SentidoJuego;

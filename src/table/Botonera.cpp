@@ -59,7 +59,7 @@ void Termina() {
     std::_Exit(0);
 }
 
-bool EsPersonaEnTurno() { return Turno >= 1 && Turno <= 4 && ControlJugador[Turno] == 1; }
+bool EsPersonaEnTurno() { return Turno >= 1 && Turno <= 4 && ControlJugador[Turno] == ControlPersona; }
 
 // The side window behind a button, empty for the buttons that open none.
 const std::function<void()>* VentanaDeBoton(Entero indice) {

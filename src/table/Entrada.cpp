@@ -109,7 +109,7 @@ void Form_MouseUp(Entero, Entero, float x, float y) {
 }
 
 void Form_Click() {
-    if (TurnoValido() && ControlJugador[Turno] == 1 && EsperandoJugada &&
+    if (TurnoValido() && ControlJugador[Turno] == ControlPersona && EsperandoJugada &&
         BotonRaton == kBotonIzquierdo && !GrabadoraEncendida)
         EligeFicha();
     if (RatonX < LadoTablero && EsperandoTirada && BotonRaton == kBotonIzquierdo &&

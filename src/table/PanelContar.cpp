@@ -92,7 +92,7 @@ Entero IndicePreseleccionado() {
 }
 
 bool PanelContarVisibleParaTurno() {
-    const bool persona = Turno >= 1 && Turno <= 4 && ControlJugador[Turno] == 1;
+    const bool persona = Turno >= 1 && Turno <= 4 && ControlJugador[Turno] == ControlPersona;
     return persona && ValoresParaContar >= Varios && TipoJugada != TipoBono;
 }
 
