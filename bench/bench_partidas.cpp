@@ -30,7 +30,11 @@ using namespace cronometros;
 
 void Partidas(benchmark::State& state, Entero numDados, Entero selFichas) {
     char plantilla[] = "/tmp/zuden-bench-XXXXXX";
-    const std::string carpeta = mkdtemp(plantilla);
+    if (!mkdtemp(plantilla)) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const std::string carpeta = plantilla;
     const std::string anterior = Carpeta;
     PonCarpeta(carpeta);
 

@@ -8,6 +8,7 @@
 #include "engine/Jugadas.h"
 #include "engine/ModosMesa.h"
 #include "engine/Reglas.h"
+#include "engine/Sonidos.h"
 #include "engine/Tablero.h"
 #include "engine/Valores.h"
 
@@ -16,12 +17,6 @@ Entero DestinoX = 0;
 Entero DestinoY = 0;
 
 namespace {
-
-constexpr Entero SonidoCasilla = 1;
-constexpr Entero SonidoPaso = 11;
-constexpr Entero SonidoSalto = 13;
-constexpr Entero SonidoAsincrono = 1;
-constexpr Entero SonidoSincrono = 0;
 
 // One record read for the mode in use: the piece goes from `desde` to `hasta`.
 struct Movimiento {

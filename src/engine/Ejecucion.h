@@ -14,6 +14,7 @@
 // every other move sets or clears it. FichaComida (engine/Jugadas.h) names the victim.
 extern Entero HayCaptura;
 // The point the walking piece is heading for in the present step (drawing coordinates).
+// Written at the start of every step of a walk and read by that step; kept between moves.
 extern Entero DestinoX;
 extern Entero DestinoY;
 

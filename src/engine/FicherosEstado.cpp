@@ -174,7 +174,7 @@ void PonValoresPorDefecto() {
     for (Entero j = 1; j <= NumJugadoresMax; ++j) {
         NombreJugador[j] = nombres[j];
         NivelJugador[j] = 50;
-        ControlJugador[j] = j == 4 ? 1 : 2;
+        ControlJugador[j] = j == 4 ? ControlPersona : ControlOrdenador;
         CaracterJugador[j] = 2;
         EstadoJugador[j] = EstadoActivado;
     }

@@ -4,14 +4,13 @@
 #include "engine/Interfaz.h"
 #include "engine/ModosMesa.h"
 #include "engine/Partida.h"
+#include "engine/Sonidos.h"
 #include "engine/Tablero.h"
 #include "engine/Texto.h"
 #include "engine/Valores.h"
 
 namespace {
 
-constexpr Entero SonidoFinal = 14;
-constexpr Entero SonidoAsincrono = 1;
 constexpr Entero TemaHistorial = 2181;
 const std::string CRLF = "\r\n";
 

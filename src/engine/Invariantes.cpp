@@ -8,22 +8,13 @@ namespace {
 
 std::string Texto(int n) { return std::to_string(n); }
 
-bool EnRecorrido(Entero jugador, Entero casilla) {
-    Entero c = CasillaSalida[jugador];
-    for (Entero k = 0; k <= LongitudRecorrido; ++k, c = AvanzaCasillas(jugador, 1, c))
-        if (c == casilla) return true;
-    return false;
-}
-
-bool EsCasa(Entero c) { return c == 76 || c == 84 || c == 92 || c == 100; }
-
 std::string CompruebaTablero() {
     for (Entero s = 0; s <= NumRanuras; ++s)
         if (Tablero[0][s] != 0) return "la caja (casilla 0) tiene fichas en el tablero";
     for (Entero c = 1; c <= NumCasillas; ++c) {
         const std::string donde = "casilla " + Texto(c) + ": ";
         if (Tablero[c][0] != 0) return donde + "ranura 0 ocupada";
-        if (EsCasa(c) && Tablero[c][1] != 0) return donde + "una casa no guarda fichas";
+        if (EsUnaCasa(c) && Tablero[c][1] != 0) return donde + "una casa no guarda fichas";
         Entero ocupadas = 0;
         for (Entero s = 1; s <= NumRanuras; ++s) {
             const Entero codigo = Tablero[c][s];

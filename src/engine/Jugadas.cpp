@@ -23,9 +23,7 @@ Entero NuevaTirada = Falso;
 Entero JugadorManual = 0;
 Entero FichaComida = 0;
 
-namespace {
-
-bool DecideSuceso(Entero tipo) {
+bool EsJugadaContada(Entero tipo) {
     switch (tipo) {
         case TipoCuentaTirada:
         case TipoCuentaValor:
@@ -38,8 +36,6 @@ bool DecideSuceso(Entero tipo) {
             return false;
     }
 }
-
-}  // namespace
 
 void DimensionaJugadas(int limite) {
     Jugadas.assign(static_cast<std::size_t>(limite < 0 ? 0 : limite) + 1, Jugada{});
@@ -66,7 +62,7 @@ void GrabaJugada() {
     j.InicioTirada = (NuevaTirada || TipoJugada == TipoManual) ? 1 : 0;
     j.Suceso = SucesoNada;
 
-    if (DecideSuceso(TipoJugada)) {
+    if (EsJugadaContada(TipoJugada)) {
         if (HayFichaParaComer(Turno, CasillaDestino)) j.Suceso = SucesoCaptura;
         if (CasillaOrigen == 0) {
             j.Suceso = SucesoSaleASalida;

@@ -45,6 +45,10 @@ inline constexpr Entero SucesoSaleAOtra = 4;    // leaves the box onto another s
 inline constexpr Entero SucesoLlegaCasa = 5;
 inline constexpr Entero SucesoSalidaObligatoria = 6;
 
+// The kinds that move a piece by a counted value (not a pass, a capture, a move by hand or a
+// penalty): the only ones GrabaJugada works a result code out for.
+bool EsJugadaContada(Entero tipo);
+
 // ---- The game's records (owner: this file; made anew by a new game and by every decode;
 // GrabaJugada appends) ------------------------------------------------------------------------
 // Record k is move k; element 0 stays empty. The upper bound is size() - 1 and grows in steps

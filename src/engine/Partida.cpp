@@ -15,6 +15,7 @@
 #include "engine/ModosMesa.h"
 #include "engine/Reglas.h"
 #include "engine/Seguimiento.h"
+#include "engine/Sonidos.h"
 #include "engine/Tablero.h"
 #include "engine/Texto.h"
 #include "engine/Tirada.h"
@@ -31,8 +32,6 @@ void (*EligeJugadaLocal)() = EligeJugada;
 
 namespace {
 
-constexpr Entero SonidoTirada = 5;
-constexpr Entero SonidoSincrono = 0;
 constexpr Entero SenalaMano = 1;
 constexpr Entero SenalaTutor = 2;
 
@@ -68,19 +67,7 @@ bool LeeTirada(const std::string& carga, Entero& d1, Entero& d2) {
 
 // The kinds a choice step can send; the others are computed by every machine by itself.
 bool TipoEnviable(Entero tipo) {
-    switch (tipo) {
-        case TipoNoPuede:
-        case TipoNoPuedeEnEspera:
-        case TipoCuentaTirada:
-        case TipoCuentaValor:
-        case TipoBono:
-        case TipoSaleDoblePrimera:
-        case TipoSaleDobleSegunda:
-        case TipoSaleContando:
-            return true;
-        default:
-            return false;
-    }
+    return tipo == TipoNoPuede || tipo == TipoNoPuedeEnEspera || EsJugadaContada(tipo);
 }
 
 // A peer's move, for the game in progress: its dice, kind and piece must fit the rules.

@@ -1,7 +1,6 @@
 #include "engine/RegistroEstado.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -234,28 +233,6 @@ struct Comprobador {
     }
 };
 
-bool EsCasa(Entero casilla) {
-    for (Entero j = 1; j <= NumJugadoresMax; ++j)
-        if (CasillaCasa[j] == casilla) return true;
-    return false;
-}
-
-// The box, or a square of the seat's own path from its start square to its home. The paths
-// are fixed; they are walked once, not for every piece of every load.
-bool EnRecorrido(Entero jugador, Entero casilla) {
-    static const auto recorridos = [] {
-        std::array<std::array<bool, NumCasillas + 1>, NumJugadoresMax + 1> r{};
-        for (Entero j = 1; j <= NumJugadoresMax; ++j) {
-            r[j][0] = true;
-            Entero c = CasillaSalida[j];
-            for (Entero k = 0; k <= LongitudRecorrido; ++k, c = AvanzaCasillas(j, 1, c))
-                r[j][c] = true;
-        }
-        return r;
-    }();
-    return casilla >= 0 && casilla <= NumCasillas && recorridos[jugador][casilla];
-}
-
 // Board slots packed, no piece on a home square, every code a real piece standing only once.
 bool TableroValido(const EstadoPartida& e, Entero fichasPorJugador) {
     bool vista[NumJugadoresMax + 1][NumFichasMax + 1] = {};
@@ -268,7 +245,7 @@ bool TableroValido(const EstadoPartida& e, Entero fichasPorJugador) {
                 continue;
             }
             Entero j = JugadorDeCodigo(codigo), f = FichaDeCodigo(codigo);
-            if (hueco || EsCasa(c) || j < 1 || j > NumJugadoresMax || f < 1 ||
+            if (hueco || EsUnaCasa(c) || j < 1 || j > NumJugadoresMax || f < 1 ||
                 f > fichasPorJugador || vista[j][f])
                 return false;
             // A third piece only waits on its own start square for the capture it made.

@@ -5,10 +5,12 @@
 #include "engine/Tipos.h"
 
 // ---- Results (owner: this file) ------------------------------------------------------------
+// Each call of the routine that fills them sets them anew; nothing else resets them.
 // Destination of the last CalculaDestino, -1 when the move is refused.
 extern Entero DestinoCalculado;
 // FichaMovible[f]: piece f of the seat in turn can move the value CalculaFichasMovibles looked
-// at last (flags). [0] is unused.
+// at last (flags). [0] is unused. Asked about one piece while the seat has no barrier, it
+// leaves the other entries as they were.
 extern Entero FichaMovible[9];
 // Barriers of the seat in turn on the ring and the slot-1 piece of each, in square order.
 extern Entero NumBarreras;

@@ -1,5 +1,7 @@
 #include "engine/Tablero.h"
 
+#include <array>
+
 #include "engine/Valores.h"
 
 const Entero CasillaSalida[5] = {0, 56, 39, 22, 5};
@@ -20,8 +22,9 @@ Entero NumFichas = 4;
 Entero Turno = 1;
 
 std::string NombreJugador[5] = {"", "Alira", "Tobal", "Nelia", "Orso"};
-Entero EstadoJugador[5] = {0, 1, 1, 1, 1};
-Entero ControlJugador[5] = {0, 2, 2, 2, 1};
+Entero EstadoJugador[5] = {0, EstadoActivado, EstadoActivado, EstadoActivado, EstadoActivado};
+Entero ControlJugador[5] = {0, ControlOrdenador, ControlOrdenador, ControlOrdenador,
+                            ControlPersona};
 Entero CaracterJugador[5] = {0, 2, 2, 2, 2};
 Entero NivelJugador[5] = {0, 50, 50, 50, 50};
 std::string DireccionIP[5];
@@ -31,7 +34,7 @@ namespace {
 // One step along the seat's path.
 inline Entero Paso(Entero jugador, Entero casilla) {
     ++casilla;
-    if (casilla == 69 && jugador != 4) return 1;
+    if (casilla == NumCasillasAnillo + 1 && jugador != 4) return 1;
     if (casilla == CasillaEntrada[jugador] + 1 && jugador != 4) return CasillaCasa[jugador] - 7;
     return casilla;
 }
@@ -108,9 +111,30 @@ Entero CasillasRecorridas(Entero jugador, Entero ficha) {
     return 0;
 }
 
+// The paths are fixed: they are walked once, not for every piece of every check or load.
+bool EnRecorrido(Entero jugador, Entero casilla) {
+    static const auto recorridos = [] {
+        std::array<std::array<bool, NumCasillas + 1>, NumJugadoresMax + 1> r{};
+        for (Entero j = 1; j <= NumJugadoresMax; ++j) {
+            r[j][0] = true;
+            Entero c = CasillaSalida[j];
+            for (Entero k = 0; k <= LongitudRecorrido; ++k, c = AvanzaCasillas(j, 1, c))
+                r[j][c] = true;
+        }
+        return r;
+    }();
+    return casilla >= 0 && casilla <= NumCasillas && recorridos[jugador][casilla];
+}
+
+bool EsUnaCasa(Entero casilla) {
+    for (Entero j = 1; j <= NumJugadoresMax; ++j)
+        if (CasillaCasa[j] == casilla) return true;
+    return false;
+}
+
 bool PonFichaEnCasilla(Entero casilla, Entero codigo) {
     if (casilla < 1 || casilla > NumCasillas) return false;
-    if (casilla == 76 || casilla == 84 || casilla == 92 || casilla == 100) return false;
+    if (EsUnaCasa(casilla)) return false;
     for (Entero s = 1; s <= NumRanuras; ++s) {
         if (Tablero[casilla][s] == 0) {
             Tablero[casilla][s] = codigo;

@@ -93,6 +93,10 @@ bool EsSeguro(Entero casilla);
 // Squares piece `ficha` of `jugador` has travelled from the start square: 0 in the box and on
 // the start square, 71 at home; 0 for a square that is not on the seat's path.
 Entero CasillasRecorridas(Entero jugador, Entero ficha);
+// The box, or a square of the seat's own path from its start square to its home square.
+bool EnRecorrido(Entero jugador, Entero casilla);
+// One of the four home squares, where pieces are counted but never stand in a slot.
+bool EsUnaCasa(Entero casilla);
 
 // ---- Slot bookkeeping (keeps the slots packed) --------------------------------------------
 // Puts `codigo` into the first empty slot of `casilla`; false when the square is full or is

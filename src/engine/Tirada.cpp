@@ -3,13 +3,13 @@
 #include "engine/Azar.h"
 #include "engine/Interfaz.h"
 #include "engine/Jugadas.h"
+#include "engine/Sonidos.h"
 #include "engine/Tablero.h"
 #include "engine/Valores.h"
 
 namespace {
 
 constexpr int FotogramasDados = 9;
-constexpr Entero SonidoAsincrono = 1;
 
 Entero CaraAleatoria() { return static_cast<Entero>(static_cast<int>(Aleatorio() * 6) + 1); }
 
@@ -51,11 +51,11 @@ Entero SonidoFotogramaDados(int fotograma) {
     switch (fotograma) {
         case 1:
         case 3:
-            return 17;
+            return SonidoDadosRodando;
         case 5:
-            return 18;
+            return SonidoDadosFrenando;
         case 7:
-            return 19;
+            return SonidoDadosParando;
         default:
             return 0;
     }

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr Entero CasillaPrimeraMeta = 69;
-constexpr Entero VueltaAnillo = 68;
+constexpr Entero CasillaPrimeraMeta = NumCasillasAnillo + 1;
+constexpr Entero VueltaAnillo = NumCasillasAnillo;
 constexpr Entero VueltaMetas = 32;
 constexpr Entero GiroAnillo = 17;
 constexpr Entero GiroMetas = 8;

@@ -64,7 +64,7 @@ std::string Escribe(long long unidades, const Patron& p) {
         entera.insert(0, static_cast<size_t>(p.ceros) - entera.size(), '0');
     std::string cifras = entera;
     if (p.punto) cifras += "." + fraccion;
-    if (negativo && a != 0) cifras.insert(0, "-");
+    if (negativo && a != 0) cifras = "-" + cifras;
     return p.prefijo + cifras + p.sufijo;
 }
 

@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <QtEndian>
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -79,8 +78,6 @@ class Voz {
         if (resto > 0) std::this_thread::sleep_for(std::chrono::milliseconds(resto));
     }
 
-    bool ConDispositivo() const { return conDispositivo_; }
-
   private:
     QByteArray Muestras(Entero numero) {
         auto it = cache_.constFind(numero);
@@ -130,7 +127,6 @@ class Voz {
     void TocaEnHilo(quint64 id, const QByteArray& pcm, const DatosSonido& datos) {
         Corta();
         const QAudioDevice dispositivo = QMediaDevices::defaultAudioOutput();
-        conDispositivo_ = !dispositivo.isNull();
         if (dispositivo.isNull()) return Acaba(id);
 
         QAudioFormat formato;
@@ -190,7 +186,6 @@ class Voz {
     std::condition_variable cambio_;
     quint64 ultimoPedido_ = 0;
     quint64 ultimoAcabado_ = 0;
-    std::atomic<bool> conDispositivo_{false};
     // audio thread
     QObject* contexto_ = nullptr;
     QAudioSink* salida_ = nullptr;
@@ -246,5 +241,3 @@ void ReproduceSonido(Entero numero, bool asincrono) {
     if (!datos) return;
     Voz::Una().Toca(*datos, asincrono);
 }
-
-bool VozConDispositivo() { return Voz::Una().ConDispositivo(); }

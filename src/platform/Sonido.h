@@ -41,5 +41,3 @@ std::optional<OndaPcm> LeeWav(const QByteArray& fichero);
 // Plays a sound through the voice; a number that does not exist plays nothing and costs
 // no time. Whether sound is switched on is the caller's business.
 void ReproduceSonido(Entero numero, bool asincrono);
-// True when the voice found an output device for its last sound (false before the first).
-bool VozConDispositivo();

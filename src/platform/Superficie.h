@@ -46,7 +46,6 @@ class Superficie {
     // back (a window cleared shows its stored board); QuitaFondo forgets it.
     void FijaFondo();
     void QuitaFondo();
-    bool TieneFondo() const { return !fondoImagen_.isNull(); }
     // Clears the picture to its background picture, and to the background colour where
     // there is none (or where the picture is larger than it).
     void Borra();
@@ -96,20 +95,19 @@ class Superficie {
     int AnchoTexto(const std::string& texto) const;
     int AltoTexto(const std::string& texto) const;
 
-    // Plain pixel copy (what BitBlt with SRCCOPY does): the ancho by alto block whose
-    // top-left is (xOrigen, yOrigen) of origen lands with its top-left at (xDestino,
-    // yDestino) here. Clipped to both pictures; origen may be this same surface, also
-    // with the two blocks overlapping.
+    // Plain pixel copy: the ancho by alto block whose top-left is (xOrigen, yOrigen) of
+    // origen lands with its top-left at (xDestino, yDestino) here. Clipped to both
+    // pictures; origen may be this same surface, also with the two blocks overlapping.
     void Copia(int xDestino, int yDestino, int ancho, int alto, const Superficie& origen,
                int xOrigen, int yOrigen);
 
     // Flood fills, 4-connected (a fill never passes between two pixels that touch only at
     // a corner, so a one-pixel diagonal line holds it).
-    // RellenaHastaBorde (FloodFill): paints relleno over the area around (x, y) bounded by
-    // pixels of colour borde. RellenaSuperficie (ExtFloodFill with a surface colour):
-    // paints relleno over the pixels of colour superficie connected to (x, y). Both answer
-    // false and paint nothing when the seed is outside the picture, is of the border
-    // colour (border fill) or is not of the surface colour (surface fill).
+    // RellenaHastaBorde paints relleno over the area around (x, y) bounded by pixels of
+    // colour borde. RellenaSuperficie paints relleno over the pixels of colour superficie
+    // connected to (x, y). Both answer false and paint nothing when the seed is outside the
+    // picture, is of the border colour (border fill) or is not of the surface colour
+    // (surface fill).
     bool RellenaHastaBorde(int x, int y, ColorWin borde, ColorWin relleno);
     bool RellenaSuperficie(int x, int y, ColorWin superficie, ColorWin relleno);
 

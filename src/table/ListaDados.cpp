@@ -1,6 +1,7 @@
 #include "table/ListaDados.h"
 
 #include <QListWidget>
+#include <algorithm>
 
 #include "engine/Ajustes.h"
 #include "engine/Interfaz.h"
@@ -50,6 +51,20 @@ void LlenaLista() {
         Lis_Dados->addItem(it);
     }
     marcandoDesdeCodigo = false;
+}
+
+// The list's height is made for one die's six values: the rows are made low enough to show
+// every value without scrolling, as far as a check box still fits.
+void AjustaAltoItems() {
+    constexpr int kAltoMinimo = 11;
+    const int util = Lis_Dados->height() - 2 * Lis_Dados->frameWidth();
+    const int filas = std::max(1, Lis_Dados->count());
+    for (int i = 0; i < Lis_Dados->count(); ++i) {
+        QListWidgetItem* it = Lis_Dados->item(i);
+        const int natural = Lis_Dados->sizeHintForRow(i);
+        const int alto = std::max(kAltoMinimo, std::min(natural, util / filas));
+        it->setSizeHint(QSize(Lis_Dados->width() - 2 * Lis_Dados->frameWidth(), alto));
+    }
 }
 
 }  // namespace
@@ -107,6 +122,7 @@ void AlternaListaDados() {
     const int arriba =
         static_cast<int>(RedondeaPar(CuadroEsperaY[Turno] + (LadoCuadroEspera - altoAux) / 2.0));
     Lis_Dados->setGeometry(izquierda, arriba, kAncho, altoAux + 16);
+    AjustaAltoItems();
     if (estabaVisible) {
         Lis_Dados->hide();
         MuestraUltimosDados(Turno);

@@ -99,6 +99,11 @@ void MuestraTextoMensaje(const std::string& texto) {
     const int y = Rint(H / 2 + Y - s->AltoTexto(texto) / 2.0 + 1);
     s->Texto(x, y, t, kSombraTexto);
     s->Texto(x - 1, y - 1, t, kTextoPanel);
+    // The line changes while the turn loop waits with events running: it must reach the screen
+    // then, not at the next full refresh.
+    if (mesa)
+        mesa->update(static_cast<int>(X), static_cast<int>(Y), AnchoPanelMensaje + 1,
+                     AltoPanelMensaje + 1);
 }
 
 void RestauraPanelMensaje(const Superficie& copia) {

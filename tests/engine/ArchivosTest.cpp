@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "RegistroEstadoTestApoyo.h"
@@ -88,15 +86,8 @@ TEST_F(ArchivosDisco, WriteReplacesWholeOrNotAtAll) {
     EXPECT_EQ(LeeBytes(ruta), "tres");
     EXPECT_EQ(Modo(ruta), 0640u);  // the replaced file keeps its mode
 
-    auto anterior = signal(SIGXFSZ, SIG_IGN);
-    rlimit antes{};
-    getrlimit(RLIMIT_FSIZE, &antes);
-    rlimit poco = antes;
-    poco.rlim_cur = 2;
-    setrlimit(RLIMIT_FSIZE, &poco);
-    bool escrito = EscribeFichero(ruta, "demasiado largo");
-    setrlimit(RLIMIT_FSIZE, &antes);
-    signal(SIGXFSZ, anterior);
+    bool escrito = true;
+    ConDiscoLimitado(2, [&] { escrito = EscribeFichero(ruta, "demasiado largo"); });
     EXPECT_FALSE(escrito);
     EXPECT_EQ(LeeBytes(ruta), "tres");
     EXPECT_EQ(carpeta.Nombres(), std::vector<std::string>{"ZUDEN33.INI"});  // no temporary left

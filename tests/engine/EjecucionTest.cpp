@@ -11,10 +11,9 @@ using escenario::Coloca;
 
 namespace {
 
-Jugada& Registro(Entero n, Entero jugador, Entero tipo, Entero ficha, Entero origen, Entero destino,
-                 Entero indice = 0) {
-    Jugada& r = Jugadas[n];
-    r = Jugada{};
+Jugada NuevaJugada(Entero jugador, Entero tipo, Entero ficha, Entero origen, Entero destino,
+                   Entero indice = 0) {
+    Jugada r{};
     r.Jugador = jugador;
     r.Tipo = tipo;
     r.Ficha = ficha;
@@ -22,6 +21,11 @@ Jugada& Registro(Entero n, Entero jugador, Entero tipo, Entero ficha, Entero ori
     r.CasillaDestino = destino;
     r.IndiceValor = indice;
     return r;
+}
+
+Jugada& Registro(Entero n, Entero jugador, Entero tipo, Entero ficha, Entero origen, Entero destino,
+                 Entero indice = 0) {
+    return Jugadas[n] = NuevaJugada(jugador, tipo, ficha, origen, destino, indice);
 }
 
 std::vector<Entero> Ranuras(Entero c) { return {Tablero[c][1], Tablero[c][2], Tablero[c][3]}; }
@@ -284,13 +288,7 @@ TEST_F(EjecucionTest, ForwardThenBackwardGivesTheBoardBack) {
         std::vector<Jugada> jugadas;     // executed forward, then undone backward
     };
     auto J = [](Entero jugador, Entero tipo, Entero ficha, Entero o, Entero d) {
-        Jugada r{};
-        r.Jugador = jugador;
-        r.Tipo = tipo;
-        r.Ficha = ficha;
-        r.CasillaOrigen = o;
-        r.CasillaDestino = d;
-        return r;
+        return NuevaJugada(jugador, tipo, ficha, o, d);
     };
     const Caso casos[] = {
         {"plain move", {{1, 1, 60}}, {}, {J(1, 3, 1, 60, 65)}},

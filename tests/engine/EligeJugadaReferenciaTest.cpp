@@ -123,7 +123,7 @@ void EvaluaPeligro(Entero s, Entero f) {
                            !(AsientoDe(Tablero[s][1]) == yo && AsientoDe(Tablero[s][2]) == yo));
     if (expuesta) {
         for (Entero j = 1; j <= 4; ++j) {
-            if (EstadoJugador[j] != 1 || j == yo) continue;
+            if (EstadoJugador[j] != EstadoActivado || j == yo) continue;
             Entero jj = j;
             CalculaProbabilidades(jj);
             for (Entero k = 1; k <= NumFichas; ++k) {
@@ -283,26 +283,26 @@ bool SalidaForzada() {
         FichasParaContar = ValoresParaContar = 1;
         if (PrimeraFicha != 3) {
             if (SalidaDosFichas == 0) SalidaDosFichas = 1;
-            JugadaElegida.Tipo = SalidaDosFichas == 1 ? 8 : 9;
+            JugadaElegida.Tipo = SalidaDosFichas == 1 ? TipoSaleDoblePrimera : TipoSaleDobleSegunda;
             JugadaElegida.CasillaDestino = CasillaSalida[yo];
             JugadaElegida.Ficha = SalidaDosFichas;
             if (SalidaDosFichas == 2) SalidaDosFichas = 0;
         } else {
-            JugadaElegida.Tipo = 10;
+            JugadaElegida.Tipo = TipoSaleContando;
             JugadaElegida.Ficha = 1;
             JugadaElegida.CasillaDestino = AvanzaCasillas(yo, PasosJugada, CasillaSalida[yo]);
         }
         return true;
     }
     if (todas && PrimeraFicha == 3) NumValores = 0;
-    if (FichasEspera[yo] > 0 && SalidaObligatoria && TipoJugada != 5) {
+    if (FichasEspera[yo] > 0 && SalidaObligatoria && TipoJugada != TipoBono) {
         JugadaElegida.CasillaOrigen = 0;
         JugadaElegida.CasillaDestino = CasillaSalida[yo];
         if (NumDados == 1 || MetodoSalida == 2) {
             if (PuedeSalir(yo, PasosJugada)) {
                 JugadaElegida.Ficha = PrimeraEnEspera[yo];
                 FichasParaContar = ValoresParaContar = 1;
-                JugadaElegida.Tipo = 3;
+                JugadaElegida.Tipo = TipoCuentaTirada;
                 SacarObligatorio = Verdadero;
                 return true;
             }
@@ -315,7 +315,7 @@ bool SalidaForzada() {
                 PasosJugada = JugadaElegida.Pasos = 5;
                 FichasParaContar = ValoresParaContar = 1;
                 JugadaElegida.IndiceValor = i;
-                JugadaElegida.Tipo = i == 0 ? 3 : 4;
+                JugadaElegida.Tipo = i == 0 ? TipoCuentaTirada : TipoCuentaValor;
                 SacarObligatorio = Verdadero;
                 return true;
             }
@@ -334,7 +334,7 @@ void Elige(std::vector<CandidatoBusqueda>& candidatos) {
     FichasParaContar = 0;
     if (SalidaForzada()) return;
 
-    const bool bono = TipoJugada == 5;
+    const bool bono = TipoJugada == TipoBono;
     std::vector<std::vector<Entero>> secuencias;
     if (NumDados == 1 || MetodoCuenta == 1 || ValoresUsados == NumValores) {
         if (!bono) secuencias.push_back({PasosJugada});
@@ -460,7 +460,7 @@ void Elige(std::vector<CandidatoBusqueda>& candidatos) {
     Entero fichaAnterior = 0, valorAnterior = 0;
     for (std::size_t k = 0; k < candidatos.size(); ++k) {
         const CandidatoBusqueda& c = candidatos[k];
-        if (c.Valor == ValoresContar[0] && TipoJugada == 0) ObligadoDesglosar = Falso;
+        if (c.Valor == ValoresContar[0] && TipoJugada == TipoNinguno) ObligadoDesglosar = Falso;
         if (Posicion[yo][c.Ficha] == 0) PuedeSacar = Verdadero;
         if (c.Ficha != fichaAnterior) FichasParaContar = k == 0 ? 1 : 99;
         if (c.Valor != valorAnterior) ValoresParaContar = k == 0 ? 1 : 99;
@@ -479,7 +479,9 @@ void Elige(std::vector<CandidatoBusqueda>& candidatos) {
             JugadaElegida.CasillaOrigen = Posicion[yo][c.Ficha];
             if (CalculaDestino(yo, c.Valor, JugadaElegida.CasillaOrigen))
                 JugadaElegida.CasillaDestino = DestinoCalculado;
-            if (TipoJugada == 0) JugadaElegida.Tipo = c.Valor == ValoresContar[0] ? 3 : 4;
+            if (TipoJugada == TipoNinguno)
+                JugadaElegida.Tipo =
+                    c.Valor == ValoresContar[0] ? TipoCuentaTirada : TipoCuentaValor;
         }
     }
 }

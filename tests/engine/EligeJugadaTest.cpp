@@ -353,7 +353,7 @@ TEST_F(EleccionLimite, UnaPersonaVeTodasLasPrimerasJugadas) {
     Elige();
     EXPECT_EQ(FichasParaContar, 0) << "a computer seat chooses among what was searched";
 
-    ControlJugador[1] = 1;
+    ControlJugador[1] = ControlPersona;
     servicios.lecturas = CorteTrasLaPrimera;
     const Resultado r = Elige();
     EXPECT_TRUE(UltimaBusqueda.Cortada);

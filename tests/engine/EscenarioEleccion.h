@@ -99,7 +99,7 @@ class EscenarioEleccion : public EscenarioTablero {
         for (Entero j = 1; j <= 4; ++j) {
             NivelJugador[j] = 100;
             CaracterJugador[j] = 2;
-            ControlJugador[j] = 2;
+            ControlJugador[j] = ControlOrdenador;
         }
         SalidaDosFichas = 0;
         CuentaDemoras = 0;

@@ -235,7 +235,7 @@ class PartidaDePrueba : public EscenarioTablero {
         Red = &red;
         Instantaneas = &memoria;
         for (Entero j = 1; j <= 4; ++j) {
-            ControlJugador[j] = 2;
+            ControlJugador[j] = ControlOrdenador;
             NivelJugador[j] = 50;
             CaracterJugador[j] = 2;
         }

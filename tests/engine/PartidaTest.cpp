@@ -57,7 +57,7 @@ TEST_F(PartidaTest, PauseBeforeAThrowWaitsForTheClickEvenForTheComputer) {
 }
 
 TEST_F(PartidaTest, PersonsOnlyMoveIsMadeWithoutAClick) {
-    ControlJugador[1] = 1;
+    ControlJugador[1] = ControlPersona;
     ProgramaTiradas({{5, 0}});  // the forced exit is the only move
     PreparaTurno(1, 1);
     servicios.alDejarCorrer = [&] {
@@ -72,7 +72,7 @@ TEST_F(PartidaTest, PersonsOnlyMoveIsMadeWithoutAClick) {
 }
 
 TEST_F(PartidaTest, PersonsChoiceWaitsForTheClickAndTheTutorPoints) {
-    ControlJugador[1] = 1;
+    ControlJugador[1] = ControlPersona;
     TutorAutomatico = Verdadero;
     Coloca(1, 1, 10);
     Coloca(1, 2, 20);
@@ -195,7 +195,7 @@ class PartidaRedTest : public PartidaDePrueba {
         PartidaDePrueba::SetUp();
         JugarEnRed = Verdadero;
         ModoRed = 1;
-        ControlJugador[2] = 3;  // seat 2 plays at another machine
+        ControlJugador[2] = ControlRemoto;  // seat 2 plays at another machine
         PausaJugadas = Verdadero;
         descartadosAntes = MensajesDescartados;
     }
@@ -281,7 +281,7 @@ TEST_F(PartidaRedTest, SeatHandedToTheComputerIsThrownAndMovedHereAndSent) {
     PreparaTurno(2, 38);
     long pasadas = 0;
     servicios.alDejarCorrer = [&] {
-        if (++pasadas == 3) ControlJugador[2] = 2;  // the client went away
+        if (++pasadas == 3) ControlJugador[2] = ControlOrdenador;  // the client went away
         if (Grabada(38)) PartidaEnCurso = Falso;
     };
     JuegaPartida();
@@ -296,7 +296,7 @@ TEST_F(PartidaRedTest, SeatHandedToTheComputerIsThrownAndMovedHereAndSent) {
 
 TEST_F(PartidaRedTest, ClientSendsItsOwnSeatsMoveInTheAdministratorsNumbering) {
     ModoRed = 2;
-    ControlJugador[2] = 2;
+    ControlJugador[2] = ControlOrdenador;
     red.desplaza = 17;
     Coloca(4, 1, 10);
     ProgramaTiradas({{3, 0}});

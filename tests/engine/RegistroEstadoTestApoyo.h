@@ -21,6 +21,7 @@
 #include "engine/Interfaz.h"
 #include "engine/RegistroEstado.h"
 #include "engine/Simulacion.h"
+#include "engine/Tablero.h"
 #include "engine/Texto.h"
 #include "engine/Valores.h"
 
@@ -113,8 +114,8 @@ inline EstadoPartida EstadoInicial() {
     for (Entero j = 1; j <= 4; ++j) {
         e.NombreJugador[j] = nombres[j];
         e.NivelJugador[j] = 50;
-        e.EstadoJugador[j] = 1;
-        e.ControlJugador[j] = j == 4 ? 1 : 2;
+        e.EstadoJugador[j] = EstadoActivado;
+        e.ControlJugador[j] = j == 4 ? ControlPersona : ControlOrdenador;
         e.CaracterJugador[j] = 2;
         e.FichasEspera[j] = 4;
         e.PrimeraEnEspera[j] = 1;
@@ -200,10 +201,10 @@ inline EstadoPartida ConAjustesDePartida(EstadoPartida e) {
     for (Entero j = 1; j <= 4; ++j) {
         e.NombreJugador[j] = "X" + g.NombreJugador[j];
         e.NivelJugador[j] = g.NivelJugador[j];
-        e.ControlJugador[j] = 3;
+        e.ControlJugador[j] = ControlRemoto;
         e.CaracterJugador[j] = 3;
     }
-    e.EstadoJugador[3] = 2;
+    e.EstadoJugador[3] = EstadoDesactivado;
     e.NumJugadores = 3;
     e.PausaJugadas = e.SonidoActivo = e.TutorAutomatico = Falso;
     e.SentidoJuego = 1;

@@ -53,9 +53,9 @@ class RedAdministradorTest : public RedTest {
                        red_.WSServidor(k + 1)->State() == SocketWS::ConectadoWS;
             }));
         }
-        ControlJugador[1] = 3;
-        ControlJugador[2] = 3;
-        ControlJugador[4] = 1;
+        ControlJugador[1] = ControlRemoto;
+        ControlJugador[2] = ControlRemoto;
+        ControlJugador[4] = ControlPersona;
     }
     void TearDown() override {
         Turno = turno_;

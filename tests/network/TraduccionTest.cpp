@@ -81,11 +81,11 @@ void PonAjustesAdministrador() {
         NombreJugador[j] = nombres[j];
         DireccionIP[j] = "10.0.0." + std::to_string(j);
         EstadoJugador[j] = j == 3 ? EstadoDesactivado : EstadoActivado;
-        ControlJugador[j] = 2;
+        ControlJugador[j] = ControlOrdenador;
         CaracterJugador[j] = static_cast<Entero>(1 + j % 3);
         NivelJugador[j] = static_cast<Entero>(10 * j);
     }
-    ControlJugador[2] = 3;  // the client that will read the record
+    ControlJugador[2] = ControlRemoto;  // the client that will read the record
     PausaJugadas = Falso;
     SentidoJuego = 1;
     ModoJuego = 1;
@@ -113,7 +113,7 @@ void PonAjustesCliente() {
         NombreJugador[j] = "Otro";
         DireccionIP[j] = "";
         EstadoJugador[j] = EstadoActivado;
-        ControlJugador[j] = 2;
+        ControlJugador[j] = ControlOrdenador;
         CaracterJugador[j] = 2;
         NivelJugador[j] = 50;
     }

@@ -140,8 +140,10 @@ TEST(Dimensiones, InvariantsOverManyScreens) {
             ASSERT_GE(MargenTablero, 0);
             ASSERT_GE(AltoPanelMensaje, 1);
             ASSERT_EQ(DiametroFicha, UnidadTablero - 5);
-            if (alto >= 567) ASSERT_LE(LadoTablero, alto);
-            if (alto >= 567) ASSERT_GE(LadoTablero, alto - 1);
+            if (alto >= 567) {
+                ASSERT_LE(LadoTablero, alto);
+                ASSERT_GE(LadoTablero, alto - 1);
+            }
             if (MargenTablero >= 2) {
                 // The panel lies in the bottom frame.
                 ASSERT_GE(ArribaPanelMensaje, LadoTablero - MargenTablero);

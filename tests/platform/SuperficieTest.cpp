@@ -106,7 +106,9 @@ TEST(SuperficieLineas, LastPointIsLeftOutAndStepsAre8Connected) {
         int largo = std::max(std::abs(c.x2 - c.x1), std::abs(c.y2 - c.y1));
         EXPECT_EQ(static_cast<int>(pix.size()), largo) << c.x1 << "," << c.y1;
         EXPECT_EQ(pix.count({c.x2, c.y2}), 0u);
-        if (largo > 0) EXPECT_EQ(pix.count({c.x1, c.y1}), 1u);
+        if (largo > 0) {
+            EXPECT_EQ(pix.count({c.x1, c.y1}), 1u);
+        }
         // One pixel per step along the longer axis, each next to the one before.
         bool horizontal = std::abs(c.x2 - c.x1) >= std::abs(c.y2 - c.y1);
         std::set<int> pasos;

@@ -232,6 +232,11 @@ TEST_F(EntradaMesa, DiceListKeyTwiceBringsTheDiceBack) {
     Tecla('d');
     EXPECT_EQ(Lienzo().Punto(x0 + 4, y0 + 4), kNegro) << "the dice square is cleared";
     EXPECT_EQ(Lis_Dados->count(), 6);
+    // The list is sized for one die's six values: none of them may need scrolling.
+    for (int i = 0; i < 6; ++i)
+        EXPECT_TRUE(
+            Lis_Dados->viewport()->rect().contains(Lis_Dados->visualItemRect(Lis_Dados->item(i))))
+            << "value " << i + 1 << " hidden";
     Tecla('D');
     EXPECT_FALSE(ListaDadosVisible());
     EXPECT_EQ(Lienzo().Punto(x0 + 4, y0 + 4), cara) << "the last dice are drawn again";
