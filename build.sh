@@ -48,10 +48,10 @@ case "${1:-}" in
         build build-asan -DCMAKE_BUILD_TYPE=Debug -DZUDEN_SANITIZE=ON -DZUDEN_BENCH=OFF \
               --target test_engine
         # A decimal-comma locale of our own, so the number reading is also tested under one.
-        local_locales=build-asan/locale
-        mkdir -p "$local_locales"
-        localedef -i es_ES -f UTF-8 "$local_locales/es_ES.UTF-8" 2>/dev/null || true
-        LOCPATH="$PWD/$local_locales" ./build-asan/tests/test_engine --gtest_brief=1
+        mkdir -p build-locale
+        localedef -i es_ES -f UTF-8 build-locale/es_ES.UTF-8 2>/dev/null || true
+        export LOCPATH="$PWD/build-locale"
+        ./build-asan/tests/test_engine --gtest_brief=1
         build build
         ctest --test-dir build --output-on-failure -j "$(nproc)"
         ;;
