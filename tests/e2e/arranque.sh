@@ -11,18 +11,7 @@ if [ -z "${ZUDEN_E2E_EN_XVFB:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$zuden"
 fi
 
-tmp=$(mktemp -d)
-pid=""
-cleanup() {
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null || true; fi
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-falla() {
-    echo "FAIL: $*" >&2
-    [ -s "$tmp/salida.txt" ] && sed 's/^/  zuden: /' "$tmp/salida.txt" >&2
-    exit 1
-}
+source "$(dirname "$0")/lib/comun.sh"
 
 # What a window manager's close box does: WM_DELETE_WINDOW to a window (there is no window
 # manager under Xvfb). "cierra ID" closes one window; "cierra dialogos" closes every mapped
@@ -90,12 +79,9 @@ int main(int argc, char** argv) {
 C
 
 # A working folder of its own, so the run touches nothing of the user's.
-export HOME="$tmp/casa" XDG_DATA_HOME="$tmp/casa/datos" XDG_RUNTIME_DIR="$tmp/run"
-mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
+prepara_carpetas "$zuden"
 
-"$zuden" >"$tmp/salida.txt" 2>&1 &
+"$tmp/programa/zuden" >"$tmp/salida.txt" 2>&1 &
 pid=$!
 
 # Start-up may ask or tell something in message windows before and after the table

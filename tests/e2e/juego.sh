@@ -20,25 +20,10 @@ if [ -z "${ZUDEN_E2E_EN_XVFB:-}" ]; then
     exit "$estado"
 fi
 
-tmp=$(mktemp -d)
-pid=""
-cleanup() {
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null || true; fi
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-falla() {
-    echo "FAIL: $*" >&2
-    [ -s "$tmp/salida.txt" ] && sed 's/^/  zuden: /' "$tmp/salida.txt" >&2
-    exit 3
-}
+FALLA_ESTADO=3
+source "$(dirname "$0")/lib/comun.sh"
 
-# The program works in its own folder: a copy of it in a folder of the test's.
-mkdir -p "$tmp/programa" "$tmp/casa/datos" "$tmp/run"
-cp "$zuden" "$tmp/programa/zuden"
-export HOME="$tmp/casa" XDG_DATA_HOME="$tmp/casa/datos" XDG_RUNTIME_DIR="$tmp/run"
-chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
+prepara_carpetas "$zuden"
 
 # A message window open now (every one has a title; the table is "Zuden").
 dialogo() {

@@ -14,21 +14,8 @@ if [ -z "${ZUDEN_E2E_TAMANO:-}" ]; then
     exit 0
 fi
 
-tmp=$(mktemp -d)
-pid=""
-cleanup() {
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-        kill -9 "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    fi
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-falla() {
-    echo "FAIL ($ZUDEN_E2E_TAMANO): $*" >&2
-    [ -s "$tmp/salida.txt" ] && sed 's/^/  zuden: /' "$tmp/salida.txt" >&2
-    exit 1
-}
+FALLA_ETIQUETA=$ZUDEN_E2E_TAMANO
+source "$(dirname "$0")/lib/comun.sh"
 
 # The first visible window whose name matches, waiting up to 30 s; a search that trips over a
 # window closing meanwhile is simply tried again.
@@ -52,11 +39,7 @@ comprueba() {
     done
 }
 
-export HOME="$tmp/casa" XDG_DATA_HOME="$tmp/casa/datos" XDG_RUNTIME_DIR="$tmp/run"
-mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR" "$tmp/programa"
-chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
-cp "$zuden" "$tmp/programa/zuden"
+prepara_carpetas "$zuden"
 
 "$tmp/programa/zuden" >"$tmp/salida.txt" 2>&1 &
 pid=$!
