@@ -26,6 +26,7 @@
 #include "table/Mesa.h"
 #include "table/MesaJugable.h"
 #include "table/Paneles.h"
+#include "windows/Estadis.h"
 #include "windows/Historic.h"
 
 namespace fs = std::filesystem;
@@ -141,6 +142,7 @@ bool ArrancaPrograma(const std::string& carpetaPrograma) {
     CierraMesa();
     mesa = new VentanaMesa;
     PreparaJuegoMesa(mesa);
+    Laterales.AbreEstadis = AbreEstadis;
     Laterales.AbreHistoric = AbreHistoric;
     Mesa = &mesaPantalla;
     if (auto* s = dynamic_cast<ServiciosMesa*>(Servicios)) s->PonVentana(mesa);

@@ -4,7 +4,6 @@
 #include "engine/Interfaz.h"
 #include "engine/Sonidos.h"
 #include "engine/Texto.h"
-#include "platform/Ayuda.h"
 #include "platform/Cursores.h"
 #include "platform/Formato.h"
 #include "platform/Recursos.h"
@@ -22,7 +21,6 @@ constexpr ColorWin kFondoVentana = 0xC0C0C0;
 constexpr ColorWin kRojo = 0x0000FF;
 constexpr ColorWin kVerde = 0x00FF00;
 
-constexpr Entero kSonidoBoton = 9;
 constexpr Entero kSonidoPagina = 10;
 constexpr Entero kEsperaPagina = 300;
 constexpr Entero kTemaHistorico = 2181;
@@ -175,15 +173,9 @@ void VentanaHistoric::Pic_Carpeta_MouseMove(int, int, double x, double y) {
     ::PonCursor(Pic_Carpeta, cursor);
 }
 
-void VentanaHistoric::Pic_BotAyuda_Click() {
-    Servicios->Sonido(SonidoSincrono, kSonidoBoton);
-    AbreAyuda(kTemaHistorico);
-}
+void VentanaHistoric::Pic_BotAyuda_Click() { PulsaAyuda(kTemaHistorico); }
 
-void VentanaHistoric::Pic_BotSalir_Click() {
-    Servicios->Sonido(SonidoSincrono, kSonidoBoton);
-    Cierra();
-}
+void VentanaHistoric::Pic_BotSalir_Click() { PulsaSalir(); }
 
 void AbreHistoric() {
     VentanaHistoric ventana;

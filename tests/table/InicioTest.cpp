@@ -18,6 +18,7 @@
 #include "table/Botonera.h"
 #include "table/Dimensiones.h"
 #include "table/Inicio.h"
+#include "table/Laterales.h"
 #include "table/Mensajes.h"
 #include "table/Mesa.h"
 
@@ -242,6 +243,7 @@ TEST_F(MesaInicio, StartWithoutAGameEndsWithTheStartMessage) {
     EXPECT_EQ(mesa->Lienzo().Punto(83, 300), mesa->Pic_TableroVacio.Punto(83, 300));
     // The side windows built so far are installed: their buttons can be pressed.
     EXPECT_FALSE(BotonDeshabilitado(BotonHistoric));
+    EXPECT_TRUE(Laterales.AbreEstadis) << "usable once a person is in turn";
 }
 
 TEST_F(MesaInicio, AFirstStartTellsOfTheMissingSettingsOnTheRealScreen) {
