@@ -500,9 +500,13 @@ const CampoEntrada kEntrada[] = {
 std::string EntradasCampoACampo(const std::vector<Jugada>& jugadas, Entero numJugadas) {
     std::string r(static_cast<size_t>(numJugadas - 1) * 20, ' ');
     for (Entero m = 1; m < numJugadas; ++m)
-        for (const CampoEntrada& c : kEntrada)
+        for (const CampoEntrada& c : kEntrada) {
+            long v = jugadas[m].*c.dato;
+            if (FormaNumero(v, Escritura::Cifras, c.ancho).size() > static_cast<size_t>(c.ancho))
+                v = std::clamp<long>(v, 0, c.maximo);
             PonCampo(r, (m - 1) * 20 + c.posicion, c.ancho,
-                     FormaNumero(jugadas[m].*c.dato, Escritura::Cifras, c.ancho));
+                     FormaNumero(v, Escritura::Cifras, c.ancho));
+        }
     return r;
 }
 
@@ -545,12 +549,16 @@ TEST_F(EstadoRegistro, MoveEntriesAreWrittenAsTheirFieldsWhateverTheValue) {
         {&Jugada::Tipo, 11, "11520711210560630100"},
         {&Jugada::CasillaDestino, 100, "11520703210561000100"},
         {&Jugada::Suceso, 6, "11520703210560630106"},
-        // Values a game never holds are cut to their field like any other text.
-        {&Jugada::Pasos, 100, "11521003210560630100"},
-        {&Jugada::Jugador, -1, "-1520703210560630100"},
-        {&Jugada::CasillaOrigen, -5, "1152070321-000630100"},
-        {&Jugada::CasillaDestino, 1234, "11520703210561230100"},
-        {&Jugada::Suceso, -12, "115207032105606301-1"},
+        // Values a game never holds, too wide for their field: the nearest value a load takes
+        // (a value cut to its width would read back as another one, or not at all).
+        {&Jugada::Pasos, 100, "11522403210560630100"},
+        {&Jugada::Jugador, -1, "01520703210560630100"},
+        {&Jugada::CasillaOrigen, -5, "11520703210000630100"},
+        {&Jugada::CasillaDestino, 1234, "11520703210561000100"},
+        {&Jugada::Suceso, -12, "11520703210560630100"},
+        // Too large for the field's range but not for its width: written as it stands, and a
+        // load refuses it.
+        {&Jugada::Pasos, 30, "11523003210560630100"},
     };
     EstadoPartida e = EstadoPartidaEnCurso();
     e.NumJugadas = 2;
