@@ -125,10 +125,10 @@ long ValorQueCabe(const Formato& f, long valor) {
     // Digits the field has room for, and for a negative number after its sign.
     long alto = Potencia10(f.ancho) - 1;
     const int cifrasNegativo = f.ancho - 1;
-    long bajo = cifrasNegativo >= (f.escritura == Escritura::Cifras ? f.cifras : 1) &&
-                        cifrasNegativo > 0
-                    ? -(Potencia10(cifrasNegativo) - 1)
-                    : 0;
+    long bajo =
+        cifrasNegativo >= (f.escritura == Escritura::Cifras ? f.cifras : 1) && cifrasNegativo > 0
+            ? -(Potencia10(cifrasNegativo) - 1)
+            : 0;
     long minimo = std::max<long>(f.validoMin, f.control != Control::Ninguno ? f.minimo : INT16_MIN);
     long maximo = std::min<long>(f.validoMax, f.control != Control::Ninguno ? f.maximo : INT16_MAX);
     if (std::max(bajo, minimo) <= std::min(alto, maximo)) {

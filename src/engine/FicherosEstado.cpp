@@ -5,9 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <new>
 #include <optional>
-#include <filesystem>
 #include <system_error>
 
 #include "engine/Ajustes.h"

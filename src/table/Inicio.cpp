@@ -1,12 +1,12 @@
 #include "table/Inicio.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QIcon>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -54,7 +54,8 @@ std::string ConBarra(std::string carpeta) {
 // through a link (it would empty the file linked to), never waiting on a pipe of that name.
 bool CarpetaEscribible(const std::string& carpeta) {
     const fs::path sonda = fs::path(carpeta) / kSonda;
-    const int fd = ::open(sonda.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    const int fd = ::open(sonda.c_str(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0) return false;
     struct stat st {};
     const bool fichero = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);

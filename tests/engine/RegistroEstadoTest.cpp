@@ -337,6 +337,42 @@ TEST_F(EstadoRegistro, DecodeReplacesTheGameAndRebuildsTheRecorderList) {
     EXPECT_EQ(mesa.descritas.size(), 3u);
 }
 
+// While the computer simulates, nothing replaces an odd setting, so whatever is written is read
+// back as it stands: a number too wide for its field must be written as a value that stays the
+// same through every later save and load.
+TEST_F(EstadoRegistro, UnNumeroDemasiadoAnchoSeEscribeComoElValorMasCercanoQueSeLee) {
+    const struct {
+        const char* que;
+        Entero* dato;
+        Entero valor, leido;
+    } casos[] = {
+        {"speed -5", &VelocidadJuego, -5, 0},
+        {"speed -50", &VelocidadJuego, -50, 0},
+        {"speed 1000", &VelocidadJuego, 1000, 100},
+        {"level -50", &NivelJugador[2], -50, 0},
+        {"level 5000", &NivelJugador[2], 5000, 100},
+        {"colour rotation -1", &GiroColores, -1, 0},
+        {"game mode 12", &ModoJuego, 12, 3},
+        {"move count 10000", &NumJugadas, 10000, MaxJugadas},
+        {"move count -100", &NumJugadas, -100, 0},
+    };
+    for (const auto& c : casos) {
+        for (bool simulando : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << c.que << (simulando ? ", simulating" : ""));
+            PonEstadoPartida(EstadoInicial());
+            *c.dato = c.valor;
+            Simulando = Bandera(simulando);
+            ASSERT_TRUE(GuardaFichero("uno.SIM"));
+            PonEstadoPartida(EstadoInicial());
+            ASSERT_TRUE(CargaPartida("uno.SIM"));
+            EXPECT_EQ(*c.dato, c.leido);
+            ASSERT_TRUE(GuardaFichero("dos.SIM"));
+            EXPECT_EQ(LeeBytes(carpeta / "dos.SIM"), LeeBytes(carpeta / "uno.SIM"));
+        }
+    }
+    Simulando = Falso;
+}
+
 // ---- Random positions ------------------------------------------------------------------------
 
 // A valid state of a game in progress, every field in range and names already normalised.
