@@ -6,6 +6,7 @@
 #include <sched.h>
 #include <signal.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -14,6 +15,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <random>
@@ -477,6 +479,47 @@ TEST_F(HistorialFallos, EnUnDiscoLlenoDeVerdadLosRegistrosQuedanEnteros) {
     ASSERT_TRUE(visto.has_value());
     if (*visto == "sin montaje") GTEST_SKIP() << "no file system can be mounted here";
     EXPECT_EQ(*visto, "lleno|" + Historia(3) + "|0|anadido|anadido|" + Historia(5) + "|5");
+}
+
+// Memory runs out while a large history is read (a child process with little address space
+// left): the load says there are no records and the append leaves the file alone; nothing is
+// thrown at the caller. Not under AddressSanitizer, which stops the process on any failed
+// allocation instead of letting it fail.
+TEST_F(HistorialFallos, SinMemoriaLaCargaNoLanzaNadaYElFicheroQueda) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer does not let an allocation fail";
+#else
+    const fs::path his = carpeta / "ZUDEN33.HIS";
+    const size_t largo = size_t{LargoRegistroHistorial} * 800000;  // 45 MB of whole records
+    EscribeBytes(his, Historia(1));
+    fs::resize_file(his, largo);
+    const std::optional<std::string> visto = EnProcesoVigilado([&]() -> std::string {
+        // What the process has mapped now, and 8 MB more: not the 45 MB the file needs.
+        std::ifstream statm("/proc/self/statm");
+        unsigned long paginas = 0;
+        statm >> paginas;
+        const rlim_t tope = paginas * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (8u << 20);
+        const rlimit limite{tope, tope};
+        if (::setrlimit(RLIMIT_AS, &limite) != 0) return "sin limite";
+        try {
+            std::string prueba;
+            prueba.reserve(largo);
+            return "la memoria no se agota";
+        } catch (const std::bad_alloc&) {
+        }
+        try {
+            std::string r = std::to_string(CargaHistorial().size());
+            r += AnadeHistorial(PartidaDeHistorial(2, 20, false)) ? " anadido" : " no anadido";
+            return r;
+        } catch (...) {
+            return "lanzado";
+        }
+    });
+    ASSERT_TRUE(visto.has_value());
+    EXPECT_EQ(*visto, "0 no anadido");
+    EXPECT_EQ(fs::file_size(his), largo);
+    EXPECT_EQ(carpeta.Nombres(), std::vector<std::string>{"ZUDEN33.HIS"});
+#endif
 }
 
 // A link in the history's place, to a file outside the folder or to none: the new history is
