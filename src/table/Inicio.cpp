@@ -21,10 +21,12 @@
 #include "table/DibujoFichas.h"
 #include "table/DibujoTablero.h"
 #include "table/Dimensiones.h"
+#include "table/Laterales.h"
 #include "table/Mensajes.h"
 #include "table/Mesa.h"
 #include "table/MesaJugable.h"
 #include "table/Paneles.h"
+#include "windows/Normas.h"
 
 namespace fs = std::filesystem;
 
@@ -143,6 +145,7 @@ bool ArrancaPrograma(const std::string& carpetaPrograma) {
     if (auto* s = dynamic_cast<ServiciosMesa*>(Servicios)) s->PonVentana(mesa);
     // The close box takes the exit button's road.
     QObject::connect(mesa, &VentanaMesa::CierrePedido, [] { Mesa->Pic_Boton_MouseDown(8); });
+    Laterales.AbreNormas = AbreNormas;
 
     CargandoFichero = Verdadero;
     CargaConfiguracion();

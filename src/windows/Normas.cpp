@@ -1,0 +1,182 @@
+#include "windows/Normas.h"
+
+#include "engine/Ajustes.h"
+#include "engine/EstadoRed.h"
+#include "engine/Interfaz.h"
+#include "engine/ModosMesa.h"
+#include "engine/Tablero.h"
+#include "engine/Texto.h"
+#include "engine/Valores.h"
+#include "platform/Ayuda.h"
+#include "platform/Buleano.h"
+#include "platform/Selector.h"
+#include "platform/Superficie.h"
+#include "platform/TextoQt.h"
+#include "table/Dimensiones.h"
+#include "table/Mesa.h"
+#include "table/Paneles.h"
+#include "windows/Aviso.h"
+#include "windows/Lateral.h"
+
+namespace {
+
+constexpr Entero kSonidoBoton = 9;
+constexpr Entero kTemaNormas = 2141;
+constexpr int kEsc = 27;
+
+bool EsCliente() { return JugarEnRed && ModoRed == 2; }
+
+int Rint(double v) { return static_cast<int>(RedondeaPar(v)); }
+
+}  // namespace
+
+VentanaNormas::VentanaNormas(QWidget* padre) : QDialog(padre ? padre : mesa) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(QTextoDe("Normas de juego"));
+    setModal(true);
+
+    // Centred on the screen the table was laid out for (800 by 600 before that).
+    const int anchoPantalla = AnchoPantalla ? AnchoPantalla : 800;
+    const int altoPantalla = AltoPantalla ? AltoPantalla : 600;
+    setFixedSize(kAnchoNormas, kAltoNormas);
+    move(Rint((anchoPantalla - kAnchoNormas) / 2.0), Rint((altoPantalla - kAltoNormas) / 2.0));
+
+    // The picture first, so that the controls stand above it; keys the controls leave go to
+    // the window, which is where Esc must arrive.
+    fondo_ = new AreaDibujo(this);
+    fondo_->setFocusPolicy(Qt::NoFocus);
+    fondo_->setGeometry(0, 0, kAnchoNormas, kAltoNormas);
+    fondo_->Lienzo().PonColorFondo(kFondoLateral);
+
+    for (Entero k : SelectoresNormas) {
+        auto* s = new Selector(this);
+        Selectores[k] = s;
+        connect(s, &ControlConmutador::Cambio, this, [this, k] { Selector_Cambio(k); });
+    }
+    for (Entero k = 1; k <= NumBuleanosNormas; ++k) {
+        auto* b = new Buleano(this);
+        Buleanos[k] = b;
+        connect(b, &ControlConmutador::Cambio, this, [this, k] { Buleano_Cambio(k); });
+    }
+    Pic_BotAyuda = CreaBotonLateral(this, kHojaAyudaX, "Ayuda sobre Normas de juego");
+    Pic_BotSalir = CreaBotonLateral(this, kHojaSalirX, "Salir de Normas de juego");
+    connect(Pic_BotAyuda, &AreaDibujo::RatonPulsado, this, [this] { Pic_BotAyuda_MouseDown(); });
+    connect(Pic_BotSalir, &AreaDibujo::RatonPulsado, this, [this] { Pic_BotSalir_MouseDown(); });
+    // A picture button keeps the keys it is given: Esc on it is still a way out.
+    for (AreaDibujo* boton : {Pic_BotAyuda, Pic_BotSalir})
+        connect(boton, &AreaDibujo::TeclaPulsada, this, [this](int codigo) {
+            if (codigo == kEsc) Pic_BotSalir_MouseDown();
+        });
+
+    foto_ = AbreFotoNormas();
+    MuestraNormas();
+    Servicios->PonCursor(PunteroNormal);
+}
+
+void VentanaNormas::MuestraNormas() {
+    Superficie& s = fondo_->Lienzo();
+    s.Borra();
+    DibujaBordeLateral(s);
+
+    const DisposicionNormas d = DisponeNormas(SalidaCondicionada != Falso, NumDados == 2);
+    const bool conSonido = SonidoActivo != Falso;
+    for (Entero k : SelectoresNormas) {
+        Selector* c = Selectores[k];
+        const PuestoNormas& p = d.selector[k];
+        c->setVisible(p.visible);
+        if (!p.visible) continue;
+        c->PonTitulo(TituloSelectorNormas(k));
+        for (Entero posicion = 1; posicion <= 3; ++posicion)
+            c->PonLeyenda(posicion, LeyendaSelectorNormas(k, posicion));
+        c->PonConSonido(conSonido);
+        c->PonValor(OpcionSelector(k));
+        c->Mueve(p.x, p.y, p.ancho);
+    }
+    for (Entero k = 1; k <= NumBuleanosNormas; ++k) {
+        Buleano* c = Buleanos[k];
+        const PuestoNormas& p = d.buleano[k];
+        c->setVisible(p.visible);
+        if (!p.visible) continue;
+        c->PonTitulo(TituloBuleanoNormas(k));
+        c->PonConSonido(conSonido);
+        c->PonValor(OpcionBuleano(k) != Falso);
+        c->Mueve(p.x, p.y, p.ancho);
+    }
+    for (const MarcoNormas& marco : d.marcos) DibujaMarco(marco);
+
+    Pic_BotAyuda->move(d.ayudaX, d.ayudaY);
+    Pic_BotSalir->move(d.salirX, d.salirY);
+    fondo_->update();
+}
+
+void VentanaNormas::DibujaMarco(const MarcoNormas& m) {
+    Superficie& s = fondo_->Lienzo();
+    s.Caja(m.x, m.y, m.x + m.ancho, m.y + m.alto, kBlanco);
+    s.Caja(m.x + 1, m.y + 1, m.x + m.ancho + 1, m.y + m.alto + 1, kGrisLateral);
+    const std::string titulo = m.titulo;
+    const int x = Rint(m.x + m.ancho / 2.0 - s.AnchoTexto(titulo) / 2.0);
+    // Opaque, so that the title blanks the frame line behind it.
+    EscribeTextoRelieve(s, x, m.y - 8, titulo, false);
+}
+
+void VentanaNormas::Selector_Cambio(Entero k) {
+    Selector* c = Selectores[k];
+    if (!c) return;
+    if (EsCliente()) {
+        AvisoSoloAdministrador();
+        c->PonValor(OpcionSelector(k));
+        return;
+    }
+    OpcionSelector(k) = c->Valor();
+    switch (k) {
+        case 1:  // the mode, the number of dice and the exit method change texts and rows
+        case 2:
+        case 7:
+            MuestraNormas();
+            break;
+        case 3:
+            NumFichas = static_cast<Entero>(4 * SelFichas);
+            break;
+        case 5:
+            CalculaValorSeis();
+            break;
+        default:
+            break;
+    }
+}
+
+void VentanaNormas::Buleano_Cambio(Entero k) {
+    Buleano* c = Buleanos[k];
+    if (!c) return;
+    if (EsCliente()) {
+        AvisoSoloAdministrador();
+        c->PonValor(OpcionBuleano(k) != Falso);
+        return;
+    }
+    Entero& opcion = OpcionBuleano(k);
+    opcion = Bandera(opcion == Falso);
+    // The exit rule shows or hides the rows that depend on it and resizes the frames.
+    if (k == 1) MuestraNormas();
+}
+
+void VentanaNormas::Pic_BotAyuda_MouseDown() {
+    Servicios->Sonido(0, kSonidoBoton);
+    AbreAyuda(kTemaNormas);
+}
+
+void VentanaNormas::Pic_BotSalir_MouseDown() {
+    if (SalidaNormas(foto_)) done(Accepted);
+}
+
+void VentanaNormas::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    Pic_BotAyuda->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void VentanaNormas::reject() { Pic_BotSalir_MouseDown(); }
+
+void AbreNormas() {
+    VentanaNormas ventana;
+    ventana.exec();
+}
