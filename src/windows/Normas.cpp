@@ -1,5 +1,7 @@
 #include "windows/Normas.h"
 
+#include <QFontMetrics>
+
 #include "engine/Ajustes.h"
 #include "engine/EstadoRed.h"
 #include "engine/Interfaz.h"
@@ -28,6 +30,18 @@ bool EsCliente() { return JugarEnRed && ModoRed == 2; }
 
 int Rint(double v) { return static_cast<int>(RedondeaPar(v)); }
 
+// The longest titles do not fit a row in the controls' own bold face: such a title is printed
+// plainer and then smaller until it fits, so that it is read whole.
+void AjustaTitulo(ControlConmutador* c, const QFont& propia) {
+    QFont f = propia;
+    const QString titulo = QTextoDe(c->Titulo());
+    const int cabe = c->width() - 6;
+    if (QFontMetrics(f).horizontalAdvance(titulo) > cabe) f.setBold(false);
+    while (QFontMetrics(f).horizontalAdvance(titulo) > cabe && f.pointSizeF() > 6.5)
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+    c->setFont(f);
+}
+
 }  // namespace
 
 VentanaNormas::VentanaNormas(QWidget* padre) : QDialog(padre ? padre : mesa) {
@@ -54,6 +68,7 @@ VentanaNormas::VentanaNormas(QWidget* padre) : QDialog(padre ? padre : mesa) {
         Selectores[k] = s;
         connect(s, &ControlConmutador::Cambio, this, [this, k] { Selector_Cambio(k); });
     }
+    fuenteControles_ = Selectores[1]->font();
     for (Entero k = 1; k <= NumBuleanosNormas; ++k) {
         auto* b = new Buleano(this);
         Buleanos[k] = b;
@@ -92,6 +107,7 @@ void VentanaNormas::MuestraNormas() {
         c->PonConSonido(conSonido);
         c->PonValor(OpcionSelector(k));
         c->Mueve(p.x, p.y, p.ancho);
+        AjustaTitulo(c, fuenteControles_);
     }
     for (Entero k = 1; k <= NumBuleanosNormas; ++k) {
         Buleano* c = Buleanos[k];
@@ -102,6 +118,7 @@ void VentanaNormas::MuestraNormas() {
         c->PonConSonido(conSonido);
         c->PonValor(OpcionBuleano(k) != Falso);
         c->Mueve(p.x, p.y, p.ancho);
+        AjustaTitulo(c, fuenteControles_);
     }
     for (const MarcoNormas& marco : d.marcos) DibujaMarco(marco);
 

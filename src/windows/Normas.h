@@ -3,6 +3,7 @@
 // groups, changed at once as the user operates them; its exit button asks before a change
 // that ends the game and puts back what the user refuses (windows/ReglasNormas.h).
 #include <QDialog>
+#include <QFont>
 
 #include "engine/Tipos.h"
 #include "windows/ReglasNormas.h"
@@ -48,6 +49,7 @@ class VentanaNormas : public QDialog {
     void DibujaMarco(const MarcoNormas& marco);
 
     FotoNormas foto_{};
+    QFont fuenteControles_;  // the controls' own, before a long title made it smaller
     AreaDibujo* fondo_ = nullptr;
 };
 

@@ -12,6 +12,7 @@ class CambioReglasTest : public PartidaDePrueba {
     void TearDown() override {
         ReglasPendientes.reset();
         NuevaTirada = Falso;
+        PartidaCargada = Falso;  // the loads here are nobody's to resume
         PartidaDePrueba::TearDown();
     }
     static OpcionesReglas Otras() {
