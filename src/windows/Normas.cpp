@@ -14,14 +14,14 @@
 #include "platform/Selector.h"
 #include "platform/Superficie.h"
 #include "platform/TextoQt.h"
-#include "table/Dimensiones.h"
-#include "table/Mesa.h"
+#include "table/Marcos.h"
 #include "table/Paneles.h"
 #include "windows/Aviso.h"
-#include "windows/Lateral.h"
 
 namespace {
 
+constexpr ColorWin kFondo = 0xC0C0C0;
+constexpr ColorWin kGris = 0x808080;
 constexpr Entero kSonidoBoton = 9;
 constexpr Entero kTemaNormas = 2141;
 constexpr int kEsc = 27;
@@ -44,25 +44,12 @@ void AjustaTitulo(ControlConmutador* c, const QFont& propia) {
 
 }  // namespace
 
-VentanaNormas::VentanaNormas(QWidget* padre) : QDialog(padre ? padre : mesa) {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setWindowTitle(QTextoDe("Normas de juego"));
-    setModal(true);
+VentanaNormas::VentanaNormas() : VentanaLateral("Normas de juego", true) {
+    Coloca(kAnchoNormas, kAltoNormas);
+    Fondo->Lienzo().PonColorFondo(kFondo);
 
-    // Centred on the screen the table was laid out for (800 by 600 before that).
-    const int anchoPantalla = AnchoPantalla ? AnchoPantalla : 800;
-    const int altoPantalla = AltoPantalla ? AltoPantalla : 600;
-    setFixedSize(kAnchoNormas, kAltoNormas);
-    move(Rint((anchoPantalla - kAnchoNormas) / 2.0), Rint((altoPantalla - kAltoNormas) / 2.0));
-
-    // The picture first, so that the controls stand above it; keys the controls leave go to
-    // the window, which is where Esc must arrive.
-    fondo_ = new AreaDibujo(this);
-    fondo_->setFocusPolicy(Qt::NoFocus);
-    fondo_->setGeometry(0, 0, kAnchoNormas, kAltoNormas);
-    fondo_->Lienzo().PonColorFondo(kFondoLateral);
-
+    // The controls are the window's own children, not the picture's, so that the keys they
+    // leave (Esc) reach the window.
     for (Entero k : SelectoresNormas) {
         auto* s = new Selector(this);
         Selectores[k] = s;
@@ -74,8 +61,9 @@ VentanaNormas::VentanaNormas(QWidget* padre) : QDialog(padre ? padre : mesa) {
         Buleanos[k] = b;
         connect(b, &ControlConmutador::Cambio, this, [this, k] { Buleano_Cambio(k); });
     }
-    Pic_BotAyuda = CreaBotonLateral(this, kHojaAyudaX, "Ayuda sobre Normas de juego");
-    Pic_BotSalir = CreaBotonLateral(this, kHojaSalirX, "Salir de Normas de juego");
+    Pic_BotAyuda = BotonDeHoja(this, 0, 0, kHojaAyuda, "Ayuda sobre Normas de juego");
+    Pic_BotSalir = BotonDeHoja(this, 0, 0, kHojaSalir, "Salir de Normas de juego");
+    Pic_BotAyuda->setFocusPolicy(Qt::StrongFocus);  // the window gives it the focus
     connect(Pic_BotAyuda, &AreaDibujo::RatonPulsado, this, [this] { Pic_BotAyuda_MouseDown(); });
     connect(Pic_BotSalir, &AreaDibujo::RatonPulsado, this, [this] { Pic_BotSalir_MouseDown(); });
     // A picture button keeps the keys it is given: Esc on it is still a way out.
@@ -90,9 +78,9 @@ VentanaNormas::VentanaNormas(QWidget* padre) : QDialog(padre ? padre : mesa) {
 }
 
 void VentanaNormas::MuestraNormas() {
-    Superficie& s = fondo_->Lienzo();
+    Superficie& s = Fondo->Lienzo();
     s.Borra();
-    DibujaBordeLateral(s);
+    MarcoRealzado(s, kAnchoNormas, kAltoNormas);
 
     const DisposicionNormas d = DisponeNormas(SalidaCondicionada != Falso, NumDados == 2);
     const bool conSonido = SonidoActivo != Falso;
@@ -124,13 +112,13 @@ void VentanaNormas::MuestraNormas() {
 
     Pic_BotAyuda->move(d.ayudaX, d.ayudaY);
     Pic_BotSalir->move(d.salirX, d.salirY);
-    fondo_->update();
+    Fondo->update();
 }
 
 void VentanaNormas::DibujaMarco(const MarcoNormas& m) {
-    Superficie& s = fondo_->Lienzo();
+    Superficie& s = Fondo->Lienzo();
     s.Caja(m.x, m.y, m.x + m.ancho, m.y + m.alto, kBlanco);
-    s.Caja(m.x + 1, m.y + 1, m.x + m.ancho + 1, m.y + m.alto + 1, kGrisLateral);
+    s.Caja(m.x + 1, m.y + 1, m.x + m.ancho + 1, m.y + m.alto + 1, kGris);
     const std::string titulo = m.titulo;
     const int x = Rint(m.x + m.ancho / 2.0 - s.AnchoTexto(titulo) / 2.0);
     // Opaque, so that the title blanks the frame line behind it.
@@ -182,16 +170,16 @@ void VentanaNormas::Pic_BotAyuda_MouseDown() {
     AbreAyuda(kTemaNormas);
 }
 
-void VentanaNormas::Pic_BotSalir_MouseDown() {
-    if (SalidaNormas(foto_)) done(Accepted);
+void VentanaNormas::Pic_BotSalir_MouseDown() { Salir(); }
+
+void VentanaNormas::Salir() {
+    if (SalidaNormas(foto_)) Cierra();
 }
 
 void VentanaNormas::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
     Pic_BotAyuda->setFocus(Qt::ActiveWindowFocusReason);
 }
-
-void VentanaNormas::reject() { Pic_BotSalir_MouseDown(); }
 
 void AbreNormas() {
     VentanaNormas ventana;

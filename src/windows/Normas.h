@@ -2,22 +2,22 @@
 // The rule-options window `normas`: the twelve rule options as switches in three framed
 // groups, changed at once as the user operates them; its exit button asks before a change
 // that ends the game and puts back what the user refuses (windows/ReglasNormas.h).
-#include <QDialog>
 #include <QFont>
 
 #include "engine/Tipos.h"
 #include "windows/ReglasNormas.h"
+#include "windows/VentanaLateral.h"
 
 class AreaDibujo;
 class Buleano;
 class Selector;
 
-class VentanaNormas : public QDialog {
+class VentanaNormas : public VentanaLateral {
     Q_OBJECT
 
   public:
     // Loads the window: sized and centred, the entry values kept, everything drawn.
-    explicit VentanaNormas(QWidget* padre = nullptr);
+    VentanaNormas();
 
     // Draws the window and sets every control from the options.
     void MuestraNormas();
@@ -30,8 +30,6 @@ class VentanaNormas : public QDialog {
     void Pic_BotSalir_MouseDown();
 
     const FotoNormas& Foto() const { return foto_; }
-    // The window's own picture: its border and the frames with their titles.
-    AreaDibujo* Fondo() const { return fondo_; }
 
     // Indexes as in the tables of the options: Selector 1, 2, 3, 5, 6, 7, 8 (no 4), Buleano
     // 1 to 5; element 0 (and Selector 4) is null.
@@ -42,15 +40,14 @@ class VentanaNormas : public QDialog {
 
   protected:
     void showEvent(QShowEvent* evento) override;
-    // Esc and the frame's close box reach here: they take the exit button's road.
-    void reject() override;
+    // The road of every way out: the exit button, Esc and the close box.
+    void Salir() override;
 
   private:
     void DibujaMarco(const MarcoNormas& marco);
 
     FotoNormas foto_{};
     QFont fuenteControles_;  // the controls' own, before a long title made it smaller
-    AreaDibujo* fondo_ = nullptr;
 };
 
 // Shows the window modally (button 3 of the bar).

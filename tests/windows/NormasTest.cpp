@@ -19,7 +19,6 @@
 #include "table/Botonera.h"
 #include "table/DibujoFichas.h"
 #include "table/Dimensiones.h"
-#include "windows/Lateral.h"
 #include "windows/Normas.h"
 
 using escenario::Coloca;
@@ -33,6 +32,9 @@ class RedOrdenada : public prueba::RedDePrueba {
     void EnviaATodos(const std::string& texto) override { enviados.push_back(texto); }
     std::vector<std::string> enviados;
 };
+
+constexpr ColorWin kFondoLateral = 0xC0C0C0;  // the window's background
+constexpr ColorWin kGrisLateral = 0x808080;   // the grey of its frames
 
 void Pulsa(QWidget* control) {
     QTest::mouseClick(control, Qt::LeftButton, {},
@@ -101,7 +103,7 @@ TEST_F(VentanaNormasTest, DisposicionEnCadaCasoDeVisibilidad) {
         VentanaNormas v;
         v.show();
         EXPECT_EQ(v.size(), QSize(735, 440));
-        EXPECT_EQ(v.pos(), QPoint(32, 80)) << "centred on the 800 by 600 screen, half to even";
+        EXPECT_EQ(v.geometry().topLeft(), QPoint(32, 80)) << "centred on the 800 by 600 screen, half to even";
 
         // Each control shown where its row puts it, or hidden.
         struct Puesto {
@@ -132,7 +134,7 @@ TEST_F(VentanaNormasTest, DisposicionEnCadaCasoDeVisibilidad) {
         EXPECT_EQ(v.Pic_BotSalir->geometry(), QRect(670, 375, 48, 48));
 
         // Each frame: its white outline, the grey one a pixel further out, nothing below.
-        const Superficie& s = v.Fondo()->Lienzo();
+        const Superficie& s = v.Fondo->Lienzo();
         struct Marco {
             int x, y, ancho, alto;
         } marcos[] = {{70, 15, 593, c.altoGenerales},
@@ -205,7 +207,7 @@ TEST_F(VentanaNormasTest, LosControlesCambianSuNormaYRedibujan) {
     MetodoSalida = 1;
     VentanaNormas v;
     v.show();
-    const Superficie& s = v.Fondo()->Lienzo();
+    const Superficie& s = v.Fondo->Lienzo();
 
     Pulsa(v.Selectores[2]);  // two dice
     EXPECT_EQ(NumDados, 2);
