@@ -7,18 +7,8 @@
 set -euo pipefail
 
 zuden=$(realpath "${1:?usage: normas.sh <path-to-zuden>}")
-# A test that fails ends with status 3. Any other failure is the virtual server's (two
-# servers started at once may pick the same display): that start is tried again.
-if [ -z "${ZUDEN_E2E_EN_XVFB:-}" ]; then
-    export ZUDEN_E2E_EN_XVFB=1
-    for _ in 1 2 3; do
-        estado=0
-        xvfb-run -a -s "-screen 0 800x600x24" bash "$0" "$zuden" || estado=$?
-        [ "$estado" -eq 0 ] || [ "$estado" -eq 3 ] && exit "$estado"
-        sleep 1
-    done
-    exit "$estado"
-fi
+source "$(dirname "$0")/lib/xvfb.sh"
+corre_en_xvfb 800x600 "$0" "$zuden"
 
 FALLA_ESTADO=3
 source "$(dirname "$0")/lib/comun.sh"
@@ -26,44 +16,8 @@ source "$(dirname "$0")/lib/comun.sh"
 prepara_carpetas "$zuden"
 ini="$tmp/programa/ZUDEN33.INI"
 
-# A message window open now: any titled window but the table and the rules window.
-mensaje() {
-    local w n
-    for w in $(xdotool search --onlyvisible --name '.+' 2>/dev/null); do
-        n=$(xdotool getwindowname "$w" 2>/dev/null) || continue
-        case "$n" in "" | Zuden | "Zuden - inicio" | "Normas de juego") ;; *) echo "$w"; return 0 ;; esac
-    done
-    return 1
-}
-# Answers every message with Return until none has come for `$1` tenths of a second.
-contesta() {
-    local quietud=0 w
-    while [ "$quietud" -lt "$1" ]; do
-        kill -0 "$pid" 2>/dev/null || falla "zuden ended while answering its messages"
-        if w=$(mensaje); then
-            xdotool windowfocus "$w" 2>/dev/null || true
-            xdotool key Return
-            quietud=0
-        else
-            quietud=$((quietud + 1))
-        fi
-        sleep 0.1
-    done
-}
-arranca() {
-    "$tmp/programa/zuden" >>"$tmp/salida.txt" 2>&1 &
-    pid=$!
-    local ventana=""
-    for _ in $(seq 1 300); do
-        kill -0 "$pid" 2>/dev/null || falla "zuden ended during start-up"
-        ventana=$(xdotool search --onlyvisible --name '^Zuden$' 2>/dev/null | head -n 1) || true
-        [ -n "$ventana" ] && break
-        mensaje >/dev/null && contesta 3
-        sleep 0.1
-    done
-    [ -n "$ventana" ] || falla "no table window within 30 s"
-    contesta 15
-}
+VENTANAS_PROPIAS="Normas de juego"
+
 # The exit button of the bar, with no game in progress: nothing is asked.
 sal() {
     xdotool mousemove 731 218 sleep 0.1 mousemove 733 220 sleep 0.1 click 1
@@ -80,7 +34,7 @@ sal() {
 # One-digit settings of the state record: the number of dice and the six rule.
 reglas() { sed -n 1p "$ini" | tr -d '\r' | cut -c 844,846; }
 
-arranca
+arranca_zuden
 [ -s "$ini" ] || falla "no ZUDEN33.INI after the first start"
 [ "$(reglas)" = "11" ] || falla "the first start's rules are $(reglas), not one die and 7"
 
@@ -114,13 +68,13 @@ for _ in $(seq 1 50); do
 done
 xdotool search --onlyvisible --name '^Normas de juego$' >/dev/null 2>&1 &&
     falla "the rules window is still open after its exit button"
-mensaje >/dev/null && falla "a message came at the exit of the rules window"
+dialogo >/dev/null && falla "a message came at the exit of the rules window"
 
 sal
 [ "$(reglas)" = "22" ] || falla "the exit wrote rules $(reglas), not two dice and 12"
 
 # The next start reads them back; its exit writes what it read.
-arranca
+arranca_zuden
 sal
 [ "$(reglas)" = "22" ] || falla "after the next start the rules are $(reglas)"
 if grep -Eiq 'QPainter|segmentation|abort|QXcbConnection' "$tmp/salida.txt"; then
