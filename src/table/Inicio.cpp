@@ -13,6 +13,7 @@
 #include "engine/FicherosEstado.h"
 #include "engine/Partida.h"
 #include "engine/Texto.h"
+#include "network/RedReal.h"
 #include "platform/Cursores.h"
 #include "platform/Formato.h"
 #include "platform/Pantalla.h"
@@ -25,6 +26,7 @@
 #include "table/Mesa.h"
 #include "table/MesaJugable.h"
 #include "table/Paneles.h"
+#include "windows/MensaRed.h"
 
 namespace fs = std::filesystem;
 
@@ -140,6 +142,7 @@ bool ArrancaPrograma(const std::string& carpetaPrograma) {
     mesa = new VentanaMesa;
     PreparaJuegoMesa(mesa);
     Mesa = &mesaPantalla;
+    InstalaMensaRed(InstalaRedReal());
     if (auto* s = dynamic_cast<ServiciosMesa*>(Servicios)) s->PonVentana(mesa);
     // The close box takes the exit button's road.
     QObject::connect(mesa, &VentanaMesa::CierrePedido, [] { Mesa->Pic_Boton_MouseDown(8); });
