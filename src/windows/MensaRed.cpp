@@ -1,13 +1,13 @@
 #include "windows/MensaRed.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QScrollBar>
+#include <QTimer>
 #include <algorithm>
 
 #include "engine/EstadoRed.h"
 #include "engine/Interfaz.h"
+#include "engine/Sonidos.h"
 #include "engine/Texto.h"
 #include "network/ChatRed.h"
 #include "network/RedReal.h"
@@ -16,15 +16,12 @@
 #include "platform/Fuentes.h"
 #include "platform/Superficie.h"
 #include "platform/TextoQt.h"
-#include "table/Dimensiones.h"
 #include "table/Laterales.h"
+#include "table/Marcos.h"
 #include "table/Mesa.h"
 
 namespace {
 
-constexpr int kLadoBoton = 48;
-constexpr int kFilaBotones = 49;  // the row of the button strip the windows' buttons use
-constexpr int kHojaEnviarX = 0, kHojaAyudaX = 294, kHojaSalirX = 343;
 constexpr int kTemaAyuda = 2197;
 constexpr Entero kSonidoBoton = 9;
 
@@ -33,18 +30,6 @@ constexpr ColorWin kGris = 0x808080;
 constexpr ColorWin kColorTitulo = 0x800000;
 
 VentanaMensaRed* abierta = nullptr;
-
-AreaDibujo* Boton(QWidget* padre, int x, int y, int xHoja, const char* consejo) {
-    auto* b = new AreaDibujo(padre);
-    b->setGeometry(x, y, kLadoBoton, kLadoBoton);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setToolTip(QTextoDe(W(consejo)));
-    Superficie& s = b->Lienzo();
-    s.Redimensiona(kLadoBoton, kLadoBoton);
-    s.Copia(0, 0, kLadoBoton, kLadoBoton, HojaBotones(), xHoja, kFilaBotones);
-    ::PonCursor(b, "ManoIndice");
-    return b;
-}
 
 QLabel* Etiqueta(QWidget* padre, const char* texto, int x, int y, int ancho, int alto,
                  double puntos, bool negrita, ColorWin color) {
@@ -80,15 +65,6 @@ void MarcoHundido(Superficie& s, const QWidget* w) {
     s.Linea(R, B, L, B, kBlanco);
 }
 
-// The window's raised frame, two pixels wide: white top and left, grey bottom and right.
-void MarcoVentana(Superficie& s, int W, int H) {
-    for (int i = 0; i < 2; ++i) s.Caja(i, i, W - 1 - i, H - 1 - i, kBlanco);
-    for (int i = 0; i < 2; ++i) {
-        s.Linea(W - 1 - i, H - 1, W - 1 - i, i, kGris);
-        s.Linea(W - 1, H - 1 - i, i, H - 1 - i, kGris);
-    }
-}
-
 // The text of the box as the record carries it: Windows-1252 with "\r\n" line breaks.
 std::string TextoRegistro(const QString& texto) {
     QString t = texto;
@@ -102,24 +78,10 @@ bool EnBlanco(const std::string& texto) {
 
 }  // namespace
 
-VentanaMensaRed::VentanaMensaRed(RedReal& red) : QDialog(mesa), red_(red) {
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setWindowTitle(QTextoDe(W("Mensajes en red")));
-    setModal(true);
+VentanaMensaRed::VentanaMensaRed(RedReal& red)
+    : VentanaLateral(W("Mensajes en red"), false), red_(red) {
     if (mesa) ::PonCursor(mesa, CursorFlecha);
-
-    const int anchoPantalla = AnchoPantalla > 0 ? AnchoPantalla : 800;
-    const int altoPantalla = AltoPantalla > 0 ? AltoPantalla : 600;
-    setGeometry(std::max(0, static_cast<int>(RedondeaPar((anchoPantalla - kAncho) / 2.0))),
-                std::max(0, static_cast<int>(RedondeaPar((altoPantalla - kAlto) / 2.0))), kAncho,
-                kAlto);
-    setFixedSize(kAncho, kAlto);
-
-    // The controls are the window's own children above the picture, so that the keys they
-    // leave (Esc) reach the window rather than the picture.
-    Fondo = new AreaDibujo(this);
-    Fondo->setFocusPolicy(Qt::NoFocus);
-    Fondo->setGeometry(0, 0, kAncho, kAlto);
+    Coloca(kAncho, kAlto);
     Superficie& s = Fondo->Lienzo();
     s.PonColorFondo(kFondo);
     s.Redimensiona(kAncho, kAlto);
@@ -133,14 +95,14 @@ VentanaMensaRed::VentanaMensaRed(RedReal& red) : QDialog(mesa), red_(red) {
     Etiqueta(this, "Texto a enviar:", 25, 289, 75, 15, 8.25, false, kNegro);
     Txt_Enviar = Caja(this, 25, 306, 368, 71);
 
-    MarcoVentana(s, kAncho, kAlto);
+    MarcoRealzado(s, kAncho, kAlto);
     MarcoHundido(s, Tex_Titulo);
     MarcoHundido(s, Txt_Recibidos);
     MarcoHundido(s, Txt_Enviar);
 
-    Pic_BotAyuda = Boton(this, 15, 396, kHojaAyudaX, "Ayuda sobre Mensajes en red");
-    Pic_Enviar = Boton(this, 184, 396, kHojaEnviarX, "Enviar mensaje");
-    Pic_BotSalir = Boton(this, 358, 396, kHojaSalirX, "Salir de Mensajes en red");
+    Pic_BotAyuda = BotonDeHoja(this, 15, 396, kHojaAyuda, W("Ayuda sobre Mensajes en red"));
+    Pic_Enviar = BotonDeHoja(this, 184, 396, kHojaSi, W("Enviar mensaje"));
+    Pic_BotSalir = BotonDeHoja(this, 358, 396, kHojaSalir, W("Salir de Mensajes en red"));
     Pic_Enviar->hide();
 
     connect(Pic_BotAyuda, &AreaDibujo::RatonPulsado, this, [this] { Pic_BotAyuda_MouseDown(); });
@@ -202,8 +164,10 @@ void VentanaMensaRed::Txt_Enviar_Change() {
 }
 
 void VentanaMensaRed::Pic_Enviar_MouseDown() {
-    Servicios->Sonido(0, kSonidoBoton);
-    const std::string registro = RegistroChatPropio(TextoRegistro(Txt_Enviar->toPlainText()));
+    Servicios->Sonido(SonidoSincrono, kSonidoBoton);
+    const std::string texto = TextoRegistro(Txt_Enviar->toPlainText());
+    if (EnBlanco(texto)) return;
+    const std::string registro = RegistroChatPropio(texto);
     if (ModoRed == 2) {
         // Listed when the administrator sends it back, like everybody else's.
         if (red_.WSCliente().State() != SocketWS::Cerrado)
@@ -217,26 +181,13 @@ void VentanaMensaRed::Pic_Enviar_MouseDown() {
 }
 
 void VentanaMensaRed::Pic_BotAyuda_MouseDown() {
-    Servicios->Sonido(0, kSonidoBoton);
+    Servicios->Sonido(SonidoSincrono, kSonidoBoton);
     AbreAyuda(kTemaAyuda);
 }
 
 void VentanaMensaRed::Pic_BotSalir_MouseDown() {
-    if (cerrando_) return;
-    Servicios->Sonido(0, kSonidoBoton);
-    cerrando_ = true;
-    done(Accepted);
-}
-
-void VentanaMensaRed::reject() { Pic_BotSalir_MouseDown(); }
-
-void VentanaMensaRed::closeEvent(QCloseEvent* evento) {
-    if (cerrando_) {
-        evento->accept();
-        return;
-    }
-    evento->ignore();
-    Pic_BotSalir_MouseDown();
+    Servicios->Sonido(SonidoSincrono, kSonidoBoton);
+    Cierra();
 }
 
 VentanaMensaRed* MensaRedAbierta() { return abierta; }
@@ -257,7 +208,8 @@ void AnadeMensajeRed(const std::string& registro) {
 
 void RecibeMensajeRed(RedReal& red, const std::string& registro) {
     AnadeMensajeRed(registro);
-    AbreMensaRed(red);
+    // Opened once the records that came together are all stored, so one window shows them.
+    if (!abierta) QTimer::singleShot(0, &red, [&red] { AbreMensaRed(red); });
 }
 
 void InstalaMensaRed(RedReal& red) {

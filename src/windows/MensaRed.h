@@ -2,15 +2,16 @@
 // The chat window `mensared`: the chat list of every message sent and received in network
 // play, and a box to send a new one. Opened by the button bar and, on every machine, by a
 // message that arrives while it is not shown. Modal; created anew each time it is shown.
-#include <QDialog>
 #include <string>
+
+#include "windows/VentanaLateral.h"
 
 class AreaDibujo;
 class QLabel;
 class QPlainTextEdit;
 class RedReal;
 
-class VentanaMensaRed : public QDialog {
+class VentanaMensaRed : public VentanaLateral {
     Q_OBJECT
 
   public:
@@ -28,7 +29,6 @@ class VentanaMensaRed : public QDialog {
     AreaDibujo* Pic_BotAyuda;
     AreaDibujo* Pic_Enviar;
     AreaDibujo* Pic_BotSalir;
-    AreaDibujo* Fondo;  // the window's own picture, with its frames
 
     void Form_Activate();
     // Brings Txt_Recibidos up to the chat list: the records stored since it last looked are
@@ -41,14 +41,11 @@ class VentanaMensaRed : public QDialog {
 
   protected:
     void showEvent(QShowEvent* evento) override;
-    // Esc and the close box take the exit button's road.
-    void reject() override;
-    void closeEvent(QCloseEvent* evento) override;
+    void Salir() override { Pic_BotSalir_MouseDown(); }
 
   private:
     RedReal& red_;
     std::size_t mostrados_ = 0;  // chat-list slots already in Txt_Recibidos
-    bool cerrando_ = false;
 };
 
 // The chat window shown now, null when there is none.

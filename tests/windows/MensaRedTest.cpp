@@ -313,4 +313,25 @@ TEST_F(ChatEntreMaquinasTest,
         << visto.toStdString();
 }
 
+TEST_F(ChatEntreMaquinasTest, DosMensajesDeUnMismoEventoSePasanAntesDeMostrarseEnUnaVentana) {
+    std::size_t guardadosAlAbrir = 0, guardadosAlCerrar = 0;
+    AlAbrirse([&](VentanaMensaRed& v) {
+        guardadosAlAbrir = MensajesRedGuardados();
+        // Both echoes reach the client while the administrator's window is still open.
+        EsperaHasta([] { return MensajesRedGuardados() == 4; });
+        guardadosAlCerrar = MensajesRedGuardados();
+        emit v.Pic_BotSalir->RatonPulsado(1, 0, 5, 5);
+    });
+    const std::string uno = RegistroChat("Berta", "12:00", "uno");
+    const std::string dos = RegistroChat("Berta", "12:00", "dos");
+    ASSERT_TRUE(cliente_.WSCliente().SendData(MensajeChat(uno) + MensajeChat(dos)));
+    ASSERT_TRUE(EsperaHasta([&] { return abiertas == 1 && !MensaRedAbierta(); }));
+    EXPECT_GE(guardadosAlAbrir, 2u) << "the window opens with both records stored";
+    EXPECT_EQ(guardadosAlCerrar, 4u) << "the second record was passed on before the window closed";
+    EXPECT_EQ(llegadas,
+              (std::vector<std::string>{"administrador", "administrador", "cliente", "cliente"}));
+    DejaPasar(100);
+    EXPECT_EQ(abiertas, 1);
+}
+
 }  // namespace
