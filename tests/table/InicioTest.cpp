@@ -246,6 +246,7 @@ TEST_F(MesaInicio, StartWithoutAGameEndsWithTheStartMessage) {
     // The side windows built so far are installed: their buttons can be pressed.
     EXPECT_FALSE(BotonDeshabilitado(BotonHistoric));
     EXPECT_TRUE(Laterales.AbreEstadis) << "usable once a person is in turn";
+    EXPECT_FALSE(BotonDeshabilitado(BotonMensaRed));
 }
 
 TEST_F(MesaInicio, AFirstStartTellsOfTheMissingSettingsOnTheRealScreen) {
