@@ -26,7 +26,7 @@ constexpr Entero kEsperaPagina = 300;
 constexpr Entero kTemaHistorico = 2181;
 
 // The font the page was ruled for: two of its lines and 4 pixels are one record, the pitch
-// of the green lines. Our stand-in face may be a pixel shorter, so the pitch is kept fixed.
+// of the green lines. Our stand-in face has shorter lines, so the pitch is kept fixed.
 constexpr int kAltoLinea = 14;
 constexpr int kAltoRegistro = 2 * kAltoLinea + 4;
 constexpr int kPrimeraLinea = 21;
@@ -34,7 +34,7 @@ constexpr int kPrimeraLinea = 21;
 const char* const kCabecera =
     "Fecha         Hora             Ganadores / Perdedores                Puntos";
 
-// The names joined in order; joiners[k] goes in front of name k when a name comes before it.
+// The names joined in order: each name's joiner goes in front of it when a name came before.
 std::string Une(std::initializer_list<std::pair<const std::string*, const char*>> nombres) {
     std::string texto;
     for (const auto& [nombre, union_] : nombres) {
