@@ -25,6 +25,7 @@
 #include "table/Mesa.h"
 #include "table/MesaJugable.h"
 #include "table/Paneles.h"
+#include "windows/Cargua.h"
 
 namespace fs = std::filesystem;
 
@@ -139,6 +140,7 @@ bool ArrancaPrograma(const std::string& carpetaPrograma) {
     CierraMesa();
     mesa = new VentanaMesa;
     PreparaJuegoMesa(mesa);
+    InstalaCargua();
     Mesa = &mesaPantalla;
     if (auto* s = dynamic_cast<ServiciosMesa*>(Servicios)) s->PonVentana(mesa);
     // The close box takes the exit button's road.

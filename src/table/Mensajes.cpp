@@ -34,20 +34,22 @@ constexpr Entero kSonidoBoton = 9;
 VentanaMensajes* abierta = nullptr;
 
 AreaDibujo* Boton(QWidget* padre, int x, int y, int xHoja, const char* consejo) {
-    auto* b = new AreaDibujo(padre);
-    b->setGeometry(x, y, kLadoBoton, kLadoBoton);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setToolTip(QTextoDe(W(consejo)));
-    Superficie& s = b->Lienzo();
-    s.Redimensiona(kLadoBoton, kLadoBoton);
-    s.Copia(0, 0, kLadoBoton, kLadoBoton, HojaBotones(), xHoja, kFilaBotones);
-    ::PonCursor(b, "ManoIndice");
-    b->hide();
-    return b;
+    return BotonDeHoja(padre, x, y, xHoja, kFilaBotones, consejo);
 }
 
-QLabel* Etiqueta(QWidget* padre, const std::string& texto, double puntos, bool negrita,
-                 ColorWin color) {
+// A 1-pixel sunken frame that starts 6 pixels left of a label.
+void MarcoEtiqueta(Superficie& s, const QLabel* l) {
+    const int L = l->x(), T = l->y(), Wd = l->width(), Ht = l->height();
+    s.Linea(L - 6, T - 1, L + Wd, T - 1, kGris);
+    s.Linea(L - 6, T - 1, L - 6, T + Ht, kGris);
+    s.Linea(L + Wd, T + Ht, L + Wd, T - 1, kBlanco);
+    s.Linea(L + Wd, T + Ht, L - 6, T + Ht, kBlanco);
+}
+
+}  // namespace
+
+QLabel* EtiquetaTexto(QWidget* padre, const std::string& texto, double puntos, bool negrita,
+                      ColorWin color) {
     auto* l = new QLabel(padre);
     l->setTextFormat(Qt::PlainText);
     l->setWordWrap(true);
@@ -60,16 +62,19 @@ QLabel* Etiqueta(QWidget* padre, const std::string& texto, double puntos, bool n
     return l;
 }
 
-// A 1-pixel sunken frame that starts 6 pixels left of a label.
-void MarcoEtiqueta(Superficie& s, const QLabel* l) {
-    const int L = l->x(), T = l->y(), Wd = l->width(), Ht = l->height();
-    s.Linea(L - 6, T - 1, L + Wd, T - 1, kGris);
-    s.Linea(L - 6, T - 1, L - 6, T + Ht, kGris);
-    s.Linea(L + Wd, T + Ht, L + Wd, T - 1, kBlanco);
-    s.Linea(L + Wd, T + Ht, L - 6, T + Ht, kBlanco);
+AreaDibujo* BotonDeHoja(QWidget* padre, int x, int y, int xHoja, int yHoja, const char* consejo) {
+    auto* b = new AreaDibujo(padre);
+    b->setGeometry(x, y, kLadoBoton, kLadoBoton);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setToolTip(QTextoDe(W(consejo)));
+    Superficie& s = b->Lienzo();
+    s.Redimensiona(kLadoBoton, kLadoBoton);
+    s.Copia(0, 0, kLadoBoton, kLadoBoton, HojaBotones(), xHoja, yHoja);
+    ::PonCursor(b, "ManoIndice");
+    b->hide();
+    return b;
 }
 
-// The window's raised frame, two pixels wide: white top and left, grey bottom and right.
 void MarcoVentana(Superficie& s, int W, int H) {
     for (int i = 0; i < 2; ++i) s.Caja(i, i, W - 1 - i, H - 1 - i, kBlanco);
     for (int i = 0; i < 2; ++i) {
@@ -77,8 +82,6 @@ void MarcoVentana(Superficie& s, int W, int H) {
         s.Linea(W - 1, H - 1 - i, i, H - 1 - i, kGris);
     }
 }
-
-}  // namespace
 
 DisposicionMensaje DisponeMensaje(Entero lineas, Entero anchoPantalla, Entero altoPantalla) {
     if (anchoPantalla == 0) {
@@ -115,9 +118,9 @@ VentanaMensajes::VentanaMensajes(const std::string& titulo, const std::string& t
     s.Redimensiona(d.ancho, d.alto);
     s.Borra();
 
-    Tex_Titulo = Etiqueta(Fondo, titulo, 12, true, kColorTitulo);
+    Tex_Titulo = EtiquetaTexto(Fondo, titulo, 12, true, kColorTitulo);
     Tex_Titulo->setGeometry(d.tituloX, d.tituloY, d.tituloAncho, d.tituloAlto);
-    Tex_Mensaje = Etiqueta(Fondo, texto, 9.75, false, kNegro);
+    Tex_Mensaje = EtiquetaTexto(Fondo, texto, 9.75, false, kNegro);
     Tex_Mensaje->setGeometry(d.textoX, d.textoY, d.textoAncho, d.textoAlto);
 
     MarcoVentana(s, d.ancho, d.alto);

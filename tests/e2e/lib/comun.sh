@@ -1,8 +1,10 @@
 # Shared by the end-to-end scripts (sourced, not a test of its own): a private temporary
 # folder, a home and data folder inside it so the real user's files are never touched, the
-# program copied into it, and the clean-up and failure report.
+# program copied into it, and the clean-up and failure report; then what the scripts that
+# play at the table share: the virtual server, the start, the messages, a throw and the exit.
 #   FALLA_ESTADO  exit status of a failed check (default 1)
 #   FALLA_ETIQUETA  text put after "FAIL" (for example the screen size)
+#   PROPIAS  titles of windows a script drives itself, which are no messages
 tmp=$(mktemp -d)
 pid=""
 cleanup() {
@@ -25,4 +27,122 @@ prepara_carpetas() {
     chmod 700 "$XDG_RUNTIME_DIR"
     unset QT_QPA_PLATFORM
     cp "$1" "$tmp/programa/zuden"
+}
+# Runs the calling script again under a virtual X server of `$1` (800x600) with the rest as
+# its arguments, and ends with its status; returns at once inside that server. A test that
+# fails ends with status 3; any other failure is the server's (two servers started at once
+# may pick the same display), and that start is tried again.
+en_xvfb() {
+    [ -n "${ZUDEN_E2E_EN_XVFB:-}" ] && return 0
+    export ZUDEN_E2E_EN_XVFB=1
+    local estado=0 tamano=$1
+    shift
+    for _ in 1 2 3; do
+        estado=0
+        xvfb-run -a -s "-screen 0 ${tamano}x24" bash "$0" "$@" || estado=$?
+        [ "$estado" -eq 0 ] || [ "$estado" -eq 3 ] && exit "$estado"
+        sleep 1
+    done
+    exit "$estado"
+}
+# The first visible window whose name matches, waiting up to `$2` tenths of a second (30 s);
+# a search that trips over a window closing meanwhile is simply tried again.
+espera_ventana() {
+    local w=""
+    for _ in $(seq 1 "${2:-300}"); do
+        w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+        [ -n "$w" ] && break
+        sleep 0.1
+    done
+    echo "$w"
+}
+# Titles (an extended pattern) of the windows a script drives itself, which are no messages.
+PROPIAS='^$'
+# A message window open now: every one has a title; the table is "Zuden".
+dialogo() {
+    local w n
+    for w in $(xdotool search --onlyvisible --name '.+' 2>/dev/null); do
+        n=$(xdotool getwindowname "$w" 2>/dev/null) || continue
+        case "$n" in "" | Zuden | "Zuden - inicio") continue ;; esac
+        [[ "$n" =~ $PROPIAS ]] && continue
+        echo "$w"
+        return 0
+    done
+    return 1
+}
+# Answers every message with Return (Aceptar) until none has come for `$1` tenths of a second.
+contesta() {
+    local quietud=0 w
+    while [ "$quietud" -lt "$1" ]; do
+        kill -0 "$pid" 2>/dev/null || falla "zuden ended while answering its messages"
+        if w=$(dialogo); then
+            xdotool windowfocus "$w" 2>/dev/null || true
+            xdotool key Return
+            quietud=0
+        else
+            quietud=$((quietud + 1))
+        fi
+        sleep 0.1
+    done
+}
+# Starts the program copied by prepara_carpetas and waits for its table window (answering
+# what start-up tells first) and for the start messages to be answered.
+arranca() {
+    "$tmp/programa/zuden" >"$tmp/salida.txt" 2>&1 &
+    pid=$!
+    local ventana=""
+    for _ in $(seq 1 300); do
+        kill -0 "$pid" 2>/dev/null || falla "zuden ended during start-up"
+        ventana=$(xdotool search --onlyvisible --name '^Zuden$' 2>/dev/null | head -n 1) || true
+        [ -n "$ventana" ] && break
+        # A first start tells of the missing settings file before the table shows.
+        dialogo >/dev/null && contesta 3
+        sleep 0.1
+    done
+    [ -n "$ventana" ] || falla "no table window within 30 s"
+    contesta 15
+}
+# A picture of the move list: it changes with every move recorded.
+lista() { import -window root -crop 190x240+604+349 png:- 2>/dev/null | md5sum; }
+# One click on the board in the pause before a throw; true when it moved the game on (the
+# move list changed). When it did not, the person has a choice and a key takes the
+# suggested move. Messages that come are answered.
+tira() {
+    local antes cambio=""
+    antes=$(lista)
+    xdotool mousemove 299 130 click 1
+    for _ in $(seq 1 40); do
+        sleep 0.15
+        dialogo >/dev/null && contesta 5
+        [ "$(lista)" != "$antes" ] && { cambio=1; break; }
+    done
+    [ -n "$cambio" ] || xdotool key x
+    sleep 1.5
+    dialogo >/dev/null && contesta 5
+    [ -n "$cambio" ]
+}
+# The exit button, answering its question: pressed again until the program ends (a press
+# during a computer's move is ignored); it must end within 20 s with status 0.
+sale() {
+    local vez w estado=0
+    for vez in $(seq 1 200); do
+        kill -0 "$pid" 2>/dev/null || break
+        if w=$(dialogo); then
+            xdotool windowfocus "$w" 2>/dev/null || true
+            xdotool key Return
+        elif [ $((vez % 10)) -eq 1 ]; then
+            xdotool mousemove 731 218 sleep 0.1 mousemove 733 220 sleep 0.1 click 1
+        fi
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && falla "zuden still runs 20 s after the first press of the exit button"
+    wait "$pid" || estado=$?
+    pid=""
+    [ "$estado" -eq 0 ] || falla "zuden ended with status $estado"
+}
+# The program's own output tells of no fault.
+sin_errores() {
+    if grep -Eiq 'QPainter|segmentation|abort|QXcbConnection' "$tmp/salida.txt"; then
+        falla "zuden reported errors"
+    fi
 }
