@@ -21,11 +21,13 @@
 #include "table/DibujoFichas.h"
 #include "table/DibujoTablero.h"
 #include "table/Dimensiones.h"
+#include "table/Laterales.h"
 #include "table/Mensajes.h"
 #include "table/Mesa.h"
 #include "table/MesaJugable.h"
 #include "table/Paneles.h"
 #include "windows/Cargua.h"
+#include "windows/Historic.h"
 
 namespace fs = std::filesystem;
 
@@ -140,7 +142,8 @@ bool ArrancaPrograma(const std::string& carpetaPrograma) {
     CierraMesa();
     mesa = new VentanaMesa;
     PreparaJuegoMesa(mesa);
-    InstalaCargua();
+    Laterales.AbreHistoric = AbreHistoric;
+    Laterales.AbreCargua = AbreCargua;
     Mesa = &mesaPantalla;
     if (auto* s = dynamic_cast<ServiciosMesa*>(Servicios)) s->PonVentana(mesa);
     // The close box takes the exit button's road.

@@ -5,11 +5,9 @@
 #include <string>
 
 #include "engine/Tipos.h"
-#include "platform/Colores.h"
 #include "table/Servicios.h"
 
 class AreaDibujo;
-class Superficie;
 class QLabel;
 
 // ---- What the window is loaded with (owner: this file; written by Mensaje before the window
@@ -59,16 +57,6 @@ struct DisposicionMensaje {
 };
 // A screen of 0 by 0 (the layout not computed yet) is taken as 800 by 600.
 DisposicionMensaje DisponeMensaje(Entero lineas, Entero anchoPantalla, Entero altoPantalla);
-
-// A 48 by 48 picture button cut from the button strip at (xHoja, yHoja), with the pointing
-// hand, hidden; `consejo` (UTF-8) is its tooltip. The message window's and the side windows'.
-AreaDibujo* BotonDeHoja(QWidget* padre, int x, int y, int xHoja, int yHoja, const char* consejo);
-// A plain-text label that wraps, in "MS Sans Serif" of that size, in that colour.
-QLabel* EtiquetaTexto(QWidget* padre, const std::string& texto, double puntos, bool negrita,
-                      ColorWin color);
-// The raised frame of the message window and the side windows, two pixels wide just inside
-// the edge: white along the top and the left, grey along the bottom and the right.
-void MarcoVentana(Superficie& s, int ancho, int alto);
 
 // Where the buttons stand (x), -1 for a button the message does not show.
 inline constexpr int kBotonAyudaX = 15, kBotonSalirX = 337, kBotonSiX = 171, kBotonNoX = 332;

@@ -1,6 +1,5 @@
 #include "windows/Cargua.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,8 +20,7 @@
 #include "platform/Superficie.h"
 #include "platform/TextoQt.h"
 #include "table/Dimensiones.h"
-#include "table/Laterales.h"
-#include "table/Mensajes.h"
+#include "table/Marcos.h"
 #include "table/Mesa.h"
 #include "table/Popup.h"
 
@@ -46,9 +44,7 @@ constexpr int kNombreX = 127, kNombreAncho = 115, kNombreAlto = 21;
 constexpr int kListaAlto = 128;
 constexpr int kAccionX = 250, kAyudaX = 15, kSalirX = 337;
 // Cells of the button strip's second row.
-constexpr int kFilaHoja = 49;
 constexpr int kHojaCargar = 98, kHojaGuardar = 147, kHojaBorrar = 196;
-constexpr int kHojaAyuda = 294, kHojaSalir = 343;
 
 constexpr ColorWin kFondo = 0xC0C0C0;
 constexpr ColorWin kColorTitulo = 0x800000;
@@ -103,6 +99,25 @@ bool GuardadoEntero(const std::string& nombre) {
 
 void Sonido() { Servicios->Sonido(SonidoSincrono, kSonidoBoton); }
 
+QLabel* Etiqueta(QWidget* padre, const std::string& texto, bool negrita, ColorWin color) {
+    auto* l = new QLabel(padre);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setFont(QFontDe(Fuente{"MS Sans Serif", 9.75, negrita, false}));
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColorDe(color));
+    l->setPalette(p);
+    l->setText(QTextoDe(texto));
+    return l;
+}
+
+// The window's title: the mode's title line without its leading blank.
+std::string TituloVentana() {
+    std::string t = TextoModo(kTitulos);
+    return t.empty() ? t : t.substr(1);
+}
+
 }  // namespace
 
 std::string NombreDeTexto(const std::string& texto) {
@@ -134,36 +149,24 @@ std::vector<std::string> EntradasLista(const std::vector<std::string>& ficheros)
     return entradas;
 }
 
-VentanaCargua::VentanaCargua(QWidget* padre) : QDialog(padre) { Form_Load(); }
+VentanaCargua::VentanaCargua() : VentanaLateral(TituloVentana(), true) { Form_Load(); }
 
 void VentanaCargua::Form_Load() {
     if (mesa) ::PonCursor(mesa, CursorFlecha);
-
-    setModal(true);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    const Entero anchoPantalla = AnchoPantalla ? AnchoPantalla : 800;
-    const Entero altoPantalla = AltoPantalla ? AltoPantalla : 600;
-    setGeometry(static_cast<int>(RedondeaPar((anchoPantalla - kAncho) / 2.0)),
-                static_cast<int>(RedondeaPar((altoPantalla - kAlto) / 2.0)), kAncho, kAlto);
-    setFixedSize(kAncho, kAlto);
+    Coloca(kAncho, kAlto);
 
     avisoDado_ = false;
     nombreActual_.clear();
-    const std::string titulo = TextoModo(kTitulos);
-    setWindowTitle(QTextoDe(titulo).trimmed());
 
-    Fondo = new AreaDibujo(this);
-    Fondo->setFocusPolicy(Qt::NoFocus);
-    Fondo->setGeometry(0, 0, kAncho, kAlto);
     Superficie& s = Fondo->Lienzo();
     s.PonColorFondo(kFondo);
     s.Redimensiona(kAncho, kAlto);
     s.Borra();
-    MarcoVentana(s, kAncho, kAlto);
+    MarcoRealzado(s, kAncho, kAlto);
 
-    Tex_Titulo = EtiquetaTexto(this, titulo, 9.75, true, kColorTitulo);
+    Tex_Titulo = Etiqueta(this, TextoModo(kTitulos), true, kColorTitulo);
     Tex_Titulo->setGeometry(kTituloX, kTituloY, kTituloAncho, kTituloAlto);
-    Tex_Mensaje = EtiquetaTexto(this, TextoModo(kIndicaciones), 9.75, false, kNegro);
+    Tex_Mensaje = Etiqueta(this, TextoModo(kIndicaciones), false, kNegro);
     Tex_Mensaje->setGeometry(kMensajeX, kMensajeY, kMensajeAncho, kMensajeAlto);
 
     Tex_CarGua = new QLineEdit(this);
@@ -176,16 +179,17 @@ void VentanaCargua::Form_Load() {
     RellenaLista();
 
     const int accionY = kBajoMensaje + 60, botonesY = kBajoMensaje + 119;
-    Pic_Cargar = BotonDeHoja(this, kAccionX, accionY, kHojaCargar, kFilaHoja, "Cargar");
-    Pic_Guardar = BotonDeHoja(this, kAccionX, accionY, kHojaGuardar, kFilaHoja, "Guardar");
-    Pic_Borrar = BotonDeHoja(this, kAccionX, accionY, kHojaBorrar, kFilaHoja, "Borrar");
-    Pic_BotAyuda = BotonDeHoja(this, kAyudaX, botonesY, kHojaAyuda, kFilaHoja, "Ayuda");
-    Pic_BotSalir = BotonDeHoja(this, kSalirX, botonesY, kHojaSalir, kFilaHoja, "Salir");
+    Pic_Cargar = BotonDeHoja(this, kAccionX, accionY, kHojaCargar, "Cargar");
+    Pic_Guardar = BotonDeHoja(this, kAccionX, accionY, kHojaGuardar, "Guardar");
+    Pic_Borrar = BotonDeHoja(this, kAccionX, accionY, kHojaBorrar, "Borrar");
+    Pic_BotAyuda = BotonDeHoja(this, kAyudaX, botonesY, kHojaAyuda, "Ayuda");
+    Pic_BotSalir = BotonDeHoja(this, kSalirX, botonesY, kHojaSalir, "Salir");
 
-    if (AreaDibujo* boton = BotonModo()) boton->show();
-    for (AreaDibujo* boton : {Pic_Cargar, Pic_Guardar, Pic_Borrar}) Habilita(boton, false);
-    Pic_BotAyuda->show();
-    Pic_BotSalir->show();
+    // Only the mode's action button shows; all three start disabled.
+    for (AreaDibujo* boton : {Pic_Cargar, Pic_Guardar, Pic_Borrar}) {
+        boton->setVisible(boton == BotonModo());
+        Habilita(boton, false);
+    }
     Fondo->lower();
 
     connect(Tex_CarGua, &QLineEdit::textChanged, this, [this] { Tex_CarGua_Change(); });
@@ -250,14 +254,14 @@ void VentanaCargua::Pic_Cargar_Click() {
     CargandoFichero = Verdadero;
     CargaPartida(nombreActual_ + ExtensionCargar);
     CargandoFichero = Falso;
-    if (ExisteFichero) Cierra(Accepted);
+    if (ExisteFichero) Cierra();
 }
 
 void VentanaCargua::Pic_Guardar_Click() {
     Sonido();
     if (!Habilitado(Pic_Guardar)) return;
     GuardaPartida();
-    if (!ExisteFichero) Cierra(Accepted);
+    if (!ExisteFichero) Cierra();
 }
 
 void VentanaCargua::GuardaPartida() {
@@ -302,7 +306,7 @@ void VentanaCargua::Pic_BotAyuda_MouseDown() {
 
 void VentanaCargua::Pic_BotSalir_MouseDown() {
     Sonido();
-    Cierra(Rejected);
+    Cierra();
 }
 
 bool VentanaCargua::Habilitado(const AreaDibujo* boton) {
@@ -333,33 +337,12 @@ std::optional<std::string> VentanaCargua::FicheroActual() const {
     return W(ruta->filename().string());
 }
 
-void VentanaCargua::Cierra(int resultado) {
-    cerrando_ = true;
-    done(resultado);
-}
-
 void VentanaCargua::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
     Form_Activate();
 }
 
-void VentanaCargua::closeEvent(QCloseEvent* evento) {
-    // The close box leaves the way the exit button does.
-    if (!cerrando_) Pic_BotSalir_MouseDown();
-    evento->accept();
-}
-
-void VentanaCargua::reject() {
-    if (!cerrando_) {
-        Pic_BotSalir_MouseDown();
-        return;
-    }
-    QDialog::reject();
-}
-
-void InstalaCargua() {
-    Laterales.AbreCargua = [] {
-        VentanaCargua ventana(mesa);
-        ventana.exec();
-    };
+void AbreCargua() {
+    VentanaCargua ventana;
+    ventana.exec();
 }

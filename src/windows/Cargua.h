@@ -3,12 +3,12 @@
 // or deletes one, in the mode ModoCargua (1 load, 2 save, 3 delete) that the options popup sets
 // before it shows the window modally. A saved game is a state file of the working folder named
 // by the user, with the ending ".den".
-#include <QDialog>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Tipos.h"
+#include "windows/VentanaLateral.h"
 
 class AreaDibujo;
 class QLabel;
@@ -27,13 +27,13 @@ bool EsNombrePartida(const std::string& nombre);
 // order without regard to case; names that are no saved game's are left out.
 std::vector<std::string> EntradasLista(const std::vector<std::string>& ficheros);
 
-class VentanaCargua : public QDialog {
+class VentanaCargua : public VentanaLateral {
     Q_OBJECT
 
   public:
-    // Opening: the window laid out and drawn for ModoCargua, the list filled, the action
-    // buttons disabled.
-    explicit VentanaCargua(QWidget* padre = nullptr);
+    // Opening (Form_Load): the window laid out and drawn for ModoCargua, the list filled, the
+    // action buttons disabled.
+    VentanaCargua();
 
     // Saves the game under the current name, or gives the overwrite warning instead when a
     // game of that name is there and the warning has not been given for it yet. A save that
@@ -73,27 +73,20 @@ class VentanaCargua : public QDialog {
     AreaDibujo* Pic_Borrar;
     AreaDibujo* Pic_BotAyuda;
     AreaDibujo* Pic_BotSalir;
-    AreaDibujo* Fondo;  // the window's own picture, with its frame
 
   protected:
     void showEvent(QShowEvent* evento) override;
-    void closeEvent(QCloseEvent* evento) override;
-
-  public slots:
-    // Esc: the exit button's road.
-    void reject() override;
+    void Salir() override { Pic_BotSalir_MouseDown(); }
 
   private:
     AreaDibujo* BotonModo() const;
     void Habilita(AreaDibujo* boton, bool habilitado);
     // The saved game of the current name that can be opened for reading, as the disk names it.
     std::optional<std::string> FicheroActual() const;
-    void Cierra(int resultado);
 
     std::string nombreActual_;
     bool avisoDado_ = false;
-    bool cerrando_ = false;
 };
 
-// Puts the window behind the options popup's rows (start-up).
-void InstalaCargua();
+// Opens the window modally in the mode ModoCargua (the options popup's entry).
+void AbreCargua();

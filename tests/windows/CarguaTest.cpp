@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
-#include <QTextBrowser>
 #include <QTimer>
 #include <fstream>
 
@@ -24,6 +23,7 @@
 #include "platform/Ayuda.h"
 #include "platform/Cursores.h"
 #include "platform/TextoQt.h"
+#include "LateralPrueba.h"
 #include "table/JuegoFixture.h"
 #include "table/Laterales.h"
 #include "table/Popup.h"
@@ -85,7 +85,7 @@ class PartidasGuardadas : public juego::MesaDeJuego {
 
     ::VentanaCargua& Abre(Entero modo) {
         ModoCargua = modo;
-        ventana = std::make_unique<::VentanaCargua>(mesa);
+        ventana = std::make_unique<::VentanaCargua>();
         ventana->show();
         QCoreApplication::processEvents();
         servicios.sonidos.clear();
@@ -244,7 +244,6 @@ TEST_F(PartidasGuardadas, SaveButtonFollowsTheTypedName) {
     EXPECT_TRUE(::VentanaCargua::Habilitado(v.Pic_Guardar));
     Enter();
     EXPECT_FALSE(Abierta());
-    EXPECT_EQ(v.result(), QDialog::Accepted);
     EXPECT_EQ(Lee(trabajo / "a..b.den"), EstadoActual());
     EXPECT_EQ(ExisteFichero, Falso);
 }
@@ -399,6 +398,7 @@ TEST_F(PartidasGuardadas, AFailedSaveSaysSoAndKeepsTheOldFile) {
             ::VentanaCargua& v = Abre(kGuardar);
             Teclea(nombre);
             if (nombre == "Uno") Enter();  // the warning first
+            EXPECT_EQ(v.AvisoDado(), nombre == "Uno");
             servicios.mensajes.clear();
             {
                 std::optional<SoloLectura> carpetaLectura;
@@ -469,7 +469,7 @@ TEST_F(PartidasGuardadas, LoadedGameResumesFromThePopup) {
     GuardaFichero("Ab.den");
     PreparaPartida();
     EnPausa(1, 2);
-    InstalaCargua();
+    Laterales.AbreCargua = AbreCargua;
     ASSERT_TRUE(OpcionUsable(OpcionGuardar) && OpcionUsable(OpcionCargar) &&
                 OpcionUsable(OpcionBorrar));
 
@@ -544,7 +544,6 @@ TEST_F(PartidasGuardadas, EveryWayOutIsTheExitButton) {
         Teclea("Uno");
         salidas[k](v);
         EXPECT_FALSE(Abierta()) << k;
-        EXPECT_EQ(v.result(), QDialog::Rejected) << k;
         EXPECT_EQ(Clics(), 1) << k;
         EXPECT_TRUE(fs::exists(trabajo / "Uno.den")) << k;
     }
@@ -554,14 +553,7 @@ TEST_F(PartidasGuardadas, HelpOpensAtItsTopic) {
     ::VentanaCargua& v = Abre(kCargar);
     QTest::mousePress(v.Pic_BotAyuda, Qt::LeftButton);
     EXPECT_EQ(Clics(), 1);
-    ASSERT_TRUE(AyudaAbierta());
-    QTextBrowser* ayuda = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* b = qobject_cast<QTextBrowser*>(w); b && b->isVisible()) ayuda = b;
-    for (QWidget* w : v.findChildren<QWidget*>())
-        if (auto* b = qobject_cast<QTextBrowser*>(w); b && b->isVisible()) ayuda = b;
-    ASSERT_NE(ayuda, nullptr);
-    EXPECT_EQ(ayuda->source().toString(), QStringLiteral("qrc:/ayuda/2500.html"));
+    EXPECT_EQ(PaginaAyudaVista(), "qrc:/ayuda/2500.html");
     EXPECT_TRUE(Abierta());
 }
 
