@@ -11,7 +11,6 @@
 #include "engine/FicherosEstado.h"
 #include "engine/Interfaz.h"
 #include "engine/ModosMesa.h"
-#include "engine/RegistroEstado.h"
 #include "engine/Sonidos.h"
 #include "engine/Texto.h"
 #include "platform/Ayuda.h"
@@ -86,15 +85,6 @@ std::optional<fs::path> FicheroDe(const std::string& nombre) {
     std::error_code ec;
     if (ruta.empty() || !fs::is_regular_file(ruta, ec)) return std::nullopt;
     return ruta;
-}
-
-// Whether the file now holds exactly the state that the last save encoded.
-bool GuardadoEntero(const std::string& nombre) {
-    const auto ruta = FicheroDe(nombre);
-    std::string contenido;
-    std::error_code ec;
-    return ruta && LeeFichero(*ruta, contenido, ec) &&
-           contenido == FormaFicheroEstado(RegistroEstado, RegistroJugadas);
 }
 
 void Sonido() { Servicios->Sonido(SonidoSincrono, kSonidoBoton); }
@@ -274,8 +264,7 @@ void VentanaCargua::GuardaPartida() {
         avisoDado_ = true;
         return;
     }
-    GuardaFichero(nombre);
-    if (GuardadoEntero(nombre)) {
+    if (GuardaFichero(nombre)) {
         ExisteFichero = Falso;
         return;
     }

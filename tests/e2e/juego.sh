@@ -7,13 +7,15 @@
 set -euo pipefail
 
 zuden=$(realpath "${1:?usage: juego.sh <path-to-zuden>}")
-source "$(dirname "$0")/lib/comun.sh"
-en_xvfb 800x600 "$zuden"
+source "$(dirname "$0")/lib/xvfb.sh"
+corre_en_xvfb 800x600 "$0" "$zuden"
+
 FALLA_ESTADO=3
+source "$(dirname "$0")/lib/comun.sh"
 
 prepara_carpetas "$zuden"
 
-arranca
+arranca_zuden
 
 # New game: button 1 of the bar, the start question, the draw and its messages.
 xdotool mousemove 668 44 click 1
@@ -32,7 +34,7 @@ import -window root "$tmp/pantalla.png"
 # The exit button keeps the game for the next start and ends the program. It can be pressed
 # only while the game waits (a throw, a choice): a press during a computer's move is ignored,
 # so it is pressed again until the question comes.
-sale
+sale_de_partida
 
 ini="$tmp/programa/ZUDEN33.INI"
 [ -s "$ini" ] || falla "no ZUDEN33.INI written at the exit"

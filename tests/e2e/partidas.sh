@@ -8,9 +8,11 @@ set -euo pipefail
 
 zuden=$(realpath "${1:?usage: partidas.sh <path-to-zuden>}")
 datos=$(realpath "$(dirname "$0")/../data")
-source "$(dirname "$0")/lib/comun.sh"
-en_xvfb 800x600 "$zuden"
+source "$(dirname "$0")/lib/xvfb.sh"
+corre_en_xvfb 800x600 "$0" "$zuden"
+
 FALLA_ESTADO=3
+source "$(dirname "$0")/lib/comun.sh"
 
 prepara_carpetas "$zuden"
 programa="$tmp/programa"
@@ -22,7 +24,7 @@ jugadas() { sed -n 2p "$1" | tr -d '\r"'; }
 guardar='^Archivar la partida actual$'
 cargar='^Cargar una partida archivada$'
 borrar='^Borrar una partida archivada$'
-PROPIAS='^(Archivar la partida actual|Cargar una partida archivada|Borrar una partida archivada)$'
+VENTANAS_PROPIAS='Archivar la partida actual|Cargar una partida archivada|Borrar una partida archivada'
 
 # The window of that title, gone within 10 s.
 cerrada() {
@@ -63,7 +65,7 @@ elige() {
     echo "$w"
 }
 
-arranca
+arranca_zuden
 
 # A new game from the button bar, a few throws.
 xdotool mousemove 668 44 click 1
@@ -117,7 +119,7 @@ guarda Tercera
 juega 2
 
 # The exit keeps the continued game: the saved moves and more.
-sale
+sale_de_partida
 
 guardadas=$(jugadas "$programa/Primera.den")
 finales=$(jugadas "$programa/ZUDEN33.INI")

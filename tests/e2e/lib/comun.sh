@@ -1,10 +1,8 @@
 # Shared by the end-to-end scripts (sourced, not a test of its own): a private temporary
 # folder, a home and data folder inside it so the real user's files are never touched, the
-# program copied into it, and the clean-up and failure report; then what the scripts that
-# play at the table share: the virtual server, the start, the messages, a throw and the exit.
+# program copied into it, and the clean-up and failure report.
 #   FALLA_ESTADO  exit status of a failed check (default 1)
 #   FALLA_ETIQUETA  text put after "FAIL" (for example the screen size)
-#   PROPIAS  titles of windows a script drives itself, which are no messages
 tmp=$(mktemp -d)
 pid=""
 cleanup() {
@@ -28,43 +26,16 @@ prepara_carpetas() {
     unset QT_QPA_PLATFORM
     cp "$1" "$tmp/programa/zuden"
 }
-# Runs the calling script again under a virtual X server of `$1` (800x600) with the rest as
-# its arguments, and ends with its status; returns at once inside that server. A test that
-# fails ends with status 3; any other failure is the server's (two servers started at once
-# may pick the same display), and that start is tried again.
-en_xvfb() {
-    [ -n "${ZUDEN_E2E_EN_XVFB:-}" ] && return 0
-    export ZUDEN_E2E_EN_XVFB=1
-    local estado=0 tamano=$1
-    shift
-    for _ in 1 2 3; do
-        estado=0
-        xvfb-run -a -s "-screen 0 ${tamano}x24" bash "$0" "$@" || estado=$?
-        [ "$estado" -eq 0 ] || [ "$estado" -eq 3 ] && exit "$estado"
-        sleep 1
-    done
-    exit "$estado"
-}
-# The first visible window whose name matches, waiting up to `$2` tenths of a second (30 s);
-# a search that trips over a window closing meanwhile is simply tried again.
-espera_ventana() {
-    local w=""
-    for _ in $(seq 1 "${2:-300}"); do
-        w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
-        [ -n "$w" ] && break
-        sleep 0.1
-    done
-    echo "$w"
-}
-# Titles (an extended pattern) of the windows a script drives itself, which are no messages.
-PROPIAS='^$'
-# A message window open now: every one has a title; the table is "Zuden".
+
+# The program's windows while it runs (pid in $pid). A message window open now: any titled
+# window but the table and the windows named in VENTANAS_PROPIAS (a |-separated list of the
+# script's own side windows, which are not messages).
 dialogo() {
     local w n
     for w in $(xdotool search --onlyvisible --name '.+' 2>/dev/null); do
         n=$(xdotool getwindowname "$w" 2>/dev/null) || continue
         case "$n" in "" | Zuden | "Zuden - inicio") continue ;; esac
-        [[ "$n" =~ $PROPIAS ]] && continue
+        case "|${VENTANAS_PROPIAS:-}|" in *"|$n|"*) continue ;; esac
         echo "$w"
         return 0
     done
@@ -85,10 +56,10 @@ contesta() {
         sleep 0.1
     done
 }
-# Starts the program copied by prepara_carpetas and waits for its table window (answering
-# what start-up tells first) and for the start messages to be answered.
-arranca() {
-    "$tmp/programa/zuden" >"$tmp/salida.txt" 2>&1 &
+# Starts the program copied by prepara_carpetas (its output added to $tmp/salida.txt), waits
+# for the table window, answering the messages of the start, and leaves its pid in $pid.
+arranca_zuden() {
+    "$tmp/programa/zuden" >>"$tmp/salida.txt" 2>&1 &
     pid=$!
     local ventana=""
     for _ in $(seq 1 300); do
@@ -101,6 +72,17 @@ arranca() {
     done
     [ -n "$ventana" ] || falla "no table window within 30 s"
     contesta 15
+}
+# The first visible window whose name matches, waiting up to `$2` tenths of a second (30 s);
+# a search that trips over a window closing meanwhile is simply tried again.
+espera_ventana() {
+    local w=""
+    for _ in $(seq 1 "${2:-300}"); do
+        w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+        [ -n "$w" ] && break
+        sleep 0.1
+    done
+    echo "$w"
 }
 # A picture of the move list: it changes with every move recorded.
 lista() { import -window root -crop 190x240+604+349 png:- 2>/dev/null | md5sum; }
@@ -121,9 +103,9 @@ tira() {
     dialogo >/dev/null && contesta 5
     [ -n "$cambio" ]
 }
-# The exit button, answering its question: pressed again until the program ends (a press
-# during a computer's move is ignored); it must end within 20 s with status 0.
-sale() {
+# The exit button during a game, its question answered: pressed again until the program ends
+# (a press during a computer's move is ignored); it must end within 20 s with status 0.
+sale_de_partida() {
     local vez w estado=0
     for vez in $(seq 1 200); do
         kill -0 "$pid" 2>/dev/null || break
