@@ -31,6 +31,7 @@
 #include "table/Mesa.h"
 #include "table/MesaJugable.h"
 #include "table/Paneles.h"
+#include "windows/Cargua.h"
 #include "windows/Estadis.h"
 #include "windows/Historic.h"
 #include "windows/MensaRed.h"
@@ -157,6 +158,7 @@ bool ArrancaPrograma(const std::string& carpetaPrograma) {
     PreparaJuegoMesa(mesa);
     Laterales.AbreEstadis = AbreEstadis;
     Laterales.AbreHistoric = AbreHistoric;
+    Laterales.AbreCargua = AbreCargua;
     Mesa = &mesaPantalla;
     InstalaMensaRed(InstalaRedReal());
     if (auto* s = dynamic_cast<ServiciosMesa*>(Servicios)) s->PonVentana(mesa);
