@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/PartidaDePrueba.h"
+#include "network/AdministradorPrueba.h"
 #include "network/RedPruebas.h"
 #include "network/RedReal.h"
 
@@ -25,24 +26,8 @@ class RedHostilTest : public PartidaDePrueba {
         ModoRed = 1;
         ControlJugador[1] = ControlRemoto;
         ControlJugador[2] = ControlRemoto;
-        SocketWS* escucha = red_.WSServidor(0);
-        escucha->DireccionEscucha = "127.0.0.1";
-        escucha->LocalPort = 0;
-        ASSERT_TRUE(escucha->Listen());
-        QObject::connect(escucha, &SocketWS::ConnectionRequest, [this](int, long id) {
-            SocketWS* e = red_.CreaElemento(++aceptados_);
-            if (e->Accept(id)) e->Tag = std::to_string(aceptados_);
-        });
-        for (SocketWS* c : {&oyente_, &hostil_}) {
-            c->RemoteHost = "127.0.0.1";
-            c->RemotePort = escucha->LocalPort;
-            c->Connect();
-            const int k = aceptados_ + 1;
-            ASSERT_TRUE(EsperaHasta([&] {
-                return c->State() == SocketWS::ConectadoWS && red_.WSServidor(k) &&
-                       red_.WSServidor(k)->State() == SocketWS::ConectadoWS;
-            }));
-        }
+        ASSERT_TRUE(administrador_.Conecta(oyente_));
+        ASSERT_TRUE(administrador_.Conecta(hostil_));
         descartadosAntes_ = MensajesDescartados;
     }
     void TearDown() override {
@@ -51,8 +36,8 @@ class RedHostilTest : public PartidaDePrueba {
     }
 
     RedReal red_;
+    AdministradorEnLoopback administrador_{red_};
     SocketWS oyente_{0}, hostil_{0};
-    int aceptados_ = 0;
     long descartadosAntes_ = 0;
 };
 
