@@ -18,10 +18,6 @@ titulo="Estadísticas"
 VENTANAS_PROPIAS="$titulo"
 
 ventana_estadisticas() { xdotool search --onlyvisible --name "^$titulo\$" 2>/dev/null | head -n 1; }
-pixel() {
-    import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
-        grep -o '#[0-9A-F]\{6\}' | head -n 1
-}
 
 arranca_zuden
 # New game: button 1 of the bar, the start question, the draw and its messages.

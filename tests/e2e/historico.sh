@@ -26,12 +26,8 @@ done >"$historial"
 cp "$historial" "$tmp/historial.original"
 
 ventana_historial() { xdotool search --onlyvisible --name "^$titulo\$" 2>/dev/null | head -n 1; }
-# A block of the screen (x y width height) as a checksum, and one pixel as "#RRGGBB".
+# A block of the screen (x y width height) as a checksum.
 foto() { import -window root -crop "$3x$4+$1+$2" png:- 2>/dev/null | md5sum; }
-pixel() {
-    import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
-        grep -o '#[0-9A-F]\{6\}' | head -n 1
-}
 # Opens the history from its button (button 6 of the bar); hx, hy: the window's top left,
 # hw: the window.
 abre() {

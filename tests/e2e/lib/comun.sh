@@ -128,3 +128,8 @@ sin_errores() {
         falla "zuden reported errors"
     fi
 }
+# The colour of one pixel of the screen, as "#RRGGBB".
+pixel() {
+    import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
+        grep -o '#[0-9A-F]\{6\}' | head -n 1
+}
