@@ -17,8 +17,9 @@
 #include <system_error>
 
 #include "Cronometros.h"
+#include "base/Archivos.h"
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
-#include "engine/Archivos.h"
 #include "engine/Azar.h"
 #include "engine/EligeJugada.h"
 #include "engine/FicherosEstado.h"
@@ -31,7 +32,6 @@
 #include "engine/PartidaAutomatica.h"
 #include "engine/RegistroEstado.h"
 #include "engine/Tablero.h"
-#include "engine/Texto.h"
 #include "engine/Valores.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 
 // A uniform number in [0, 1).
 double Aleatorio();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/Redondeo.h"
 #include "engine/Ajustes.h"
 #include "engine/Demora.h"
 #include "engine/Interfaz.h"
@@ -192,12 +193,12 @@ void ColocaPosicion(const Movimiento& m) {
 void ParpadeaPaso(Entero jugador) {
     Servicios->Espera(120);
     for (int vez = 0; vez < 2; ++vez) {
-        Mesa->MuestraImagenPaso(jugador, true);
-        Mesa->Refresca();
+        GanchosMesa->MuestraImagenPaso(jugador, true);
+        GanchosMesa->Refresca();
         Servicios->Sonido(SonidoSincrono, SonidoPaso);
         Servicios->Espera(230);
-        Mesa->MuestraImagenPaso(jugador, false);
-        Mesa->Refresca();
+        GanchosMesa->MuestraImagenPaso(jugador, false);
+        GanchosMesa->Refresca();
         Servicios->Espera(230);
     }
 }
@@ -218,8 +219,8 @@ bool RecorrePaso(const Movimiento& m, Entero p, Entero q, float paso) {
     const Entero rangoCaja = static_cast<Entero>(FichasEspera[j] + 1);
     const Entero rangoCasa = static_cast<Entero>(FichasCasa[j] + 1);
     float x = 0, y = 0, dx = 0, dy = 0;
-    Mesa->CalculaPosicionFicha(p, j, rangoCaja, rangoCasa, x, y);
-    Mesa->CalculaPosicionFicha(q, j, rangoCaja, rangoCasa, dx, dy);
+    GanchosMesa->CalculaPosicionFicha(p, j, rangoCaja, rangoCasa, x, y);
+    GanchosMesa->CalculaPosicionFicha(q, j, rangoCaja, rangoCasa, dx, dy);
     DestinoX = static_cast<Entero>(RedondeaPar(dx));
     DestinoY = static_cast<Entero>(RedondeaPar(dy));
     const float destinoX = DestinoX, destinoY = DestinoY;
@@ -239,14 +240,14 @@ bool RecorrePaso(const Movimiento& m, Entero p, Entero q, float paso) {
 
     for (long fotograma = 0; (x != destinoX || y != destinoY); ++fotograma) {
         InicioDemora = RelojDemora(Servicios->Milisegundos());
-        Mesa->RestauraFondoFicha(static_cast<Entero>(x), static_cast<Entero>(y));
+        GanchosMesa->RestauraFondoFicha(static_cast<Entero>(x), static_cast<Entero>(y));
         x = x == destinoX ? x : Acerca(x, pasoX, destinoX);
         y = y == destinoY ? y : Acerca(y, pasoY, destinoY);
         if (fotograma + 1 >= maxFotogramas) x = destinoX, y = destinoY;
         if (ArrastrandoFicha) Servicios->PonCursor(PunteroManoAbierta);
-        Mesa->DibujaFicha(static_cast<float>(static_cast<Entero>(x)),
+        GanchosMesa->DibujaFicha(static_cast<float>(static_cast<Entero>(x)),
                           static_cast<float>(static_cast<Entero>(y)), j);
-        Mesa->Refresca();
+        GanchosMesa->Refresca();
         Servicios->Espera(10);
         if (!PartidaEnCurso) return false;
     }
@@ -285,15 +286,15 @@ void Ejecuta(Entero modo, bool animada) {
     }
     LevantaFicha(m);
     if (animada) {
-        if (!ArrastrandoFicha) Mesa->RedibujaTablero();
-        Mesa->GuardaTableroLleno();
+        if (!ArrastrandoFicha) GanchosMesa->RedibujaTablero();
+        GanchosMesa->GuardaTableroLleno();
         if (!SinRecorrido) Recorre(m);
     }
     const bool dibuja = animada && PartidaEnCurso;
-    if (animada && !dibuja) Mesa->LimpiaMesa();
+    if (animada && !dibuja) GanchosMesa->LimpiaMesa();
     PosaFicha(m);
     ColocaPosicion(m);
-    if (dibuja) Mesa->RedibujaTablero();
+    if (dibuja) GanchosMesa->RedibujaTablero();
 }
 
 }  // namespace

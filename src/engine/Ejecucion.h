@@ -5,7 +5,7 @@
 // manual moves; the computer's look-ahead does not.
 #include <vector>
 
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 
 // ---- Results (owner: this file; written by EjecutaJugada and AplicaJugada) ------------------
 // The move just executed captured a piece (flag); read by the follow-up to send the captured

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Texto.h"
 #include "engine/Evaluacion.h"
 #include "engine/Instantaneas.h"
 #include "engine/Interfaz.h"
@@ -12,7 +13,6 @@
 #include "engine/Reglas.h"
 #include "engine/Simulacion.h"
 #include "engine/Tablero.h"
-#include "engine/Texto.h"
 #include "engine/Valores.h"
 
 Entero FichasParaContar = 0;

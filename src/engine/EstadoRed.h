@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 
 // ---------------------------------------------------------------------------------------
 // Role and seat

@@ -8,15 +8,15 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/Archivos.h"
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
-#include "engine/Archivos.h"
 #include "engine/Campos.h"
 #include "engine/EstadoRed.h"
 #include "engine/Interfaz.h"
 #include "engine/RegistroEstado.h"
 #include "engine/Simulacion.h"
 #include "engine/Tablero.h"
-#include "engine/Texto.h"
 #include "engine/Valores.h"
 
 Entero ExisteFichero = Falso;
@@ -146,8 +146,8 @@ bool CargaPartida(const std::string& nombre) {
     }
     if (!Simulando) {
         ExisteFichero = Verdadero;
-        Mesa->DibujaTablero();
-        Mesa->ColocaFichas();
+        GanchosMesa->DibujaTablero();
+        GanchosMesa->ColocaFichas();
         PartidaCargada = Verdadero;
     }
     return true;

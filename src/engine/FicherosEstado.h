@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 
 // Error numbers of a file that cannot be loaded (besides those of its fields, engine/Campos.h).
 inline constexpr Entero ErrorMemoria = 7;

@@ -1,12 +1,13 @@
 #include "engine/FinPartida.h"
 
+#include "base/Redondeo.h"
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
 #include "engine/Interfaz.h"
 #include "engine/ModosMesa.h"
 #include "engine/Partida.h"
 #include "engine/Sonidos.h"
 #include "engine/Tablero.h"
-#include "engine/Texto.h"
 #include "engine/Valores.h"
 
 namespace {
@@ -18,12 +19,12 @@ bool GananLosPares(Entero ganador) { return ganador == 2 || ganador == 4; }
 
 void ParpadeaVictoria(Entero ganador) {
     for (int vez = 0; vez < 4; ++vez) {
-        Mesa->DibujaCuadroFinal(ganador);
+        GanchosMesa->DibujaCuadroFinal(ganador);
         Servicios->Espera(300);
-        Mesa->DibujaSignoVictoria(ganador);
+        GanchosMesa->DibujaSignoVictoria(ganador);
         Servicios->Espera(600);
     }
-    Mesa->DibujaEmblema(ganador);
+    GanchosMesa->DibujaEmblema(ganador);
 }
 
 }  // namespace
@@ -96,7 +97,7 @@ Continuacion TerminaPartida() {
     Servicios->Espera(200);
     Servicios->Sonido(SonidoAsincrono, SonidoFinal);
     Servicios->Espera(300);
-    Mesa->BorraZonasDados();
+    GanchosMesa->BorraZonasDados();
     ParpadeaVictoria(resultado.Ganador);
 
     Entero lineas = 2;

@@ -4,9 +4,9 @@
 // agrees. Every machine of a network game does all of it by itself.
 #include <string>
 
+#include "base/Tipos.h"
 #include "engine/Historial.h"
 #include "engine/Seguimiento.h"
-#include "engine/Tipos.h"
 
 // What the end needs of the game, taken before its first message: a game started from inside
 // a modal message changes the shared data.

@@ -4,7 +4,7 @@
 #include <ctime>
 #include <system_error>
 
-#include "engine/Archivos.h"
+#include "base/Archivos.h"
 #include "engine/Campos.h"
 
 namespace {

@@ -85,7 +85,7 @@ void GrabaJugada() {
         j.Dado2 = 0;
     }
 
-    Mesa->DescribeJugada(NumJugadas);
+    GanchosMesa->DescribeJugada(NumJugadas);
 }
 
 void AsignaJugadaElegida() {

@@ -7,13 +7,13 @@
 #include <new>
 #include <type_traits>
 
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
 #include "engine/Campos.h"
 #include "engine/EstadoRed.h"
 #include "engine/FicherosEstado.h"
 #include "engine/Interfaz.h"
 #include "engine/Simulacion.h"
-#include "engine/Texto.h"
 #include "engine/Valores.h"
 
 std::string RegistroEstado;
@@ -456,9 +456,9 @@ Entero DecodificaPartida(const std::string& contenidoFichero) {
         return ErrorMemoria;
     }
     if (!Simulando) {
-        Mesa->IniciaListaJugadas();
+        GanchosMesa->IniciaListaJugadas();
         if (PartidaEnCurso)
-            for (Entero m = 1; m < NumJugadas; ++m) Mesa->DescribeJugada(m);
+            for (Entero m = 1; m < NumJugadas; ++m) GanchosMesa->DescribeJugada(m);
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "engine/Seguimiento.h"
 
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
 #include "engine/Ejecucion.h"
 #include "engine/EligeJugada.h"
@@ -7,7 +8,6 @@
 #include "engine/Jugadas.h"
 #include "engine/Partida.h"
 #include "engine/Tablero.h"
-#include "engine/Texto.h"
 #include "engine/Valores.h"
 
 namespace {
@@ -45,7 +45,7 @@ void MandaACaja() {
 }  // namespace
 
 Continuacion SigueJugada() {
-    if (TipoJugada == TipoCuentaTirada) Mesa->OcultaOpcionesContar();
+    if (TipoJugada == TipoCuentaTirada) GanchosMesa->OcultaOpcionesContar();
     if (TipoJugada == TipoSaleDobleSegunda || TipoJugada == TipoSaleContando)
         ValoresUsados = NumValores;
     NuevaTirada = Falso;

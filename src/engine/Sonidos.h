@@ -1,7 +1,7 @@
 #pragma once
 // The sound numbers and play modes the engine passes to ServiciosJuego::Sonido. Fixed: each
 // number names one resource file of the table (":/sonidos/NN.wav"), so nothing writes them.
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 
 inline constexpr Entero SonidoSincrono = 0;   // returns once the sound has played
 inline constexpr Entero SonidoAsincrono = 1;  // plays on under the drawing that follows

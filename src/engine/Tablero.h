@@ -7,7 +7,7 @@
 // every per-seat array keeps an unused element 0.
 #include <string>
 
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 
 inline constexpr Entero NumJugadoresMax = 4;
 inline constexpr Entero NumFichasMax = 8;

@@ -1,7 +1,7 @@
 #pragma once
 // Rule options and the count values of a throw: which values a throw offers, which of them
 // are used, and how often each value occurs over all outcomes of the dice.
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 
 // ---- Rule options (owner: this file; stored by the state record, edited by the rule-options
 // window, sent by the administrator). Start values are the start-up defaults. -----------------

@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/Redondeo.h"
+
 std::string Formato(long valor, std::string_view patron);
 std::string Formato(double valor, std::string_view patron);
 inline std::string Formato(int valor, std::string_view patron) {

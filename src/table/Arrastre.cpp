@@ -2,13 +2,14 @@
 
 #include <cmath>
 
+#include "base/Redondeo.h"
+#include "base/Texto.h"
 #include "engine/Ejecucion.h"
 #include "engine/Interfaz.h"
 #include "engine/Jugadas.h"
 #include "engine/ModosMesa.h"
 #include "engine/Partida.h"
 #include "engine/Tablero.h"
-#include "engine/Texto.h"
 #include "table/DibujoFichas.h"
 #include "table/Dimensiones.h"
 #include "table/Entrada.h"

@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/Archivos.h"
+#include "base/Redondeo.h"
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
-#include "engine/Archivos.h"
 #include "engine/EstadoRed.h"
 #include "engine/FicherosEstado.h"
 #include "engine/Interfaz.h"
@@ -13,7 +15,6 @@
 #include "engine/NuevaPartida.h"
 #include "engine/Partida.h"
 #include "engine/Tablero.h"
-#include "engine/Texto.h"
 #include "network/Protocolo.h"
 #include "platform/Ayuda.h"
 #include "platform/Cursores.h"

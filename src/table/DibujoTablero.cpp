@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/Redondeo.h"
 #include "engine/Tablero.h"
 #include "table/DibujoFichas.h"
 #include "table/Dimensiones.h"

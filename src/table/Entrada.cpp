@@ -1,5 +1,6 @@
 #include "table/Entrada.h"
 
+#include "base/Redondeo.h"
 #include "engine/Ajustes.h"
 #include "engine/EstadoRed.h"
 #include "engine/Jugadas.h"

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QListWidget>
 
+#include "base/Texto.h"
 #include "engine/Campos.h"
 #include "engine/Ejecucion.h"
 #include "engine/FicherosEstado.h"
@@ -10,7 +11,6 @@
 #include "engine/ModosMesa.h"
 #include "engine/Partida.h"
 #include "engine/Tablero.h"
-#include "engine/Texto.h"
 #include "engine/Valores.h"
 #include "platform/Cursores.h"
 #include "platform/Formato.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Tipos.h"
 #include "engine/Jugadas.h"
-#include "engine/Tipos.h"
 
 class VentanaMesa;
 

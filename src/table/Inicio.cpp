@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/Archivos.h"
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
-#include "engine/Archivos.h"
 #include "engine/Azar.h"
 #include "engine/FicherosEstado.h"
 #include "engine/Partida.h"
-#include "engine/Texto.h"
 #include "platform/Cursores.h"
 #include "platform/Formato.h"
 #include "platform/Pantalla.h"
@@ -139,10 +139,10 @@ bool ArrancaPrograma(const std::string& carpetaPrograma) {
     CierraMesa();
     mesa = new VentanaMesa;
     PreparaJuegoMesa(mesa);
-    Mesa = &mesaPantalla;
+    GanchosMesa = &mesaPantalla;
     if (auto* s = dynamic_cast<ServiciosMesa*>(Servicios)) s->PonVentana(mesa);
     // The close box takes the exit button's road.
-    QObject::connect(mesa, &VentanaMesa::CierrePedido, [] { Mesa->Pic_Boton_MouseDown(8); });
+    QObject::connect(mesa, &VentanaMesa::CierrePedido, [] { SalidaPorCierre(); });
 
     CargandoFichero = Verdadero;
     CargaConfiguracion();
@@ -154,7 +154,7 @@ bool ArrancaPrograma(const std::string& carpetaPrograma) {
     mesa->DimensionaCopias(AnchoPantalla, AltoPantalla);
     DibujaTablero();
     DibujaNombres();
-    Mesa->ColocaBotonera();
+    GanchosMesa->ColocaBotonera();
     careta.close();
     mesa->show();
     mesa->Refresca();
@@ -169,7 +169,7 @@ bool ArrancaPrograma(const std::string& carpetaPrograma) {
                            W("Continua  el  desarrollo  de  la  partida  que  no  finalizó  en "
                              "la sesión anterior."),
                            2, 1, 0);
-        Mesa->ColocaFichas();
+        GanchosMesa->ColocaFichas();
         RetrocedeTurno();
         JuegaPartida();
     }
@@ -179,7 +179,7 @@ bool ArrancaPrograma(const std::string& carpetaPrograma) {
 
 void CierraMesa() {
     if (!mesa) return;
-    if (Mesa == &mesaPantalla) {
+    if (GanchosMesa == &mesaPantalla) {
         ServiciosJuego* servicios = Servicios;
         RedJuego* red = Red;
         InstalaInterfacesPorDefecto();

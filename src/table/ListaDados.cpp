@@ -3,6 +3,7 @@
 #include <QListWidget>
 #include <algorithm>
 
+#include "base/Redondeo.h"
 #include "engine/Ajustes.h"
 #include "engine/Interfaz.h"
 #include "engine/Jugadas.h"

@@ -3,7 +3,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-#include "engine/Texto.h"
+#include "base/Redondeo.h"
+#include "base/Texto.h"
 #include "platform/Ayuda.h"
 #include "platform/Cursores.h"
 #include "platform/Eventos.h"

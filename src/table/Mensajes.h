@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <string>
 
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 #include "table/Servicios.h"
 
 class AreaDibujo;

@@ -4,7 +4,8 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include "engine/Texto.h"
+#include "base/Redondeo.h"
+#include "base/Texto.h"
 #include "platform/Fuentes.h"
 #include "platform/Recursos.h"
 #include "platform/TextoQt.h"

@@ -3,10 +3,11 @@
 #include <QLabel>
 #include <cmath>
 
+#include "base/Redondeo.h"
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
 #include "engine/Partida.h"
 #include "engine/Tablero.h"
-#include "engine/Texto.h"
 #include "platform/Formato.h"
 #include "platform/TextoQt.h"
 #include "table/DibujoFichas.h"

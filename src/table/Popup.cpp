@@ -1,10 +1,11 @@
 #include "table/Popup.h"
 
+#include "base/Redondeo.h"
+#include "base/Texto.h"
 #include "engine/FicherosEstado.h"
 #include "engine/Interfaz.h"
 #include "engine/ModosMesa.h"
 #include "engine/Partida.h"
-#include "engine/Texto.h"
 #include "platform/Cursores.h"
 #include "table/Arrastre.h"
 #include "table/Dimensiones.h"

@@ -1,7 +1,7 @@
 #include "windows/Aviso.h"
 
+#include "base/Texto.h"
 #include "engine/Interfaz.h"
-#include "engine/Texto.h"
 
 void AvisoSoloAdministrador() {
     Servicios->Mensaje(W("Juego en Red"),

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "EscenarioEleccion.h"
+#include "base/Texto.h"
 #include "engine/EligeJugada.h"
 #include "engine/Instantaneas.h"
 #include "engine/Interfaz.h"
 #include "engine/Invariantes.h"
-#include "engine/Texto.h"
 
 namespace {
 

@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "EscenarioTablero.h"
+#include "base/Archivos.h"
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
-#include "engine/Archivos.h"
 #include "engine/EligeJugada.h"
 #include "engine/FicherosEstado.h"
 #include "engine/Instantaneas.h"
 #include "engine/RegistroEstado.h"
 #include "engine/Simulacion.h"
-#include "engine/Texto.h"
 
 namespace escenario {
 

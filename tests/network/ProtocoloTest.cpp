@@ -16,11 +16,11 @@ constexpr Entero Cliente = 2;
 const std::string Tirada65 = "ZUA43010605";
 const std::string Jugada12 = "ZUA4306001265110321056067";
 
-using ProtocoloConstruccionTest = RedTest;
-using ProtocoloTramaTest = RedTest;
-using ProtocoloRecepcionTest = RedTest;
+using ProtocoloConstruccion = RedTest;
+using ProtocoloTrama = RedTest;
+using ProtocoloRecepcion = RedTest;
 
-TEST_F(ProtocoloConstruccionTest, MensajesConSusBytesExactos) {
+TEST_F(ProtocoloConstruccion, MensajesConSusBytesExactos) {
     EXPECT_EQ(MensajeTirada(4, 0), "ZUA43010400");
     EXPECT_EQ(MensajeTirada(6, 5), Tirada65);
     EXPECT_EQ(MensajeJugada(12, 6, 5, 11, 3, 2, 1, 56, 67), Jugada12);
@@ -36,7 +36,7 @@ TEST_F(ProtocoloConstruccionTest, MensajesConSusBytesExactos) {
     EXPECT_EQ(MensajeChat(std::string(300, 'a')).size(), 221u);
 }
 
-TEST_F(ProtocoloConstruccionTest, UnCampoQueNoCabeNoSeEnvia) {
+TEST_F(ProtocoloConstruccion, UnCampoQueNoCabeNoSeEnvia) {
     EXPECT_EQ(MensajeTirada(100, 0), "");
     EXPECT_EQ(MensajeTirada(-1, 0), "");
     EXPECT_EQ(MensajeInicio(10), "");
@@ -47,7 +47,7 @@ TEST_F(ProtocoloConstruccionTest, UnCampoQueNoCabeNoSeEnvia) {
     EXPECT_EQ(MensajeJugada(12, 6, 5, 11, 3, 2, 1, 56, -3), "");
 }
 
-TEST_F(ProtocoloConstruccionTest, LongitudesSegunElPapelDelReceptor) {
+TEST_F(ProtocoloConstruccion, LongitudesSegunElPapelDelReceptor) {
     struct Caso {
         int codigo;
         std::size_t administrador, cliente;
@@ -62,7 +62,7 @@ TEST_F(ProtocoloConstruccionTest, LongitudesSegunElPapelDelReceptor) {
     }
 }
 
-TEST_F(ProtocoloTramaTest, UnaTiradaYUnaJugadaEnUnTrozoQuedanEnLaColaEnOrden) {
+TEST_F(ProtocoloTrama, UnaTiradaYUnaJugadaEnUnTrozoQuedanEnLaColaEnOrden) {
     for (Entero modo : {Administrador, Cliente}) {
         ColaRed.Vacia();
         BufferRed buffer;
@@ -76,7 +76,7 @@ TEST_F(ProtocoloTramaTest, UnaTiradaYUnaJugadaEnUnTrozoQuedanEnLaColaEnOrden) {
     }
 }
 
-TEST_F(ProtocoloTramaTest, BlancosInicialesYEtiquetaEnMinusculas) {
+TEST_F(ProtocoloTrama, BlancosInicialesYEtiquetaEnMinusculas) {
     BufferRed buffer;
     RecibeDatos(buffer, "   zua43010400", Cliente, OrigenAdministrador);
     EXPECT_EQ(ColaRed.Texto(), "010400");
@@ -86,7 +86,7 @@ TEST_F(ProtocoloTramaTest, BlancosInicialesYEtiquetaEnMinusculas) {
     EXPECT_EQ(ColaRed.Texto(), "010605");
 }
 
-TEST_F(ProtocoloTramaTest, UnMensajeByteAByteSeGuardaHastaQueEstaEntero) {
+TEST_F(ProtocoloTrama, UnMensajeByteAByteSeGuardaHastaQueEstaEntero) {
     BufferRed buffer;
     const std::string texto = Jugada12 + Tirada65;
     for (std::size_t i = 0; i < texto.size(); ++i) {
@@ -102,7 +102,7 @@ TEST_F(ProtocoloTramaTest, UnMensajeByteAByteSeGuardaHastaQueEstaEntero) {
     EXPECT_TRUE(buffer.Pendiente().empty());
 }
 
-TEST_F(ProtocoloTramaTest, BasuraYCodigosDesconocidosTiranElRestoDelTrozo) {
+TEST_F(ProtocoloTrama, BasuraYCodigosDesconocidosTiranElRestoDelTrozo) {
     const std::vector<std::string> basura = {
         "hola" + Tirada65,     // no tag
         "ZUA4399" + Tirada65,  // a code no one sends
@@ -128,7 +128,7 @@ TEST_F(ProtocoloTramaTest, BasuraYCodigosDesconocidosTiranElRestoDelTrozo) {
     EXPECT_TRUE(ColaRed.EstaVacia());
 }
 
-TEST_F(ProtocoloTramaTest, ElBufferNoPasaNuncaDeUnMensaje) {
+TEST_F(ProtocoloTrama, ElBufferNoPasaNuncaDeUnMensaje) {
     BufferRed buffer;
     // A cut settings message waits for its rest...
     RecibeDatos(buffer, "ZUA4311" + std::string(900, '0'), Cliente, OrigenAdministrador);
@@ -145,7 +145,7 @@ TEST_F(ProtocoloTramaTest, ElBufferNoPasaNuncaDeUnMensaje) {
     EXPECT_TRUE(buffer.Pendiente().empty());
 }
 
-TEST_F(ProtocoloTramaTest, CargasFueraDeRangoSeTiranYElSiguienteMensajeSigue) {
+TEST_F(ProtocoloTrama, CargasFueraDeRangoSeTiranYElSiguienteMensajeSigue) {
     const std::vector<std::string> malos = {
         "ZUA43010000",  // die 1 is always thrown
         "ZUA43010700",  // no die shows 7
@@ -179,7 +179,7 @@ TEST_F(ProtocoloTramaTest, CargasFueraDeRangoSeTiranYElSiguienteMensajeSigue) {
     EXPECT_EQ(ColaRed.Elementos(), 5u);
 }
 
-TEST_F(ProtocoloRecepcionTest, CadaElementoGuardaSuOrigenYSoloLoTomaElAsientoEsperado) {
+TEST_F(ProtocoloRecepcion, CadaElementoGuardaSuOrigenYSoloLoTomaElAsientoEsperado) {
     ModoRed = Administrador;
     BufferRed buffer;
     RecibeDatos(buffer, Tirada65, Administrador, 3);
@@ -225,7 +225,7 @@ TEST_F(ProtocoloRecepcionTest, CadaElementoGuardaSuOrigenYSoloLoTomaElAsientoEsp
     EXPECT_EQ(carga, "001265110321056067");
 }
 
-TEST_F(ProtocoloRecepcionTest, LaRespuesta04CuentaUnaVezPorAsientoYSoloEnLaFase) {
+TEST_F(ProtocoloRecepcion, LaRespuesta04CuentaUnaVezPorAsientoYSoloEnLaFase) {
     ModoRed = Administrador;
     IdPartidaRed = "ab120025";
     MismaPartidaRed = Verdadero;
@@ -250,7 +250,7 @@ TEST_F(ProtocoloRecepcionTest, LaRespuesta04CuentaUnaVezPorAsientoYSoloEnLaFase)
     EXPECT_TRUE(ColaRed.EstaVacia());
 }
 
-TEST_F(ProtocoloRecepcionTest, El08VaciaLaColaYDejaLaPartidaParaDespues) {
+TEST_F(ProtocoloRecepcion, El08VaciaLaColaYDejaLaPartidaParaDespues) {
     ModoRed = Cliente;
     ColaRed.Anade("010605");
     RegistroEstado = "algo";
@@ -264,7 +264,7 @@ TEST_F(ProtocoloRecepcionTest, El08VaciaLaColaYDejaLaPartidaParaDespues) {
     EXPECT_FALSE(r.nuevaPartida);
 }
 
-TEST_F(ProtocoloRecepcionTest, El08YEl11EnUnTrozoAplicanLosAjustesAntesDeLaPartida) {
+TEST_F(ProtocoloRecepcion, El08YEl11EnUnTrozoAplicanLosAjustesAntesDeLaPartida) {
     // The administrator's record: two dice, rule six 2.
     NumDados = 2;
     ReglaSeis = 2;
@@ -286,7 +286,7 @@ TEST_F(ProtocoloRecepcionTest, El08YEl11EnUnTrozoAplicanLosAjustesAntesDeLaParti
     EXPECT_TRUE(RegistroEstado.empty());
 }
 
-TEST_F(ProtocoloRecepcionTest, Un11QueNoPasaLasComprobacionesNoSeAplica) {
+TEST_F(ProtocoloRecepcion, Un11QueNoPasaLasComprobacionesNoSeAplica) {
     NumDados = 2;
     CodificaPartida();
     std::string registro = RegistroEstado;
@@ -301,7 +301,7 @@ TEST_F(ProtocoloRecepcionTest, Un11QueNoPasaLasComprobacionesNoSeAplica) {
     EXPECT_TRUE(RegistroEstado.empty());
 }
 
-TEST_F(ProtocoloRecepcionTest, LosChatsSeDevuelvenParaDespuesDelEvento) {
+TEST_F(ProtocoloRecepcion, LosChatsSeDevuelvenParaDespuesDelEvento) {
     BufferRed buffer;
     RecepcionRed r = RecibeDatos(buffer, MensajeChat("Ana      12:30hola") + MensajeChat("Luis"),
                                  Administrador, 2);
@@ -312,7 +312,7 @@ TEST_F(ProtocoloRecepcionTest, LosChatsSeDevuelvenParaDespuesDelEvento) {
     EXPECT_TRUE(ColaRed.EstaVacia());
 }
 
-TEST(ProtocoloLecturaTest, LaJugadaLeidaDevuelveCadaCampo) {
+TEST(ProtocoloLectura, LaJugadaLeidaDevuelveCadaCampo) {
     JugadaRed j;
     ASSERT_TRUE(LeeJugadaRed("001265110321056067", j));
     EXPECT_EQ(j.numJugada, 12);

@@ -26,7 +26,7 @@ std::string Lee(SocketWS& s, std::size_t n, int ms = 3000) {
 }
 
 // An administrator with two clients: the first to connect carries seat 1, the second seat 2.
-class RedAdministradorTest : public RedTest {
+class RedAdministrador : public RedTest {
   protected:
     void SetUp() override {
         RedTest::SetUp();
@@ -70,7 +70,7 @@ class RedAdministradorTest : public RedTest {
     Entero controles_[5] = {};
 };
 
-TEST_F(RedAdministradorTest, LaTiradaDeUnRemotoNoVuelveASuMaquina) {
+TEST_F(RedAdministrador, LaTiradaDeUnRemotoNoVuelveASuMaquina) {
     Turno = 2;
     red_.EnviaTirada(6, 5);
     EXPECT_EQ(Lee(*clientes_[0], Tirada65.size()), Tirada65);
@@ -96,7 +96,7 @@ TEST_F(RedAdministradorTest, LaTiradaDeUnRemotoNoVuelveASuMaquina) {
     EXPECT_EQ(Lee(*clientes_[1], 11), "ZUA43010400");
 }
 
-TEST_F(RedAdministradorTest, LoRecibidoSeEncolaConElAsientoDeSuSocket) {
+TEST_F(RedAdministrador, LoRecibidoSeEncolaConElAsientoDeSuSocket) {
     clientes_[1]->SendData("ZUA43010");
     DejaPasar(100);
     EXPECT_TRUE(ColaRed.EstaVacia()) << "half a message waits for the rest";
@@ -112,7 +112,7 @@ TEST_F(RedAdministradorTest, LoRecibidoSeEncolaConElAsientoDeSuSocket) {
     EXPECT_EQ(carga, "0605");
 }
 
-TEST_F(RedAdministradorTest, UnChatVuelveATodosLosClientesTrasElEvento) {
+TEST_F(RedAdministrador, UnChatVuelveATodosLosClientesTrasElEvento) {
     std::vector<std::string> mostrados;
     red_.AlRecibirChat = [&](const std::string& registro) { mostrados.push_back(registro); };
     const std::string chat = MensajeChat("Berta    12:30hola");
@@ -123,7 +123,7 @@ TEST_F(RedAdministradorTest, UnChatVuelveATodosLosClientesTrasElEvento) {
     EXPECT_EQ(mostrados[0], chat.substr(7));
 }
 
-TEST_F(RedAdministradorTest, UnElementoEliminadoNoRecibeNiEnvia) {
+TEST_F(RedAdministrador, UnElementoEliminadoNoRecibeNiEnvia) {
     red_.EliminaElemento(2);
     EXPECT_EQ(red_.WSServidor(2), nullptr);
     EventosSocket eventos(*clientes_[1]);
@@ -135,7 +135,7 @@ TEST_F(RedAdministradorTest, UnElementoEliminadoNoRecibeNiEnvia) {
 }
 
 // A client connected to a plain administrator socket.
-class RedClienteTest : public RedTest {
+class RedCliente : public RedTest {
   protected:
     void SetUp() override {
         RedTest::SetUp();
@@ -168,7 +168,7 @@ class RedClienteTest : public RedTest {
     Entero turno_ = 0;
 };
 
-TEST_F(RedClienteTest, SoloEnviaLasTiradasDeSuPropioAsiento) {
+TEST_F(RedCliente, SoloEnviaLasTiradasDeSuPropioAsiento) {
     Turno = 3;
     red_.EnviaTirada(6, 5);
     DejaPasar(150);
@@ -178,7 +178,7 @@ TEST_F(RedClienteTest, SoloEnviaLasTiradasDeSuPropioAsiento) {
     EXPECT_EQ(Lee(administrador_, Tirada65.size()), Tirada65);
 }
 
-TEST_F(RedClienteTest, LaNuevaPartidaDel08EmpiezaCuandoElEventoHaTerminado) {
+TEST_F(RedCliente, LaNuevaPartidaDel08EmpiezaCuandoElEventoHaTerminado) {
     bool eventoTerminado = false;
     int partidas = 0;
     // Connected after the network's own slot: it runs when that slot has returned.

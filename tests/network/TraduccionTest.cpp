@@ -12,9 +12,9 @@
 
 namespace {
 
-using TraduccionTest = RedTest;
+using TraduccionNumeracion = RedTest;
 
-TEST_F(TraduccionTest, AsientoLocalGiraLosAsientos) {
+TEST_F(TraduccionNumeracion, AsientoLocalGiraLosAsientos) {
     const Entero esperado[4][5] = {
         {},
         {0, 4, 1, 2, 3},
@@ -27,7 +27,7 @@ TEST_F(TraduccionTest, AsientoLocalGiraLosAsientos) {
     }
 }
 
-TEST_F(TraduccionTest, CasillasDelClienteEnLaNumeracionDelAdministrador) {
+TEST_F(TraduccionNumeracion, CasillasDelClienteEnLaNumeracionDelAdministrador) {
     GiroRed = 1;
     struct Caso {
         Entero local, administrador;
@@ -41,7 +41,7 @@ TEST_F(TraduccionTest, CasillasDelClienteEnLaNumeracionDelAdministrador) {
     }
 }
 
-TEST_F(TraduccionTest, LasDosConversionesSonInversasEnTodasLasCasillas) {
+TEST_F(TraduccionNumeracion, LasDosConversionesSonInversasEnTodasLasCasillas) {
     for (Entero g = 1; g <= 3; ++g) {
         GiroRed = g;
         std::set<Entero> imagenes;
@@ -59,7 +59,7 @@ TEST_F(TraduccionTest, LasDosConversionesSonInversasEnTodasLasCasillas) {
     }
 }
 
-TEST_F(TraduccionTest, LasCasillasDeCadaAsientoSiguenASuAsiento) {
+TEST_F(TraduccionNumeracion, LasCasillasDeCadaAsientoSiguenASuAsiento) {
     // Whatever the turn, a seat's start, entry and home squares in the local numbering are
     // that same seat's squares in the administrator's.
     for (Entero g = 1; g <= 3; ++g) {
@@ -138,7 +138,7 @@ void PonAjustesCliente() {
     CalculaValorSeis();
 }
 
-class TraduccionConfiguracionTest : public RedTest {
+class TraduccionConfiguracion : public RedTest {
   protected:
     void SetUp() override {
         RedTest::SetUp();
@@ -153,7 +153,7 @@ class TraduccionConfiguracionTest : public RedTest {
     std::string registro_;
 };
 
-TEST_F(TraduccionConfiguracionTest, LosAjustesLleganGiradosAlCliente) {
+TEST_F(TraduccionConfiguracion, LosAjustesLleganGiradosAlCliente) {
     ASSERT_TRUE(SacaConfiguracionRed());
     // Administrator's seat p is local seat p + 2 (mod 4).
     EXPECT_EQ(NombreJugador[4], "Berta");
@@ -194,7 +194,7 @@ TEST_F(TraduccionConfiguracionTest, LosAjustesLleganGiradosAlCliente) {
     EXPECT_EQ(GiroRed, 2);
 }
 
-TEST_F(TraduccionConfiguracionTest, UnRegistroConUnAjusteFueraDeRangoNoCambiaNada) {
+TEST_F(TraduccionConfiguracion, UnRegistroConUnAjusteFueraDeRangoNoCambiaNada) {
     struct Cambio {
         int posicion;  // 1-based
         std::string texto;

@@ -6,7 +6,7 @@
 #include <numbers>
 #include <set>
 
-#include "engine/Texto.h"
+#include "base/Texto.h"
 #include "platform/Superficie.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Texto.h"
+#include "base/Texto.h"
 #include "platform/TextoQt.h"
 
 TEST(PlataformaTextoQt, EveryByteRoundTripsThroughQString) {

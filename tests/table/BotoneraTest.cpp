@@ -6,15 +6,15 @@
 #include <fstream>
 
 #include "JuegoFixture.h"
+#include "base/Archivos.h"
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
-#include "engine/Archivos.h"
 #include "engine/EscenarioTablero.h"
 #include "engine/EstadoRed.h"
 #include "engine/FicherosEstado.h"
 #include "engine/Jugadas.h"
 #include "engine/ModosMesa.h"
 #include "engine/Partida.h"
-#include "engine/Texto.h"
 #include "platform/Cursores.h"
 #include "table/Botonera.h"
 #include "table/Dimensiones.h"
@@ -138,7 +138,7 @@ TEST_F(BotoneraMesa, PressFollowsThePointerAndTheRuleOfNow) {
     EXPECT_EQ(servicios.Sonidos(9), 1);
 
     // The keyboard's call with no game goes the same way.
-    Mesa->Pic_Boton_MouseDown(BotonPersonal);
+    GanchosMesa->AbreAjustes();
     EXPECT_EQ(abiertas, 2);
 }
 
@@ -222,7 +222,7 @@ TEST_F(BotoneraMesa, ExitRefusedOrCancelledGoesOn) {
     // whatever pointer the button showed last.
     EnPausa(1, 4);
     ASSERT_EQ(CursorDe(Pic_Boton[BotonSalir]), "Prohibido");
-    Mesa->Pic_Boton_MouseDown(BotonSalir);
+    SalidaPorCierre();
     EXPECT_EQ(servicios.mensajes.size(), 2u);
     EXPECT_EQ(cierres.size(), 1u);
 }

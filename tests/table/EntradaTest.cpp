@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "JuegoFixture.h"
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
 #include "engine/EscenarioTablero.h"
 #include "engine/EstadoRed.h"
@@ -11,7 +12,6 @@
 #include "engine/ModosMesa.h"
 #include "engine/Partida.h"
 #include "engine/Reglas.h"
-#include "engine/Texto.h"
 #include "engine/Tirada.h"
 #include "engine/Valores.h"
 #include "table/Arrastre.h"

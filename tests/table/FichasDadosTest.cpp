@@ -3,12 +3,12 @@
 #include <set>
 
 #include "MesaFixture.h"
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
 #include "engine/EstadoRed.h"
 #include "engine/Jugadas.h"
 #include "engine/ModosMesa.h"
 #include "engine/Partida.h"
-#include "engine/Texto.h"
 #include "engine/Valores.h"
 #include "table/DibujoFichas.h"
 #include "table/DibujoTablero.h"

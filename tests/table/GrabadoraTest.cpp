@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "JuegoFixture.h"
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
 #include "engine/Azar.h"
 #include "engine/EscenarioTablero.h"
@@ -11,7 +12,6 @@
 #include "engine/ModosMesa.h"
 #include "engine/Partida.h"
 #include "engine/Tablero.h"
-#include "engine/Texto.h"
 #include "engine/Valores.h"
 #include "platform/TextoQt.h"
 #include "table/Arrastre.h"
@@ -127,7 +127,7 @@ TEST_F(GrabadoraMesa, ThreeMovesBackToTheStartAndForwardAgain) {
     JugadorAnterior();
     NumJugadas = 0;
     PartidaEnCurso = Verdadero;
-    Mesa->IniciaListaJugadas();
+    GanchosMesa->IniciaListaJugadas();
     for (int k = 0; k < 3; ++k)
         servicios.pasos.push_back([this] {
             if (!EnPausaDeTirada()) return false;

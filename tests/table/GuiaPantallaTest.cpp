@@ -5,10 +5,10 @@
 #include <QPaintEvent>
 
 #include "JuegoFixture.h"
+#include "base/Texto.h"
 #include "engine/EligeJugada.h"
 #include "engine/Jugadas.h"
 #include "engine/Partida.h"
-#include "engine/Texto.h"
 #include "engine/Valores.h"
 #include "table/Dimensiones.h"
 #include "table/Guia.h"

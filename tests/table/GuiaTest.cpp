@@ -1,12 +1,12 @@
 // The guidance line: every rule of the text and the order in which later rules win.
 #include <gtest/gtest.h>
 
+#include "base/Texto.h"
 #include "engine/EligeJugada.h"
 #include "engine/EscenarioTablero.h"
 #include "engine/Jugadas.h"
 #include "engine/Partida.h"
 #include "engine/Reglas.h"
-#include "engine/Texto.h"
 #include "engine/Valores.h"
 #include "table/Guia.h"
 

@@ -8,12 +8,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/Archivos.h"
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
-#include "engine/Archivos.h"
 #include "engine/FicherosEstado.h"
 #include "engine/Jugadas.h"
 #include "engine/Tablero.h"
-#include "engine/Texto.h"
 #include "platform/Pantalla.h"
 #include "table/Dimensiones.h"
 #include "table/Inicio.h"

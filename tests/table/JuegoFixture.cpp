@@ -6,8 +6,8 @@
 #include <QListWidget>
 #include <QTest>
 
+#include "base/Archivos.h"
 #include "engine/Ajustes.h"
-#include "engine/Archivos.h"
 #include "engine/Azar.h"
 #include "engine/Ejecucion.h"
 #include "engine/EligeJugada.h"
@@ -109,7 +109,7 @@ void MesaDeJuego::SetUp() {
     mesa->CubrePantalla(800, 600);
     mesa->DimensionaCopias(800, 600);
     PreparaJuegoMesa(mesa);
-    Mesa = &mesaJugable;
+    GanchosMesa = &mesaJugable;
     DibujaTablero();
     DibujaNombres();
     ColocaBotonera();
@@ -161,7 +161,7 @@ void MesaDeJuego::PreparaPartida() {
     PartidaEnCurso = EsperandoTirada = EsperandoJugada = EsperandoMensajeRed = Falso;
     NuevaTirada = Verdadero;
     Servicios = &servicios;
-    Mesa = &mesaJugable;
+    GanchosMesa = &mesaJugable;
 }
 
 void MesaDeJuego::EnPausa(Entero jugador, Entero numero) {

@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "MesaFixture.h"
-#include "engine/Texto.h"
+#include "base/Texto.h"
 #include "platform/Ayuda.h"
 #include "table/Dimensiones.h"
 #include "table/Mensajes.h"

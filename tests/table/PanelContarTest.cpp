@@ -4,12 +4,12 @@
 #include <QTest>
 
 #include "JuegoFixture.h"
+#include "base/Texto.h"
 #include "engine/EligeJugada.h"
 #include "engine/EscenarioTablero.h"
 #include "engine/Jugadas.h"
 #include "engine/Partida.h"
 #include "engine/Reglas.h"
-#include "engine/Texto.h"
 #include "engine/Valores.h"
 #include "platform/TextoQt.h"
 #include "table/DibujoFichas.h"

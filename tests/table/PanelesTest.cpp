@@ -2,9 +2,9 @@
 #include <QLabel>
 
 #include "MesaFixture.h"
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
 #include "engine/Partida.h"
-#include "engine/Texto.h"
 #include "platform/TextoQt.h"
 #include "table/DibujoFichas.h"
 #include "table/Dimensiones.h"

@@ -3,13 +3,13 @@
 #include <QTest>
 
 #include "JuegoFixture.h"
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
 #include "engine/EscenarioTablero.h"
 #include "engine/FicherosEstado.h"
 #include "engine/Jugadas.h"
 #include "engine/ModosMesa.h"
 #include "engine/Partida.h"
-#include "engine/Texto.h"
 #include "table/Dimensiones.h"
 #include "table/Entrada.h"
 #include "table/Laterales.h"

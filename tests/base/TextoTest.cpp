@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/Texto.h"
-#include "engine/Tipos.h"
+#include "base/Redondeo.h"
+#include "base/Texto.h"
+#include "base/Tipos.h"
 
 TEST(Texto, EveryByteRoundTripsThroughUtf8) {
     for (int b = 0; b < 256; ++b) {

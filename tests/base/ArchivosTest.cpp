@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "RegistroEstadoTestApoyo.h"
+#include "base/Texto.h"
+#include "support/CarpetaTemporal.h"
 
-using namespace apoyo_estado;
+using namespace apoyo_ficheros;
 namespace fs = std::filesystem;
 
 namespace {
