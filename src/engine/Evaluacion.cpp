@@ -34,7 +34,7 @@ constexpr Entero NivelRecta = 91;
 
 constexpr Entero ValorBonoComer = 20;
 
-inline bool EnParejas() { return ModoJuego == 2; }
+inline bool EnParejas() { return ModoJuego == ModoParejas; }
 
 inline Entero Caracter(Entero jugador) {
     const Entero c = CaracterJugador[jugador];
@@ -329,7 +329,7 @@ float PuntuaCamino(const PasoCamino* pasos, int profundidad, const PosicionReal&
     if (nivel >= NivelSeguridad && sacaFicha) {
         double salida = PesoSalida[c] + real.fichasEspera;
         if (real.fichasEspera == 1 && nivel >= NivelUltimaSalida)
-            salida += ReglaSeis == 1 ? 6 : ReglaSeis == 2 ? 16 : 0;
+            salida += ReglaSeis == ReglaSeisSiete ? 6 : ReglaSeis == ReglaSeisDoce ? 16 : 0;
         if (!SalidaCondicionada) salida /= 4;
         puntos = static_cast<float>(puntos + salida);
     }

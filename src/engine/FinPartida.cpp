@@ -8,11 +8,11 @@
 #include "engine/Partida.h"
 #include "engine/Sonidos.h"
 #include "engine/Tablero.h"
+#include "engine/TemasAyuda.h"
 #include "engine/Valores.h"
 
 namespace {
 
-constexpr Entero TemaHistorial = 2181;
 const std::string CRLF = "\r\n";
 
 bool GananLosPares(Entero ganador) { return ganador == 2 || ganador == 4; }
@@ -57,7 +57,7 @@ ResultadoPartida TomaResultado() {
 std::string TextoFinal(const ResultadoPartida& r, Entero& lineas) {
     std::string texto = W("Puntos : ") + std::to_string(r.Puntos) + CRLF;
     const Entero g = r.Ganador;
-    if (r.ModoJuego == 2) {
+    if (r.ModoJuego == ModoParejas) {
         lineas = 3;
         if (GananLosPares(g))
             return texto + W("Habeis ganado la partida ") + CRLF + r.Nombre[2] + W(" y ") +
@@ -73,7 +73,7 @@ std::string TextoFinal(const ResultadoPartida& r, Entero& lineas) {
 RegistroHistorial RegistroDelResultado(const ResultadoPartida& r) {
     RegistroHistorial h;
     h.Puntos = static_cast<Entero>(r.Puntos);
-    h.Parejas = r.ModoJuego == 2;
+    h.Parejas = r.ModoJuego == ModoParejas;
     int n = 0;
     if (h.Parejas) {
         const bool pares = GananLosPares(r.Ganador);

@@ -14,15 +14,14 @@
 #include "engine/ModosMesa.h"
 #include "engine/Partida.h"
 #include "engine/Tablero.h"
+#include "engine/TemasAyuda.h"
 #include "engine/Tirada.h"
 #include "engine/Valores.h"
 
 namespace {
 
-constexpr Entero TemaComienzo = 4040;
-
-bool EsAdministrador() { return JugarEnRed && ModoRed == 1; }
-bool EsCliente() { return JugarEnRed && ModoRed == 2; }
+bool EsAdministrador() { return JugarEnRed && ModoRed == AdministradorRed; }
+bool EsCliente() { return JugarEnRed && ModoRed == ClienteRed; }
 
 std::string PreguntaComienzo() {
     if (EsCliente())
@@ -90,7 +89,8 @@ bool SorteaJugadorInicial() {
         Servicios->Espera(50);
         for (Entero k = 0; k < NumJugadoresMax; ++k) {
             // The administrator's order, so both ends of a network game see the same draw.
-            const Entero j = static_cast<Entero>(SentidoJuego == 1 ? k + 1 : NumJugadoresMax - k);
+            const Entero j =
+                static_cast<Entero>(SentidoJuego == SentidoDirecto ? k + 1 : NumJugadoresMax - k);
             const Entero s = EsCliente() ? Red->AsientoLocal(j) : j;
             if (s < 1 || s > NumJugadoresMax) continue;
             Turno = s;

@@ -46,8 +46,8 @@ enum class FinEspera {
 // The throws and moves of the seat in turn come from another machine.
 bool JuegaOtraMaquina(Entero jugador) {
     if (!JugarEnRed) return false;
-    if (ModoRed == 1) return ControlJugador[jugador] == ControlRemoto;
-    if (ModoRed == 2) return jugador != 4;
+    if (ModoRed == AdministradorRed) return ControlJugador[jugador] == ControlRemoto;
+    if (ModoRed == ClienteRed) return jugador != 4;
     return false;
 }
 
@@ -111,7 +111,7 @@ FinEspera EsperaJugadaRemota(unsigned long generacion) {
             IndiceValor = j.indiceValor;
             CasillaOrigen = j.origen;
             CasillaDestino = j.destino;
-            if (ModoRed == 2) {
+            if (ModoRed == ClienteRed) {
                 CasillaOrigen = Red->DesconvierteCasilla(CasillaOrigen);
                 CasillaDestino = Red->DesconvierteCasilla(CasillaDestino);
             }
@@ -274,7 +274,7 @@ std::optional<Continuacion> SeccionEleccion(unsigned long generacion, bool& espe
     Servicios->PonCursor(PunteroNormal);
 
     if (JugarEnRed) {
-        const bool cliente = ModoRed == 2;
+        const bool cliente = ModoRed == ClienteRed;
         const Entero origen = cliente ? Red->ConvierteCasilla(CasillaOrigen) : CasillaOrigen;
         const Entero destino = cliente ? Red->ConvierteCasilla(CasillaDestino) : CasillaDestino;
         Red->EnviaJugada(NumJugadas, Dado1, Dado2, PasosJugada, TipoJugada, FichaJugada,

@@ -8,6 +8,7 @@
 #include "engine/Jugadas.h"
 #include "engine/Partida.h"
 #include "engine/Tablero.h"
+#include "engine/TemasAyuda.h"
 #include "engine/Valores.h"
 
 namespace {
@@ -15,7 +16,6 @@ namespace {
 constexpr Entero BonoCaptura = 20;
 constexpr Entero BonoCasa = 10;
 constexpr Entero PasosSegundaFicha = 5;
-constexpr Entero TemaPenalizacion = 4040;
 
 // The captured piece goes to its box as a move of its own, recorded under its owner.
 void MandaACaja() {
@@ -104,7 +104,7 @@ Continuacion TercerSeisODoble() {
         enCasa ? CasoPenalizacion::EnCasa
                : (ficha != 0 ? CasoPenalizacion::Vuelve : CasoPenalizacion::SinFicha);
     Servicios->Mensaje(TituloPenalizacion(NumDados), TextoPenalizacion(NumDados, caso), 3, 1,
-                       TemaPenalizacion);
+                       TemaComienzo);
     if (GeneracionPartida != generacion) return Continuacion::Abandona;
 
     if (enCasa) {

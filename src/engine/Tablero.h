@@ -27,6 +27,7 @@ extern const Entero Companero[5];       // partner in pairs play: 3, 4, 1, 2
 // Direction of play: 1 "Directo" (1, 2, 3, 4), 2 "Inverso". Written by the state record
 // decode and the settings windows; read by CalculaSentido. Start value 2.
 extern Entero SentidoJuego;
+inline constexpr Entero SentidoDirecto = 1, SentidoInverso = 2;
 // Step of the turn order, +1 or -1. Written only by CalculaSentido; read by the turn walks.
 extern Entero Sentido;
 // What a six counts with one die when the seat has no piece in its box: 7, 12 or 6.
@@ -71,6 +72,7 @@ inline constexpr Entero EstadoDesactivado = 2;
 inline constexpr Entero ControlPersona = 1;
 inline constexpr Entero ControlOrdenador = 2;
 inline constexpr Entero ControlRemoto = 3;
+inline constexpr Entero CaracterConservador = 1, CaracterNormal = 2, CaracterAgresivo = 3;
 
 // Piece codes.
 constexpr Entero CodigoFicha(Entero jugador, Entero ficha) {

@@ -12,6 +12,13 @@ extern Entero ReglaSeis;     // 1 six 7 / double 14 with opposite faces; 2 twelv
 extern Entero MetodoCuenta;  // 1 the sum only, 2 each die by itself or together
 extern Entero MetodoSalida;  // 1 a five leaves the box, 2 a double does (two dice)
 extern Entero PrimeraFicha;  // 1 general rule, 2 two pieces leave, 3 the first leaves counting
+// The codes of each option, named wherever one is compared or given.
+inline constexpr Entero ModoIndividual = 1, ModoParejas = 2;
+inline constexpr Entero SelCuatroFichas = 1, SelOchoFichas = 2;
+inline constexpr Entero ReglaSeisSiete = 1, ReglaSeisDoce = 2, ReglaSeisNinguna = 3;
+inline constexpr Entero CuentaSuma = 1, CuentaPorDado = 2;
+inline constexpr Entero SalidaConCinco = 1, SalidaConDobles = 2;
+inline constexpr Entero PrimeraNormaGeneral = 1, PrimeraDosFichas = 2, PrimeraContando = 3;
 // Flags, -1/0.
 extern Entero SalidaCondicionada;  // a piece leaves only with the exit throw
 extern Entero SalidaObligatoria;   // the exit throw must take a piece out when it can

@@ -91,7 +91,7 @@ void RedReal::Recibe(SocketWS& socket, int buffer, Entero origen) {
                 if (modo == 1 && JugarEnRed) EnviaATodos(MensajeChat(registro));
                 if (AlRecibirChat) AlRecibirChat(registro);
             }
-            if (recibido.nuevaPartida && JugarEnRed && ModoRed == 2 && AlEmpezarPartidaRed)
+            if (recibido.nuevaPartida && JugarEnRed && ModoRed == ClienteRed && AlEmpezarPartidaRed)
                 AlEmpezarPartidaRed();
         },
         Qt::QueuedConnection);
@@ -103,7 +103,7 @@ void RedReal::EnviaSegunTurno(const std::string& mensaje) {
         qWarning("Red: un campo no cabe en su sitio; el mensaje no se envia");
         return;
     }
-    if (ModoRed == 1) {
+    if (ModoRed == AdministradorRed) {
         bool remoto = Turno >= 1 && Turno <= 4 && ControlJugador[Turno] == ControlRemoto;
         for (int k = 1; k <= 3; ++k) {
             SocketWS* s = servidor_[k];

@@ -14,7 +14,9 @@
 #include "engine/ModosMesa.h"
 #include "engine/NuevaPartida.h"
 #include "engine/Partida.h"
+#include "engine/Sonidos.h"
 #include "engine/Tablero.h"
+#include "engine/TemasAyuda.h"
 #include "network/Protocolo.h"
 #include "platform/Ayuda.h"
 #include "platform/Cursores.h"
@@ -36,10 +38,6 @@ namespace {
 
 constexpr int kLadoBoton = 48;
 constexpr int kAnchoBarra = 141;
-constexpr Entero kSonidoBoton = 9;
-constexpr Entero kSincrono = 0;
-constexpr Entero kTemaRed = 5100;
-constexpr Entero kTemaSalirGrabadora = 2300;
 constexpr Entero kEsperaTutor = 420;
 
 const char* const kAyudas[10] = {"",
@@ -105,11 +103,11 @@ void Avisa(const char* titulo, const char* texto, Entero lineas, Entero tema) {
 
 // Button 1. False when the press ends at once (a client may not start a game).
 bool ComienzaPartida() {
-    if (JugarEnRed && ModoRed == 2) {
+    if (JugarEnRed && ModoRed == ClienteRed) {
         Avisa("Partida en red",
               "Cuando se juega una partida en red en modo  Cliente  no  se puede comenzar una "
               "nueva partida, ya que esta posibilidad sólo la tiene el Administrador de la misma.",
-              3, kTemaRed);
+              3, TemaAvisosRed);
         return false;
     }
     bool respuesta = true;
@@ -131,7 +129,7 @@ bool SenalaTutor() {
         Avisa("Partida en red",
               "Cuando se juega una partida en red no puede utilizar el Tutor de Juego ninguno "
               "de los jugadores.",
-              2, kTemaRed);
+              2, TemaAvisosRed);
         return false;
     }
     Servicios->Espera(kEsperaTutor);
@@ -144,7 +142,7 @@ void Sal() {
     if (GrabadoraEncendida) {
         Avisa("Salir del programa",
               "Tiene que apagar la Grabadora de jugadas antes de poder abandonar el programa.", 2,
-              kTemaSalirGrabadora);
+              TemaSalirGrabadora);
         return;
     }
     CierraAyudas();
@@ -154,7 +152,7 @@ void Sal() {
             respuesta = Servicios->Mensaje(W("Salir del programa"),
                                            W("¿Desea salir del programa y abandonar la partida "
                                              "en red?"),
-                                           1, 2, kTemaRed);
+                                           1, 2, TemaAvisosRed);
         else
             respuesta = Servicios->Mensaje(W("Posponer la partida en curso"),
                                            W("¿Desea  abandonar  el  programa  para  continuar  "
@@ -292,7 +290,7 @@ void Pic_Boton_MouseDown(Entero indice) {
     if (Pic_Boton[indice] && CursorDe(Pic_Boton[indice]) == CursorProhibido) return;
     // The pointer may be older than the state: the rule is asked again.
     if (BotonDeshabilitado(indice)) return;
-    Servicios->Sonido(kSincrono, kSonidoBoton);
+    Servicios->Sonido(SonidoSincrono, SonidoBoton);
     NuevaPartida = RestaurarAnterior = ReiniciarRed = Falso;
 
     switch (indice) {

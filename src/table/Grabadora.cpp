@@ -10,6 +10,7 @@
 #include "engine/Interfaz.h"
 #include "engine/ModosMesa.h"
 #include "engine/Partida.h"
+#include "engine/Sonidos.h"
 #include "engine/Tablero.h"
 #include "engine/Valores.h"
 #include "platform/Cursores.h"
@@ -42,8 +43,6 @@ const char* const kAyudas[7] = {"",
                                 " Retroceso automático ",
                                 " Avance automático ",
                                 " Restaurar partida "};
-constexpr Entero kSincrono = 0;
-constexpr Entero kSonidoAbajo = 6, kSonidoArriba = 7;
 constexpr Entero kPasoAuto = 5;
 
 bool Encendida() { return GrabadoraEncendida != Falso; }
@@ -128,7 +127,7 @@ void BucleAutomatico(Entero& bandera, Entero boton, bool atras) {
         return;
     }
     DibujaBoton(boton, true);
-    Servicios->Sonido(kSincrono, kSonidoAbajo);
+    Servicios->Sonido(SonidoSincrono, SonidoAbajo);
     bandera = Verdadero;
     const unsigned long generacion = GeneracionPartida;
     while (bandera && Encendida() && GeneracionPartida == generacion &&
@@ -141,7 +140,7 @@ void BucleAutomatico(Entero& bandera, Entero boton, bool atras) {
         Servicios->DejaCorrerEventos();
     }
     DibujaBoton(boton, false);
-    Servicios->Sonido(kSincrono, kSonidoArriba);
+    Servicios->Sonido(SonidoSincrono, SonidoArriba);
     bandera = Falso;
 }
 
@@ -164,21 +163,21 @@ void Enciende() {
 
 void UnPaso(Entero boton, bool atras) {
     DibujaBoton(boton, true);
-    Servicios->Sonido(kSincrono, kSonidoAbajo);
+    Servicios->Sonido(SonidoSincrono, SonidoAbajo);
     if (atras) {
         if (NumJugadas > 1) RetrocedeJugada();
     } else {
         AvanzaJugadaGrabadora();
     }
     DibujaBoton(boton, false);
-    Servicios->Sonido(kSincrono, kSonidoArriba);
+    Servicios->Sonido(SonidoSincrono, SonidoArriba);
 }
 
 // Resumes the game from the start of the throw the shown position belongs to.
 void Restaura() {
     DibujaBoton(BotonRestaura, true);
     PunteroMesa(CursorRelojArena);
-    Servicios->Sonido(kSincrono, kSonidoAbajo);
+    Servicios->Sonido(SonidoSincrono, SonidoAbajo);
     Servicios->Espera(8);
     while (NumJugadas > 1 && NumJugadas <= LimiteJugadas() && Jugadas[NumJugadas].InicioTirada == 0)
         RetrocedeJugada();
@@ -195,7 +194,7 @@ void Restaura() {
     MuestraUltimosDados(Turno);
     if (Turno >= 1 && Turno <= 4) MensajeTurno = TextoLanza(Turno);
     DibujaBoton(BotonRestaura, false);
-    Servicios->Sonido(kSincrono, kSonidoArriba);
+    Servicios->Sonido(SonidoSincrono, SonidoArriba);
     Servicios->Espera(8);
     CierraGrabadora();
 }
@@ -333,14 +332,14 @@ void AbreGrabadora() {
     GrabadoraEncendida = Verdadero;
     UltimaJugadaGrabada = NumJugadas;
     TurnoGrabado = Turno;
-    Servicios->Sonido(kSincrono, kSonidoAbajo);
+    Servicios->Sonido(SonidoSincrono, SonidoAbajo);
 }
 
 void CierraGrabadora() {
     GrabadoraEncendida = Falso;
     Deselecciona();
     DibujaBoton(BotonEncender, false);
-    Servicios->Sonido(kSincrono, kSonidoArriba);
+    Servicios->Sonido(SonidoSincrono, SonidoArriba);
     Servicios->Espera(10);
     PunteroMesa(CursorFlecha);
     MuestraTextoMensaje(MensajeTurno);

@@ -13,6 +13,9 @@
 #include "engine/Azar.h"
 #include "engine/FicherosEstado.h"
 #include "engine/Partida.h"
+#include "engine/Sonidos.h"
+#include "engine/TemasAyuda.h"
+#include "platform/Controles.h"
 #include "platform/Cursores.h"
 #include "platform/Formato.h"
 #include "platform/Pantalla.h"
@@ -104,7 +107,8 @@ std::string TextoResolucion(int ancho, int alto) {
 
 bool CompruebaPantalla(int ancho, int alto) {
     if (ancho >= kAnchoMinimo) return true;
-    if (!Servicios->Mensaje(W("Resolución de pantalla"), TextoResolucion(ancho, alto), 6, 2, 1040))
+    if (!Servicios->Mensaje(W("Resolución de pantalla"), TextoResolucion(ancho, alto), 6, 2,
+                            TemaResolucion))
         return false;
     switch (CambiaModoPantalla(800, 600)) {
         case 0:
@@ -163,7 +167,7 @@ bool ArrancaPrograma(const std::string& carpetaPrograma) {
                        W("Si   desea   consultar   una   descripción   general   de   este "
                          "programa  para  conocer  rápidamente  su  funcionamiento, pulse el "
                          "botón de Ayuda."),
-                       3, 1, 1020);
+                       3, 1, TemaInicio);
     if (PartidaEnCurso) {
         Servicios->Mensaje(W("Continuar la partida anterior"),
                            W("Continua  el  desarrollo  de  la  partida  que  no  finalizó  en "
@@ -202,6 +206,7 @@ int Main(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/imagenes/Icono.png")));
     ServiciosVentana servicios;
     Servicios = &servicios;
+    ControlConmutador::PonSonidoClic(SonidoBoton);
     if (!ArrancaPrograma(CarpetaPrograma())) return 0;
     return app.exec();
 }

@@ -328,7 +328,7 @@ TEST_F(EjecucionJugada, UndoingASplitValueRestoresTheValuesOfItsThrow) {
     // first 3 takes that piece out, so the box is empty when the second 3 is undone; the
     // values must still be those of the throw, not those of a double with an empty box.
     NumDados = 2;
-    MetodoCuenta = 2;
+    MetodoCuenta = CuentaPorDado;
     SalidaCondicionada = Falso;
     Coloca(1, 2, 10);
     Coloca(1, 3, 20);

@@ -98,12 +98,12 @@ class EscenarioEleccion : public EscenarioTablero {
         NumJugadores = 4;
         for (Entero j = 1; j <= 4; ++j) {
             NivelJugador[j] = 100;
-            CaracterJugador[j] = 2;
+            CaracterJugador[j] = CaracterNormal;
             ControlJugador[j] = ControlOrdenador;
         }
         SalidaDosFichas = 0;
         CuentaDemoras = 0;
-        ModoJuego = 1;
+        ModoJuego = ModoIndividual;
     }
 
     void TearDown() override {

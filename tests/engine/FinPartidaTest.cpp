@@ -43,7 +43,7 @@ TEST_F(FinDePartida, PointsAreTheShareOfTheRoutesLeftRoundedHalfToEven) {
 }
 
 TEST_F(FinDePartida, PointsCountAPartnerAndSquaresAlongTheWayButNotInactiveSeats) {
-    ModoJuego = 2;
+    ModoJuego = ModoParejas;
     EnCasa(3, 4);
     Coloca(1, 1, 60);                 // the partner's piece, 4 squares along
     Coloca(2, 1, 44);                 // 5 along from 39
@@ -101,7 +101,7 @@ TEST_F(FinDePartida, HistoryRecordBytes) {
     h.Anio = 2024, h.Mes = 3, h.Dia = 5, h.Hora = 9, h.Minuto = 7;
     EXPECT_EQ(CodificaHistorial(h), "202403050907Nelia    Alira    Orso              007      ");
 
-    r.ModoJuego = 2;
+    r.ModoJuego = ModoParejas;
     r.Participa[2] = Verdadero;
     r.Ganador = 2;
     r.Puntos = 100;
@@ -168,7 +168,7 @@ TEST_F(SecuenciaFinal, AceptarAppendsEachGameAndCancelarWritesNothing) {
 TEST_F(SecuenciaFinal, ResultIsTakenBeforeTheMessagesChangeAnything) {
     servicios.alMensaje = [](const prueba::MensajeVisto&) {
         Turno = 4;
-        ModoJuego = 2;
+        ModoJuego = ModoParejas;
         NombreJugador[2] = "Otro";
     };
     TerminaPartida();

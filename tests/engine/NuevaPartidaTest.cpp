@@ -55,7 +55,7 @@ TEST_F(PreparacionPartida, DrawWithATieBetweenTwoOfThreeSeatsInReverseOrder) {
     NumDados = 2;
     EstadoJugador[1] = EstadoDesactivado;
     NumJugadores = 3;
-    SentidoJuego = 2;
+    SentidoJuego = SentidoInverso;
     CalculaSentido();
     ProgramaTiradas({{4, 5}, {5, 6}, {6, 5}, {2, 3}, {4, 4}});
     EXPECT_TRUE(SorteaJugadorInicial());
@@ -70,7 +70,7 @@ TEST_F(PreparacionPartida, DrawWithATieBetweenTwoOfThreeSeatsInReverseOrder) {
 }
 
 TEST_F(PreparacionPartida, NewGameAnnouncesTheWinnerOfTheDrawWhoThenThrowsFirst) {
-    SentidoJuego = 1;
+    SentidoJuego = SentidoDirecto;
     CalculaSentido();
     ProgramaTiradas({{6, 0}, {4, 0}, {6, 0}, {2, 0}, {2, 0}, {5, 0}});
     EmpiezaPartida();
@@ -138,7 +138,7 @@ TEST_F(PreparacionPartida, AdministratorDrawsANewCodeAndSendsSettingsAndThrows) 
     EXPECT_EQ(red.configuraciones, 0);
 
     JugarEnRed = Verdadero;
-    ModoRed = 1;
+    ModoRed = AdministradorRed;
     std::vector<std::string> codigos;
     for (int i = 0; i < 3; ++i) {
         servicios.mensajes.clear();
@@ -170,9 +170,9 @@ TEST_F(PreparacionPartida, AdministratorDrawsANewCodeAndSendsSettingsAndThrows) 
 
 TEST_F(PreparacionPartida, ClientDrawsWithTheAdministratorsThrowsAtItsOwnSeats) {
     JugarEnRed = Verdadero;
-    ModoRed = 2;
+    ModoRed = ClienteRed;
     red.giro = 2;  // administrator's seats 1, 2, 3, 4 are this machine's 3, 4, 1, 2
-    SentidoJuego = 1;
+    SentidoJuego = SentidoDirecto;
     CalculaSentido();
     for (const char* t : {"010300", "010600", "010200", "010100"}) ColaRed.Anade(t);
     EmpiezaPartida();
@@ -186,7 +186,7 @@ TEST_F(PreparacionPartida, ClientDrawsWithTheAdministratorsThrowsAtItsOwnSeats) 
 
 TEST_F(PreparacionPartida, ClientsDrawEndsWithoutAGameWhenNetworkPlayEnds) {
     JugarEnRed = Verdadero;
-    ModoRed = 2;
+    ModoRed = ClienteRed;
     ColaRed.Anade("010300");
     PartidaEnCurso = Verdadero;  // a game was abandoned for this one
     servicios.alDejarCorrer = [] { JugarEnRed = Falso; };
@@ -198,9 +198,9 @@ TEST_F(PreparacionPartida, ClientsDrawEndsWithoutAGameWhenNetworkPlayEnds) {
 
 TEST_F(PreparacionPartida, ClientsDrawDropsThrowsThatDoNotFitTheRules) {
     JugarEnRed = Verdadero;
-    ModoRed = 2;
+    ModoRed = ClienteRed;
     red.giro = 4;
-    SentidoJuego = 1;
+    SentidoJuego = SentidoDirecto;
     CalculaSentido();
     const long antes = MensajesDescartados;
     for (const char* t : {"010700", "010305", "01x300", "010300", "010600", "010200", "010100"})

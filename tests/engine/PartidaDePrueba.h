@@ -237,7 +237,7 @@ class PartidaDePrueba : public EscenarioTablero {
         for (Entero j = 1; j <= 4; ++j) {
             ControlJugador[j] = ControlOrdenador;
             NivelJugador[j] = 50;
-            CaracterJugador[j] = 2;
+            CaracterJugador[j] = CaracterNormal;
         }
         NombreJugador[1] = "Alira";
         NombreJugador[2] = "Tobal";
@@ -248,7 +248,7 @@ class PartidaDePrueba : public EscenarioTablero {
         VelocidadJuego = 100;
         SonidoActivo = Falso;
         JugarEnRed = Falso;
-        ModoRed = 2;
+        ModoRed = ClienteRed;
         GiroRed = 0;
         ColaRed.Vacia();
         PartidaEnCurso = Falso;

@@ -194,7 +194,7 @@ class BucleTurnosRed : public PartidaDePrueba {
     void SetUp() override {
         PartidaDePrueba::SetUp();
         JugarEnRed = Verdadero;
-        ModoRed = 1;
+        ModoRed = AdministradorRed;
         ControlJugador[2] = ControlRemoto;  // seat 2 plays at another machine
         PausaJugadas = Verdadero;
         descartadosAntes = MensajesDescartados;
@@ -295,7 +295,7 @@ TEST_F(BucleTurnosRed, SeatHandedToTheComputerIsThrownAndMovedHereAndSent) {
 }
 
 TEST_F(BucleTurnosRed, ClientSendsItsOwnSeatsMoveInTheAdministratorsNumbering) {
-    ModoRed = 2;
+    ModoRed = ClienteRed;
     ControlJugador[2] = ControlOrdenador;
     red.desplaza = 17;
     Coloca(4, 1, 10);
@@ -310,7 +310,7 @@ TEST_F(BucleTurnosRed, ClientSendsItsOwnSeatsMoveInTheAdministratorsNumbering) {
 }
 
 TEST_F(BucleTurnosRed, ClientTakesARemoteMoveInItsOwnNumbering) {
-    ModoRed = 2;
+    ModoRed = ClienteRed;
     red.desplaza = 17;
     Coloca(1, 1, 60);
     ColaRed.Anade("010300", 0);

@@ -63,7 +63,7 @@ TEST_F(SeguimientoJugadas, ChainsOfFollowUpMoves) {
     };
     auto dosDados = [] {
         NumDados = 2;
-        MetodoCuenta = 2;
+        MetodoCuenta = CuentaPorDado;
     };
     const Caso casos[] = {
         {"split 3 captures: the victim's move, 20, then the 4",
@@ -146,7 +146,7 @@ TEST_F(SeguimientoJugadas, ChainsOfFollowUpMoves) {
 
 TEST_F(SeguimientoJugadas, CapturedPieceIsRecordedUnderItsOwnerWithTheCapturer) {
     NumDados = 2;
-    MetodoCuenta = 2;
+    MetodoCuenta = CuentaPorDado;
     Coloca(1, 1, 61), Coloca(1, 2, 2), Coloca(1, 3, 10), Coloca(1, 4, 20);
     Coloca(2, 1, 64);
     ProgramaTiradas({{3, 4}});
@@ -213,7 +213,7 @@ TEST_F(TercerSeis, ThirdSixSendsTheLastMovedPieceBack) {
 
 TEST_F(TercerSeis, ThirdDoubleAfterNoMoveRecordsAPenaltyWithoutAPiece) {
     NumDados = 2;
-    MetodoCuenta = 2;
+    MetodoCuenta = CuentaPorDado;
     ProgramaTiradas({{1, 1}, {2, 2}, {3, 3}});
     PreparaTurno(1, 1);
     ParaEnLaJugada(5);

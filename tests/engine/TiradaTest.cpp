@@ -52,7 +52,7 @@ TEST_F(TiradaDados, ChanceGivesEveryFaceEvenly) {
 
 TEST_F(TiradaDados, RemoteDoubleSixRollsThenSettlesOnTheReceivedValues) {
     NumDados = 2;
-    MetodoCuenta = 2;
+    MetodoCuenta = CuentaPorDado;
     for (Entero f = 1; f <= 4; ++f) escenario::Coloca(1, f, static_cast<Entero>(f * 2));
     Turno = 1;
     TiraDados(6, 6);

@@ -267,11 +267,11 @@ TEST_F(ProtocoloRecepcion, El08VaciaLaColaYDejaLaPartidaParaDespues) {
 TEST_F(ProtocoloRecepcion, El08YEl11EnUnTrozoAplicanLosAjustesAntesDeLaPartida) {
     // The administrator's record: two dice, rule six 2.
     NumDados = 2;
-    ReglaSeis = 2;
+    ReglaSeis = ReglaSeisDoce;
     CodificaPartida();
     const std::string registro = RegistroEstado;
     NumDados = 1;
-    ReglaSeis = 1;
+    ReglaSeis = ReglaSeisSiete;
     ModoRed = Cliente;
     GiroRed = 1;
     ColaRed.Anade("010605");

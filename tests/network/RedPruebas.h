@@ -9,7 +9,7 @@
 
 inline void ReiniciaEstadoRed() {
     JugarEnRed = Falso;
-    ModoRed = 2;
+    ModoRed = ClienteRed;
     GiroRed = 0;
     ColaRed.Vacia();
     ReiniciaConexionRed();

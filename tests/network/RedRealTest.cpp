@@ -34,7 +34,7 @@ class RedAdministrador : public RedTest {
         for (Entero j = 1; j <= 4; ++j) controles_[j] = ControlJugador[j];
         Red = &red_;
         JugarEnRed = Verdadero;
-        ModoRed = 1;
+        ModoRed = AdministradorRed;
         SocketWS* escucha = red_.WSServidor(0);
         escucha->DireccionEscucha = "127.0.0.1";
         escucha->LocalPort = 0;
@@ -142,7 +142,7 @@ class RedCliente : public RedTest {
         turno_ = Turno;
         Red = &red_;
         JugarEnRed = Verdadero;
-        ModoRed = 2;
+        ModoRed = ClienteRed;
         GiroRed = 1;
         escucha_.DireccionEscucha = "127.0.0.1";
         escucha_.LocalPort = 0;

@@ -87,15 +87,15 @@ void PonAjustesAdministrador() {
     }
     ControlJugador[2] = ControlRemoto;  // the client that will read the record
     PausaJugadas = Falso;
-    SentidoJuego = 1;
-    ModoJuego = 1;
+    SentidoJuego = SentidoDirecto;
+    ModoJuego = ModoIndividual;
     NumDados = 1;
-    SelFichas = 2;
+    SelFichas = SelOchoFichas;
     NumFichas = 8;
-    ReglaSeis = 2;
-    PrimeraFicha = 3;
-    MetodoSalida = 2;
-    MetodoCuenta = 1;
+    ReglaSeis = ReglaSeisDoce;
+    PrimeraFicha = PrimeraContando;
+    MetodoSalida = SalidaConDobles;
+    MetodoCuenta = CuentaSuma;
     SalidaCondicionada = Falso;
     SalidaObligatoria = Verdadero;
     BonoComerSaliendo = Verdadero;
@@ -114,19 +114,19 @@ void PonAjustesCliente() {
         DireccionIP[j] = "";
         EstadoJugador[j] = EstadoActivado;
         ControlJugador[j] = ControlOrdenador;
-        CaracterJugador[j] = 2;
+        CaracterJugador[j] = CaracterNormal;
         NivelJugador[j] = 50;
     }
     DireccionIP[4] = "192.168.1.20";  // where it reaches the administrator
     PausaJugadas = Verdadero;
-    SentidoJuego = 2;
+    SentidoJuego = SentidoInverso;
     NumDados = 2;
-    SelFichas = 1;
+    SelFichas = SelCuatroFichas;
     NumFichas = 4;
-    ReglaSeis = 1;
-    PrimeraFicha = 1;
-    MetodoSalida = 1;
-    MetodoCuenta = 2;
+    ReglaSeis = ReglaSeisSiete;
+    PrimeraFicha = PrimeraNormaGeneral;
+    MetodoSalida = SalidaConCinco;
+    MetodoCuenta = CuentaPorDado;
     SalidaObligatoria = Falso;
     BonoComerSaliendo = Falso;
     BarreraEnSeguro = Falso;
@@ -146,7 +146,7 @@ class TraduccionConfiguracion : public RedTest {
         CodificaPartida();
         registro_ = RegistroEstado;
         PonAjustesCliente();
-        ModoRed = 2;
+        ModoRed = ClienteRed;
         GiroRed = 2;
         RegistroEstado = registro_;
     }

@@ -170,7 +170,7 @@ TEST_F(BotoneraMesa, RequestsAreTakenByThePressThatOpenedTheWindow) {
 
 TEST_F(BotoneraMesa, NetworkClientAndTutorOnlyTell) {
     JugarEnRed = Verdadero;
-    ModoRed = 2;
+    ModoRed = ClienteRed;
     PartidaEnCurso = Verdadero;
     EsperandoMensajeRed = Verdadero;
     Pulsa(BotonNueva);

@@ -129,7 +129,7 @@ void MesaDeJuego::TearDown() {
     RetrocesoAuto = AvanceAuto = Falso;
     NuevaPartida = RestaurarAnterior = ReiniciarRed = Falso;
     JugarEnRed = Falso;
-    ModoRed = 2;
+    ModoRed = ClienteRed;
     OpcionSenalada = OpcionElegida = 0;
     for (Entero& o : OpcionDisponible) o = Falso;
     CursorActual = 0;
@@ -154,7 +154,7 @@ void MesaDeJuego::PreparaPartida() {
     NumJugadores = 4;
     PausaJugadas = Verdadero;
     TutorAutomatico = Falso;
-    PrimeraFicha = 1;
+    PrimeraFicha = PrimeraNormaGeneral;
     SonidoActivo = Falso;
     GiroColores = 0;
     AsignaColores();

@@ -10,6 +10,7 @@
 
 #include "MesaFixture.h"
 #include "base/Texto.h"
+#include "engine/TemasAyuda.h"
 #include "platform/Ayuda.h"
 #include "table/Dimensiones.h"
 #include "table/Mensajes.h"

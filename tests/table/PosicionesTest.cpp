@@ -14,12 +14,12 @@ class MesaPosiciones : public ::testing::Test {
     void SetUp() override {
         FijaDimensiones(800, 600);
         NumFichas = 4;
-        SelFichas = 1;
+        SelFichas = SelCuatroFichas;
         for (Entero j = 1; j <= 4; ++j) FichasCasa[j] = FichasEspera[j] = 0;
     }
     void TearDown() override {
         NumFichas = 4;
-        SelFichas = 1;
+        SelFichas = SelCuatroFichas;
         GiroColores = 0;
         AsignaColores();
     }
@@ -64,7 +64,7 @@ TEST_F(MesaPosiciones, HomeAndBoxRanksWithFourPieces) {
 
 TEST_F(MesaPosiciones, EightPiecesCloseUpTheRows) {
     NumFichas = 8;
-    SelFichas = 2;
+    SelFichas = SelOchoFichas;
     // The box row steps by d - 9 = 13, the home row by (t - d) \ 7 = 10.
     EXPECT_EQ(Centro(0, 1, 8).first - Centro(0, 1, 7).first, 13);
     EXPECT_EQ(Centro(0, 1, 8), Punto(137, 408));
