@@ -21,7 +21,7 @@ void EnCasa(Entero j, Entero n) {
 
 class FinDePartida : public PartidaDePrueba {};
 
-TEST_F(FinDePartida, PointsAreTheShareOfTheRoutesLeftRoundedHalfToEven) {
+TEST_F(FinDePartida, LosPuntosSonLaParteDelRecorridoQueQuedaRedondeadaAlPar) {
     struct Caso {
         Entero fichas, jugadores;
         Entero enCasaPorRival;  // pieces of each losing seat at home (71 squares each)
@@ -42,7 +42,7 @@ TEST_F(FinDePartida, PointsAreTheShareOfTheRoutesLeftRoundedHalfToEven) {
     }
 }
 
-TEST_F(FinDePartida, PointsCountAPartnerAndSquaresAlongTheWayButNotInactiveSeats) {
+TEST_F(FinDePartida, LosPuntosCuentanAlCompaneroYLasCasillasDelCaminoPeroNoLosAsientosInactivos) {
     ModoJuego = ModoParejas;
     EnCasa(3, 4);
     Coloca(1, 1, 60);                 // the partner's piece, 4 squares along
@@ -55,7 +55,7 @@ TEST_F(FinDePartida, PointsCountAPartnerAndSquaresAlongTheWayButNotInactiveSeats
     EXPECT_EQ(PuntosPartida(3), 98);  // (568 - 9) / 568 = 98.42
 }
 
-TEST_F(FinDePartida, PointsStayWithinRangeWhenTheSeatCountIsWrong) {
+TEST_F(FinDePartida, LosPuntosNoSeSalenDeRangoConUnNumeroDeAsientosErroneo) {
     NumJugadores = 1;
     EXPECT_EQ(PuntosPartida(1), 0);
     NumJugadores = 2;  // four seats play but two are counted: the travelled sum exceeds m
@@ -63,7 +63,7 @@ TEST_F(FinDePartida, PointsStayWithinRangeWhenTheSeatCountIsWrong) {
     EXPECT_EQ(PuntosPartida(1), 0);
 }
 
-TEST_F(FinDePartida, WinnerTexts) {
+TEST_F(FinDePartida, TextosDelGanador) {
     struct Caso {
         Entero modo, ganador;
         const char* texto;
@@ -87,7 +87,7 @@ TEST_F(FinDePartida, WinnerTexts) {
     }
 }
 
-TEST_F(FinDePartida, HistoryRecordBytes) {
+TEST_F(FinDePartida, BytesDelRegistroDeHistorial) {
     ResultadoPartida r;
     for (Entero j = 1; j <= 4; ++j) {
         r.Nombre[j] = NombreJugador[j];
@@ -122,7 +122,7 @@ class SecuenciaFinal : public PartidaDePrueba {
     std::string Historial() const { return apoyo_estado::LeeBytes(carpeta / FicheroHistorial); }
 };
 
-TEST_F(SecuenciaFinal, WaitsBlinksAndMessagesInOrder) {
+TEST_F(SecuenciaFinal, EsperasParpadeosYMensajesEnOrden) {
     EXPECT_EQ(TerminaPartida(), Continuacion::Termina);
 
     long total = 0;
@@ -153,7 +153,7 @@ TEST_F(SecuenciaFinal, WaitsBlinksAndMessagesInOrder) {
     EXPECT_EQ(h.substr(12), "Tobal    Alira    Nelia    Orso     100      ");
 }
 
-TEST_F(SecuenciaFinal, AceptarAppendsEachGameAndCancelarWritesNothing) {
+TEST_F(SecuenciaFinal, AceptarAnadeCadaPartidaYCancelarNoEscribeNada) {
     servicios.respuestas = {true, true};
     TerminaPartida();
     TerminaPartida();
@@ -165,7 +165,7 @@ TEST_F(SecuenciaFinal, AceptarAppendsEachGameAndCancelarWritesNothing) {
     EXPECT_EQ(Historial().size(), 114u);
 }
 
-TEST_F(SecuenciaFinal, ResultIsTakenBeforeTheMessagesChangeAnything) {
+TEST_F(SecuenciaFinal, ElResultadoSeTomaAntesDeQueLosMensajesCambienNada) {
     servicios.alMensaje = [](const prueba::MensajeVisto&) {
         Turno = 4;
         ModoJuego = ModoParejas;
@@ -178,14 +178,14 @@ TEST_F(SecuenciaFinal, ResultIsTakenBeforeTheMessagesChangeAnything) {
     EXPECT_EQ(h.Puntos, 100);
 }
 
-TEST_F(SecuenciaFinal, GameReplacedInsideTheFinalMessageEndsQuietly) {
+TEST_F(SecuenciaFinal, UnaPartidaSustituidaDentroDelMensajeFinalTerminaEnSilencio) {
     servicios.alMensaje = [](const prueba::MensajeVisto&) { NuevaGeneracionPartida(); };
     EXPECT_EQ(TerminaPartida(), Continuacion::Abandona);
     EXPECT_EQ(servicios.mensajes.size(), 1u) << "no history question";
     EXPECT_EQ(Historial(), "");
 }
 
-TEST_F(SecuenciaFinal, TheLoopCleansUpAfterTheEnd) {
+TEST_F(SecuenciaFinal, ElBucleLimpiaTrasElFinal) {
     // The last piece of seat 2 comes home with a 3: the end, then the clean-up.
     Coloca(2, 4, 89);
     ProgramaTiradas({{3, 0}});

@@ -23,7 +23,7 @@ RegistroHistorial Partida(Entero dia, Entero puntos, bool parejas) {
     return r;
 }
 
-TEST(HistorialRegistro, WritesFiftySevenFixedCharacters) {
+TEST(HistorialRegistro, EscribeCincuentaYSieteCaracteresFijos) {
     const std::string individual = CodificaHistorial(Partida(5, 75, false));
     EXPECT_EQ(individual,
               "200501050740"
@@ -39,7 +39,7 @@ TEST(HistorialRegistro, WritesFiftySevenFixedCharacters) {
     EXPECT_EQ(CodificaHistorial(Partida(1, 5, false)).substr(48, 4), "005 ");
 }
 
-TEST(HistorialRegistro, ReadsBackWhatItWrote) {
+TEST(HistorialRegistro, LeeLoQueEscribio) {
     for (bool parejas : {false, true}) {
         RegistroHistorial r = DecodificaHistorial(CodificaHistorial(Partida(9, 38, parejas)));
         EXPECT_EQ(r.Anio, 2005);
@@ -67,7 +67,7 @@ class HistorialFichero : public ::testing::Test {
     CarpetaTemporal carpeta;
 };
 
-TEST_F(HistorialFichero, AppendedRecordsComeBackOldestFirst) {
+TEST_F(HistorialFichero, LosRegistrosAnadidosVuelvenDelMasViejoAlMasNuevo) {
     EXPECT_TRUE(CargaHistorial().empty());  // no file yet
     ASSERT_TRUE(AnadeHistorial(Partida(20, 12, false)));
     ASSERT_TRUE(AnadeHistorial(Partida(3, 100, true)));
@@ -83,7 +83,7 @@ TEST_F(HistorialFichero, AppendedRecordsComeBackOldestFirst) {
     EXPECT_EQ(registros[1].Puntos, 12);
 }
 
-TEST(HistorialRegistro, PresentDateIsARealDate) {
+TEST(HistorialRegistro, LaFechaActualEsUnaFechaReal) {
     RegistroHistorial r;
     PonFechaActual(r);
     EXPECT_GE(r.Anio, 2024);

@@ -51,7 +51,7 @@ class PreparacionPartida : public PartidaDePrueba {
     Entero primero = 0;
 };
 
-TEST_F(PreparacionPartida, DrawWithATieBetweenTwoOfThreeSeatsInReverseOrder) {
+TEST_F(PreparacionPartida, SorteoConEmpateEntreDosDeTresAsientosEnOrdenInverso) {
     NumDados = 2;
     EstadoJugador[1] = EstadoDesactivado;
     NumJugadores = 3;
@@ -69,7 +69,7 @@ TEST_F(PreparacionPartida, DrawWithATieBetweenTwoOfThreeSeatsInReverseOrder) {
     EXPECT_EQ(servicios.mensajes[0].tipo, 1);
 }
 
-TEST_F(PreparacionPartida, NewGameAnnouncesTheWinnerOfTheDrawWhoThenThrowsFirst) {
+TEST_F(PreparacionPartida, LaNuevaPartidaAnunciaAlGanadorDelSorteoQueTiraPrimero) {
     SentidoJuego = SentidoDirecto;
     CalculaSentido();
     ProgramaTiradas({{6, 0}, {4, 0}, {6, 0}, {2, 0}, {2, 0}, {5, 0}});
@@ -92,7 +92,7 @@ TEST_F(PreparacionPartida, NewGameAnnouncesTheWinnerOfTheDrawWhoThenThrowsFirst)
     EXPECT_FALSE(PartidaEnCurso);
 }
 
-TEST_F(PreparacionPartida, RefusingTheStartQuestionOpensTheSettingsAndSetsUpAgain) {
+TEST_F(PreparacionPartida, RechazarLaPreguntaDeComienzoAbreLosAjustesYPreparaDeNuevo) {
     servicios.respuestas = {false, true};
     EmpiezaPartida();
     EXPECT_EQ(mesa.ajustesAbiertos, 1);
@@ -101,7 +101,7 @@ TEST_F(PreparacionPartida, RefusingTheStartQuestionOpensTheSettingsAndSetsUpAgai
     EXPECT_GE(mesa.limpiezas, 2);
 }
 
-TEST_F(PreparacionPartida, GameStartedFromTheSettingsWindowReplacesThisOne) {
+TEST_F(PreparacionPartida, UnaPartidaEmpezadaDesdeLosAjustesSustituyeAEsta) {
     servicios.respuestas = {false};
     bool dentro = false;
     mesa.alAbrirAjustes = [&] {
@@ -117,7 +117,7 @@ TEST_F(PreparacionPartida, GameStartedFromTheSettingsWindowReplacesThisOne) {
     EXPECT_FALSE(dentro);
 }
 
-TEST_F(PreparacionPartida, SettingUpEmptiesEverySlotAndPutsEveryPieceInItsBox) {
+TEST_F(PreparacionPartida, PrepararVaciaCadaRanuraYPoneCadaFichaEnSuCaja) {
     Tablero[22][1] = 11, Tablero[22][2] = 21, Tablero[22][3] = 31;
     Posicion[1][6] = 40;  // a piece of an earlier game with eight pieces
     EmpiezaPartida();
@@ -131,7 +131,7 @@ TEST_F(PreparacionPartida, SettingUpEmptiesEverySlotAndPutsEveryPieceInItsBox) {
     EXPECT_EQ(CompruebaPosicion(), "");
 }
 
-TEST_F(PreparacionPartida, AdministratorDrawsANewCodeAndSendsSettingsAndThrows) {
+TEST_F(PreparacionPartida, ElAdministradorSacaUnCodigoNuevoYEnviaAjustesYTiradas) {
     CodigoPartida = "0042";
     EmpiezaPartida();
     EXPECT_EQ(CodigoPartida, "0042") << "outside network play the code stays";
@@ -168,7 +168,7 @@ TEST_F(PreparacionPartida, AdministratorDrawsANewCodeAndSendsSettingsAndThrows) 
     EXPECT_NE(codigos[1], codigos[2]);
 }
 
-TEST_F(PreparacionPartida, ClientDrawsWithTheAdministratorsThrowsAtItsOwnSeats) {
+TEST_F(PreparacionPartida, ElClienteSorteaConLasTiradasDelAdministradorEnSusAsientos) {
     JugarEnRed = Verdadero;
     ModoRed = ClienteRed;
     red.giro = 2;  // administrator's seats 1, 2, 3, 4 are this machine's 3, 4, 1, 2
@@ -184,7 +184,7 @@ TEST_F(PreparacionPartida, ClientDrawsWithTheAdministratorsThrowsAtItsOwnSeats) 
                 "Pulse el botón  Aceptar  para  comenzar  el  sorteo de salida."));
 }
 
-TEST_F(PreparacionPartida, ClientsDrawEndsWithoutAGameWhenNetworkPlayEnds) {
+TEST_F(PreparacionPartida, ElSorteoDelClienteTerminaSinPartidaSiAcabaElJuegoEnRed) {
     JugarEnRed = Verdadero;
     ModoRed = ClienteRed;
     ColaRed.Anade("010300");
@@ -196,7 +196,7 @@ TEST_F(PreparacionPartida, ClientsDrawEndsWithoutAGameWhenNetworkPlayEnds) {
     EXPECT_EQ(SeatsThrown(mesa).size(), 1u);
 }
 
-TEST_F(PreparacionPartida, ClientsDrawDropsThrowsThatDoNotFitTheRules) {
+TEST_F(PreparacionPartida, ElSorteoDelClienteTiraLasTiradasQueNoCumplenLasNormas) {
     JugarEnRed = Verdadero;
     ModoRed = ClienteRed;
     red.giro = 4;

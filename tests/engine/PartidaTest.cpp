@@ -13,7 +13,7 @@ using escenario::Coloca;
 
 class BucleTurnos : public PartidaDePrueba {};
 
-TEST_F(BucleTurnos, ResumedPositionThrowsWithTheSameSeatAndMoveNumber) {
+TEST_F(BucleTurnos, LaPosicionReanudadaTiraConElMismoAsientoYNumeroDeJugada) {
     struct Caso {
         Entero inactivo;  // a seat out of the game, 0 for none
         Entero sentido;   // SentidoJuego
@@ -37,7 +37,7 @@ TEST_F(BucleTurnos, ResumedPositionThrowsWithTheSameSeatAndMoveNumber) {
     }
 }
 
-TEST_F(BucleTurnos, PauseBeforeAThrowWaitsForTheClickEvenForTheComputer) {
+TEST_F(BucleTurnos, LaPausaAntesDeTirarEsperaElClicAunParaElOrdenador) {
     PausaJugadas = Verdadero;
     PreparaTurno(1, 1);
     long pasadasEnPausa = 0;
@@ -56,7 +56,7 @@ TEST_F(BucleTurnos, PauseBeforeAThrowWaitsForTheClickEvenForTheComputer) {
     EXPECT_EQ(mesa.textos.front(), W("Alira lanza el dado"));
 }
 
-TEST_F(BucleTurnos, PersonsOnlyMoveIsMadeWithoutAClick) {
+TEST_F(BucleTurnos, LaUnicaJugadaDeUnaPersonaSeHaceSinClic) {
     ControlJugador[1] = ControlPersona;
     ProgramaTiradas({{5, 0}});  // the forced exit is the only move
     PreparaTurno(1, 1);
@@ -71,7 +71,7 @@ TEST_F(BucleTurnos, PersonsOnlyMoveIsMadeWithoutAClick) {
     EXPECT_EQ(mesa.senales.front(), (std::pair<Entero, Entero>{0, 1})) << "the hand blinks";
 }
 
-TEST_F(BucleTurnos, PersonsChoiceWaitsForTheClickAndTheTutorPoints) {
+TEST_F(BucleTurnos, LaEleccionDeUnaPersonaEsperaElClicYElTutorSenala) {
     ControlJugador[1] = ControlPersona;
     TutorAutomatico = Verdadero;
     Coloca(1, 1, 10);
@@ -102,7 +102,7 @@ TEST_F(BucleTurnos, PersonsChoiceWaitsForTheClickAndTheTutorPoints) {
     EXPECT_EQ(Posicion[1][1], 10);
 }
 
-TEST_F(BucleTurnos, SeatThatCannotMoveRecordsKindOneOrTwo) {
+TEST_F(BucleTurnos, UnAsientoQueNoPuedeMoverApuntaElTipoUnoODos) {
     struct Caso {
         bool enTablero;
         Entero tipo;
@@ -123,7 +123,7 @@ TEST_F(BucleTurnos, SeatThatCannotMoveRecordsKindOneOrTwo) {
     }
 }
 
-TEST_F(BucleTurnos, BarrierPromptNamesOneBarrierOrSeveral) {
+TEST_F(BucleTurnos, ElAvisoDeBarreraNombraUnaBarreraOVarias) {
     struct Caso {
         bool dos;
         const char* texto;
@@ -144,7 +144,7 @@ TEST_F(BucleTurnos, BarrierPromptNamesOneBarrierOrSeveral) {
     }
 }
 
-TEST_F(BucleTurnos, NewGameStartedDuringThePauseEndsTheInterruptedLoopQuietly) {
+TEST_F(BucleTurnos, UnaPartidaNuevaDuranteLaPausaTerminaElBucleInterrumpidoEnSilencio) {
     // Two seats make the nested game short.
     EstadoJugador[3] = EstadoJugador[4] = EstadoDesactivado;
     NumJugadores = 2;
@@ -177,7 +177,7 @@ TEST_F(BucleTurnos, NewGameStartedDuringThePauseEndsTheInterruptedLoopQuietly) {
     EXPECT_EQ(mesa.primerFallo, "");
 }
 
-TEST_F(BucleTurnos, CalledWithoutAGameItAdvancesTheTurnAndCleansUp) {
+TEST_F(BucleTurnos, LlamadoSinPartidaAvanzaElTurnoYLimpia) {
     Turno = 2;
     NumJugadas = 7;
     JuegaPartida();
@@ -207,7 +207,7 @@ class BucleTurnosRed : public PartidaDePrueba {
     long descartadosAntes = 0;
 };
 
-TEST_F(BucleTurnosRed, RemoteThrowAndMoveAreTakenAndPassedOn) {
+TEST_F(BucleTurnosRed, LaTiradaYLaJugadaRemotasSeTomanYSeReenvian) {
     ColaRed.Anade("010700", 2);                        // a die of 7: dropped
     ColaRed.Anade("010500", 2);                        // the throw: a 5
     ColaRed.Anade(Jugada06(37, "50050310000039"), 2);  // an old move: dropped
@@ -234,7 +234,7 @@ TEST_F(BucleTurnosRed, RemoteThrowAndMoveAreTakenAndPassedOn) {
     EXPECT_TRUE(std::filesystem::exists(carpeta / FicheroPartidaRed)) << "written at each step";
 }
 
-TEST_F(BucleTurnosRed, InvalidMovesAreDroppedLikeOldOnes) {
+TEST_F(BucleTurnosRed, LasJugadasInvalidasSeTiranComoLasViejas) {
     // Piece 1 of seat 2 counts a 3 from 39 to 42; each bad item before it differs in one field.
     Coloca(2, 1, 39);
     ColaRed.Anade("010300", 2);
@@ -254,7 +254,7 @@ TEST_F(BucleTurnosRed, InvalidMovesAreDroppedLikeOldOnes) {
     EXPECT_TRUE(ColaRed.EstaVacia());
 }
 
-TEST_F(BucleTurnosRed, GameEndedWhileAwaitingARemoteMoveLeavesWithoutCleanUp) {
+TEST_F(BucleTurnosRed, UnaPartidaAcabadaEsperandoUnaJugadaRemotaSaleSinLimpiar) {
     // The events that bring the move also end the game (a restore without a game in
     // progress): whatever they left on the table and in NumJugadas stands, with or without
     // the move taken.
@@ -277,7 +277,7 @@ TEST_F(BucleTurnosRed, GameEndedWhileAwaitingARemoteMoveLeavesWithoutCleanUp) {
     }
 }
 
-TEST_F(BucleTurnosRed, SeatHandedToTheComputerIsThrownAndMovedHereAndSent) {
+TEST_F(BucleTurnosRed, UnAsientoPasadoAlOrdenadorTiraYMueveAquiYSeEnvia) {
     PreparaTurno(2, 38);
     long pasadas = 0;
     servicios.alDejarCorrer = [&] {
@@ -294,7 +294,7 @@ TEST_F(BucleTurnosRed, SeatHandedToTheComputerIsThrownAndMovedHereAndSent) {
     EXPECT_EQ(mesa.dados.size(), 9u) << "thrown here, with no pause";
 }
 
-TEST_F(BucleTurnosRed, ClientSendsItsOwnSeatsMoveInTheAdministratorsNumbering) {
+TEST_F(BucleTurnosRed, ElClienteEnviaLaJugadaDeSuAsientoEnLaNumeracionDelAdministrador) {
     ModoRed = ClienteRed;
     ControlJugador[2] = ControlOrdenador;
     red.desplaza = 17;
@@ -309,7 +309,7 @@ TEST_F(BucleTurnosRed, ClientSendsItsOwnSeatsMoveInTheAdministratorsNumbering) {
     EXPECT_EQ(Posicion[4][1], 13) << "this machine plays in its own numbering";
 }
 
-TEST_F(BucleTurnosRed, ClientTakesARemoteMoveInItsOwnNumbering) {
+TEST_F(BucleTurnosRed, ElClienteTomaUnaJugadaRemotaEnSuPropiaNumeracion) {
     ModoRed = ClienteRed;
     red.desplaza = 17;
     Coloca(1, 1, 60);

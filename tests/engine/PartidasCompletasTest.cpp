@@ -92,7 +92,7 @@ std::vector<Entero> Posiciones() {
 
 class PartidasCompletas : public PartidaDePrueba {};
 
-TEST_F(PartidasCompletas, EveryGameEndsWithAWinnerAndLeavesRecordsThatReplayAndLoad) {
+TEST_F(PartidasCompletas, CadaPartidaTerminaConGanadorYDejaRegistrosQueSeReproducenYCargan) {
     std::uint64_t semilla = 1;
     for (const Opciones& o : kOpciones) {
         for (int partida = 0; partida < 4; ++partida, ++semilla) {

@@ -52,7 +52,7 @@ class SeguimientoJugadas : public PartidaDePrueba {
     }
 };
 
-TEST_F(SeguimientoJugadas, ChainsOfFollowUpMoves) {
+TEST_F(SeguimientoJugadas, CadenasDeJugadasSeguidas) {
     struct Caso {
         const char* nombre;
         std::function<void()> prepara;
@@ -144,7 +144,7 @@ TEST_F(SeguimientoJugadas, ChainsOfFollowUpMoves) {
     }
 }
 
-TEST_F(SeguimientoJugadas, CapturedPieceIsRecordedUnderItsOwnerWithTheCapturer) {
+TEST_F(SeguimientoJugadas, LaFichaComidaSeApuntaASuDuenoConQuienLaCome) {
     NumDados = 2;
     MetodoCuenta = CuentaPorDado;
     Coloca(1, 1, 61), Coloca(1, 2, 2), Coloca(1, 3, 10), Coloca(1, 4, 20);
@@ -163,7 +163,7 @@ TEST_F(SeguimientoJugadas, CapturedPieceIsRecordedUnderItsOwnerWithTheCapturer) 
 
 class TercerSeis : public SeguimientoJugadas {};
 
-TEST_F(TercerSeis, ThirdSixAfterAPieceWentHomeSendsNothingBackAndReusesTheMoveNumber) {
+TEST_F(TercerSeis, TercerSeisTrasLlegarACasaNoDevuelveNadaYReusaElNumeroDeJugada) {
     Coloca(1, 1, 47);
     Coloca(1, 2, 10);
     ProgramaTiradas({{6, 0}, {6, 0}, {6, 0}});
@@ -186,7 +186,7 @@ TEST_F(TercerSeis, ThirdSixAfterAPieceWentHomeSendsNothingBackAndReusesTheMoveNu
     EXPECT_EQ(FichasCasa[1], 1);
 }
 
-TEST_F(TercerSeis, ThirdSixSendsTheLastMovedPieceBack) {
+TEST_F(TercerSeis, ElTercerSeisDevuelveLaUltimaFichaMovida) {
     Coloca(1, 1, 10);
     Coloca(1, 2, 20);
     ProgramaTiradas({{6, 0}, {6, 0}, {6, 0}});
@@ -211,7 +211,7 @@ TEST_F(TercerSeis, ThirdSixSendsTheLastMovedPieceBack) {
     EXPECT_EQ(mesa.primerFallo, "");
 }
 
-TEST_F(TercerSeis, ThirdDoubleAfterNoMoveRecordsAPenaltyWithoutAPiece) {
+TEST_F(TercerSeis, TercerDobleSinJugadaApuntaUnaPenaSinFicha) {
     NumDados = 2;
     MetodoCuenta = CuentaPorDado;
     ProgramaTiradas({{1, 1}, {2, 2}, {3, 3}});
@@ -233,7 +233,7 @@ TEST_F(TercerSeis, ThirdDoubleAfterNoMoveRecordsAPenaltyWithoutAPiece) {
     EXPECT_EQ(Jugadas[4].Jugador, 4);
 }
 
-TEST(TercerSeisTextos, HomeCaseOfTwoDice) {
+TEST(TercerSeisTextos, CasoDeCasaConDosDados) {
     EXPECT_EQ(TextoPenalizacion(2, CasoPenalizacion::EnCasa),
               W("Este jugador ha  sacado  un  doble por tercera vez. Como la ficha que ha "
                 "movido en la jugada anterior ha llegado a casa no vuelve al cuadro de espera."));

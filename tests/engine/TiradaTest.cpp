@@ -10,7 +10,7 @@
 
 class TiradaDados : public PartidaDePrueba {};
 
-TEST_F(TiradaDados, NineFramesWithTheirSoundsAndPauses) {
+TEST_F(TiradaDados, NueveImagenesConSusSonidosYPausas) {
     Turno = 3;
     const auto antes = servicios.reloj;
     TiraDados();
@@ -24,7 +24,7 @@ TEST_F(TiradaDados, NineFramesWithTheirSoundsAndPauses) {
     for (const auto& d : mesa.dados) EXPECT_EQ(d.jugador, 3);
 }
 
-TEST_F(TiradaDados, OneDieEndsWithNoSecondDieWhateverTheFramesShowed) {
+TEST_F(TiradaDados, UnDadoTerminaSinSegundoDadoMuestrenLoQueMuestrenLasImagenes) {
     NumDados = 1;
     TiraDados();
     ASSERT_EQ(mesa.dados.size(), 9u);
@@ -35,7 +35,7 @@ TEST_F(TiradaDados, OneDieEndsWithNoSecondDieWhateverTheFramesShowed) {
     EXPECT_EQ(PasosJugada, Dado1 == 6 ? 6 : Dado1);  // a piece still in the box
 }
 
-TEST_F(TiradaDados, ChanceGivesEveryFaceEvenly) {
+TEST_F(TiradaDados, ElAzarDaCadaCaraPorIgual) {
     // Only the settled values matter; the animation's own draws are skipped by the count.
     long caras[7] = {};
     NumDados = 2;
@@ -50,7 +50,7 @@ TEST_F(TiradaDados, ChanceGivesEveryFaceEvenly) {
     }
 }
 
-TEST_F(TiradaDados, RemoteDoubleSixRollsThenSettlesOnTheReceivedValues) {
+TEST_F(TiradaDados, UnDobleSeisRemotoRuedaYSeQuedaEnLosValoresRecibidos) {
     NumDados = 2;
     MetodoCuenta = CuentaPorDado;
     for (Entero f = 1; f <= 4; ++f) escenario::Coloca(1, f, static_cast<Entero>(f * 2));
@@ -66,7 +66,7 @@ TEST_F(TiradaDados, RemoteDoubleSixRollsThenSettlesOnTheReceivedValues) {
               (std::vector<Entero>{14, 6, 6, 1, 1}));
 }
 
-TEST_F(TiradaDados, DiceListValuesAreUsedWithoutRollingOrDrawingChance) {
+TEST_F(TiradaDados, LosValoresDeLaListaDeDadosSeUsanSinRodarNiSacarAzar) {
     SiembraAzar(77);
     const double primero = Aleatorio();
     SiembraAzar(77);
@@ -88,7 +88,7 @@ TEST_F(TiradaDados, DiceListValuesAreUsedWithoutRollingOrDrawingChance) {
     EXPECT_EQ(Aleatorio(), primero) << "no random number was drawn";
 }
 
-TEST_F(TiradaDados, ReceivedValuesWinOverTheDiceList) {
+TEST_F(TiradaDados, LosValoresRecibidosGananALaListaDeDados) {
     NumDados = 2;
     mesa.listaDados = true;
     Dado1 = 2;
@@ -99,7 +99,7 @@ TEST_F(TiradaDados, ReceivedValuesWinOverTheDiceList) {
     EXPECT_EQ(PasosJugada, 5);
 }
 
-TEST_F(TiradaDados, ScriptedThrowsReplaceOnlyLocalChance) {
+TEST_F(TiradaDados, LasTiradasGuionadasSoloSustituyenElAzarLocal) {
     NumDados = 2;
     ProgramaTiradas({{3, 4}, {5, 5}});
     TiraDados();

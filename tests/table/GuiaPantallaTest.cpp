@@ -45,7 +45,7 @@ class GuiaPantalla : public MesaDeJuego {
     }
 };
 
-TEST_F(GuiaPantalla, StatusTextsReachTheScreen) {
+TEST_F(GuiaPantalla, LosTextosDeEstadoLleganALaPantalla) {
     PreparaPartida();
     EnPausa(1, 2);
     EXPECT_TRUE(PintaLineaDeEstado([] { MuestraTextoMensaje(TextoLanza(1)); }))

@@ -24,7 +24,7 @@ class GuiaTexto : public ::testing::TestWithParam<CasoGuia> {
     void TearDown() override { escenario::ReiniciaTablero(); }
 };
 
-TEST_P(GuiaTexto, FollowsTheRulesInOrder) {
+TEST_P(GuiaTexto, SigueLasNormasEnOrden) {
     const CasoGuia& c = GetParam();
     Turno = 1;
     // Seat 1 has one piece out on 60 and the rest in the box, so a 5 can take one out; the

@@ -28,7 +28,7 @@ using juego::MesaDeJuego;
 
 class JuegoCompleto : public MesaDeJuego {};
 
-TEST_F(JuegoCompleto, OneHumanMoveFromTheClickToTheRecordAndTheResume) {
+TEST_F(JuegoCompleto, UnaJugadaHumanaDelClicAlRegistroYLaReanudacion) {
     NumDados = 2;
     escenario::Coloca(1, 1, 60);
     escenario::Coloca(1, 2, 62);
