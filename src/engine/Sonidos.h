@@ -12,6 +12,7 @@ inline constexpr Entero SonidoTirada = 5;   // the seat in turn is about to thro
 inline constexpr Entero SonidoAbajo = 6;    // the recorder steps forward, or down its list
 inline constexpr Entero SonidoArriba = 7;   // the recorder steps back, or up its list
 inline constexpr Entero SonidoBoton = 9;    // a button or switch is pressed
+inline constexpr Entero SonidoPagina = 10;  // a page is turned
 inline constexpr Entero SonidoPaso = 11;    // a seat that cannot move passes
 inline constexpr Entero SonidoTutor = 12;   // the tutor points at its choice
 inline constexpr Entero SonidoSalto = 13;   // a piece jumps straight to its place

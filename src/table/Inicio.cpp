@@ -24,10 +24,12 @@
 #include "table/DibujoFichas.h"
 #include "table/DibujoTablero.h"
 #include "table/Dimensiones.h"
+#include "table/Laterales.h"
 #include "table/Mensajes.h"
 #include "table/Mesa.h"
 #include "table/MesaJugable.h"
 #include "table/Paneles.h"
+#include "windows/Historic.h"
 
 namespace fs = std::filesystem;
 
@@ -143,6 +145,7 @@ bool ArrancaPrograma(const std::string& carpetaPrograma) {
     CierraMesa();
     mesa = new VentanaMesa;
     PreparaJuegoMesa(mesa);
+    Laterales.AbreHistoric = AbreHistoric;
     GanchosMesa = &mesaPantalla;
     if (auto* s = dynamic_cast<ServiciosMesa*>(Servicios)) s->PonVentana(mesa);
     // The close box takes the exit button's road.

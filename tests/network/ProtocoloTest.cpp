@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr Entero Administrador = 1;
-constexpr Entero Cliente = 2;
-
 const std::string Tirada65 = "ZUA43010605";
 const std::string Jugada12 = "ZUA4306001265110321056067";
 
@@ -57,13 +54,13 @@ TEST_F(ProtocoloConstruccion, LongitudesSegunElPapelDelReceptor) {
         {6, 25, 25}, {8, 0, 7}, {11, 0, 918}, {20, 221, 221}, {99, 0, 0},
     };
     for (const Caso& c : casos) {
-        EXPECT_EQ(LongitudMensaje(Administrador, c.codigo), c.administrador) << c.codigo;
-        EXPECT_EQ(LongitudMensaje(Cliente, c.codigo), c.cliente) << c.codigo;
+        EXPECT_EQ(LongitudMensaje(AdministradorRed, c.codigo), c.administrador) << c.codigo;
+        EXPECT_EQ(LongitudMensaje(ClienteRed, c.codigo), c.cliente) << c.codigo;
     }
 }
 
 TEST_F(ProtocoloTrama, UnaTiradaYUnaJugadaEnUnTrozoQuedanEnLaColaEnOrden) {
-    for (Entero modo : {Administrador, Cliente}) {
+    for (Entero modo : {AdministradorRed, ClienteRed}) {
         ColaRed.Vacia();
         BufferRed buffer;
         RecibeDatos(buffer, Tirada65 + Jugada12, modo, 2);
@@ -78,11 +75,11 @@ TEST_F(ProtocoloTrama, UnaTiradaYUnaJugadaEnUnTrozoQuedanEnLaColaEnOrden) {
 
 TEST_F(ProtocoloTrama, BlancosInicialesYEtiquetaEnMinusculas) {
     BufferRed buffer;
-    RecibeDatos(buffer, "   zua43010400", Cliente, OrigenAdministrador);
+    RecibeDatos(buffer, "   zua43010400", ClienteRed, OrigenAdministrador);
     EXPECT_EQ(ColaRed.Texto(), "010400");
     // Blanks between two messages end the event: the second is dropped.
     ColaRed.Vacia();
-    RecibeDatos(buffer, Tirada65 + " " + Tirada65, Cliente, OrigenAdministrador);
+    RecibeDatos(buffer, Tirada65 + " " + Tirada65, ClienteRed, OrigenAdministrador);
     EXPECT_EQ(ColaRed.Texto(), "010605");
 }
 
@@ -90,7 +87,7 @@ TEST_F(ProtocoloTrama, UnMensajeByteAByteSeGuardaHastaQueEstaEntero) {
     BufferRed buffer;
     const std::string texto = Jugada12 + Tirada65;
     for (std::size_t i = 0; i < texto.size(); ++i) {
-        RecibeDatos(buffer, texto.substr(i, 1), Administrador, 1);
+        RecibeDatos(buffer, texto.substr(i, 1), AdministradorRed, 1);
         EXPECT_LT(buffer.Pendiente().size(), Jugada12.size());
         if (i + 1 < Jugada12.size()) {
             EXPECT_TRUE(ColaRed.EstaVacia()) << i;
@@ -117,31 +114,31 @@ TEST_F(ProtocoloTrama, BasuraYCodigosDesconocidosTiranElRestoDelTrozo) {
         ColaRed.Vacia();
         MensajesDescartados = 0;
         BufferRed buffer;
-        RecibeDatos(buffer, b, Cliente, OrigenAdministrador);
+        RecibeDatos(buffer, b, ClienteRed, OrigenAdministrador);
         EXPECT_TRUE(ColaRed.EstaVacia()) << b;
         EXPECT_TRUE(buffer.Pendiente().empty()) << b;
         EXPECT_GE(MensajesDescartados, 1) << b;
     }
     // The administrator does not take what only clients receive.
     BufferRed buffer;
-    RecibeDatos(buffer, "ZUA4308" + Tirada65, Administrador, 1);
+    RecibeDatos(buffer, "ZUA4308" + Tirada65, AdministradorRed, 1);
     EXPECT_TRUE(ColaRed.EstaVacia());
 }
 
 TEST_F(ProtocoloTrama, ElBufferNoPasaNuncaDeUnMensaje) {
     BufferRed buffer;
     // A cut settings message waits for its rest...
-    RecibeDatos(buffer, "ZUA4311" + std::string(900, '0'), Cliente, OrigenAdministrador);
+    RecibeDatos(buffer, "ZUA4311" + std::string(900, '0'), ClienteRed, OrigenAdministrador);
     EXPECT_EQ(buffer.Pendiente().size(), 907u);
     // ...and a flood after it is cut at its length and the rest dropped.
-    RecibeDatos(buffer, std::string(100000, '7'), Cliente, OrigenAdministrador);
+    RecibeDatos(buffer, std::string(100000, '7'), ClienteRed, OrigenAdministrador);
     EXPECT_TRUE(buffer.Pendiente().empty());
     // A cut tag that can no longer become one is dropped at once.
-    RecibeDatos(buffer, "ZUB", Cliente, OrigenAdministrador);
+    RecibeDatos(buffer, "ZUB", ClienteRed, OrigenAdministrador);
     EXPECT_TRUE(buffer.Pendiente().empty());
-    RecibeDatos(buffer, "ZUA43", Cliente, OrigenAdministrador);
+    RecibeDatos(buffer, "ZUA43", ClienteRed, OrigenAdministrador);
     EXPECT_EQ(buffer.Pendiente(), "ZUA43");
-    RecibeDatos(buffer, "Q", Cliente, OrigenAdministrador);
+    RecibeDatos(buffer, "Q", ClienteRed, OrigenAdministrador);
     EXPECT_TRUE(buffer.Pendiente().empty());
 }
 
@@ -167,100 +164,152 @@ TEST_F(ProtocoloTrama, CargasFueraDeRangoSeTiranYElSiguienteMensajeSigue) {
         ColaRed.Vacia();
         MensajesDescartados = 0;
         BufferRed buffer;
-        RecibeDatos(buffer, m + Tirada65, Cliente, OrigenAdministrador);
+        RecibeDatos(buffer, m + Tirada65, ClienteRed, OrigenAdministrador);
         EXPECT_EQ(ColaRed.Texto(), "010605") << m;
         EXPECT_EQ(MensajesDescartados, 1) << m;
     }
     // The edges of the ranges pass.
     ColaRed.Vacia();
     BufferRed buffer;
-    RecibeDatos(buffer, "ZUA43010100ZUA43010606ZUA4306999966241185100000ZUA43030ZUA43022", Cliente,
-                OrigenAdministrador);
+    RecibeDatos(buffer, "ZUA43010100ZUA43010606ZUA4306999966241185100000ZUA43030ZUA43022",
+                ClienteRed, OrigenAdministrador);
     EXPECT_EQ(ColaRed.Elementos(), 5u);
 }
 
 TEST_F(ProtocoloRecepcion, CadaElementoGuardaSuOrigenYSoloLoTomaElAsientoEsperado) {
-    ModoRed = Administrador;
+    ModoRed = AdministradorRed;
     BufferRed buffer;
-    RecibeDatos(buffer, Tirada65, Administrador, 3);
+    RecibeDatos(buffer, Tirada65, AdministradorRed, 3);
     std::string carga;
-    // The loop waiting for a move leaves a throw where it is.
-    EXPECT_FALSE(ColaRed.TomaDe("06", OrigenRemoto(3), carga));
-    EXPECT_EQ(ColaRed.Elementos(), 1u);
     EXPECT_TRUE(ColaRed.TomaDe("01", OrigenRemoto(3), carga));
     EXPECT_EQ(carga, "0605");
 
-    // A throw from the socket of a seat that is not in turn is dropped, not taken.
-    RecibeDatos(buffer, Tirada65 + Tirada65, Administrador, 1);
+    // Throws from the socket of a seat that is not in turn are dropped, not taken, and do
+    // not cost the wait a pass each.
+    RecibeDatos(buffer, Tirada65 + Tirada65, AdministradorRed, 1);
     ColaRed.Anade("010403", 3);
-    EXPECT_FALSE(ColaRed.TomaDe("01", OrigenRemoto(3), carga));
-    EXPECT_FALSE(ColaRed.TomaDe("01", OrigenRemoto(3), carga));
-    EXPECT_EQ(MensajesDescartados, 2);
     EXPECT_TRUE(ColaRed.TomaDe("01", OrigenRemoto(3), carga));
     EXPECT_EQ(carga, "0403");
-
-    // A stray move of seat 1 ahead of seat 3's throw must not hold the wait for the throw
-    // forever: nothing seat 1 sent can be taken while seat 3 is in turn.
-    ColaRed.Vacia();
-    MensajesDescartados = 0;
-    RecibeDatos(buffer, Jugada12, Administrador, 1);
-    RecibeDatos(buffer, Tirada65, Administrador, 3);
-    bool tomada = false;
-    for (int pasada = 0; pasada < 3 && !tomada; ++pasada)
-        tomada = ColaRed.TomaDe("01", OrigenRemoto(3), carga);
-    EXPECT_TRUE(tomada);
-    EXPECT_EQ(carga, "0605");
-    EXPECT_EQ(MensajesDescartados, 1);
+    EXPECT_EQ(MensajesDescartados, 2);
     EXPECT_TRUE(ColaRed.EstaVacia());
-    // The seat in turn's own item of another code stays at the head for its own wait.
-    RecibeDatos(buffer, Jugada12, Administrador, 3);
-    EXPECT_FALSE(ColaRed.TomaDe("01", OrigenRemoto(3), carga));
-    EXPECT_EQ(ColaRed.Elementos(), 1u);
-    ColaRed.Vacia();
 
     // On a client everything comes from the administrator, whatever seat is in turn.
-    ModoRed = Cliente;
-    RecibeDatos(buffer, Jugada12, Cliente, OrigenAdministrador);
+    ModoRed = ClienteRed;
+    RecibeDatos(buffer, Jugada12, ClienteRed, OrigenAdministrador);
     EXPECT_TRUE(ColaRed.TomaDe("06", OrigenRemoto(2), carga));
     EXPECT_EQ(carga, "001265110321056067");
 }
 
+TEST_F(ProtocoloRecepcion, UnElementoQueLaEsperaNuncaTomaraSeDescartaYSeInforma) {
+    // Each wait takes one peer's messages in the order the peer sends them; whatever stands
+    // before the awaited item at the head can never be taken and would hold the wait.
+    struct Caso {
+        const char* que;
+        std::vector<std::pair<std::string, Entero>> cola;  // (item, origin), head first
+        const char* espera;                                // code awaited from seat 3
+        long descartados;
+        const char* carga;  // payload taken, "" when nothing is
+    };
+    ModoRed = AdministradorRed;
+    const std::string jugada = Jugada12.substr(5);
+    const Caso casos[] = {
+        {"a second throw of the awaited seat while its move is awaited",
+         {{"010605", 3}, {jugada, 3}},
+         "06",
+         1,
+         "001265110321056067"},
+        {"a move of the awaited seat while its throw is awaited",
+         {{jugada, 3}, {"010403", 3}},
+         "01",
+         1,
+         "0403"},
+        {"a stray move of another seat ahead of the awaited throw",
+         {{jugada, 1}, {"010605", 3}},
+         "01",
+         1,
+         "0605"},
+        {"a flood of extra throws with nothing behind",
+         {{"010605", 3}, {"010605", 3}, {"010605", 3}},
+         "06",
+         3,
+         ""},
+        {"the awaited item at the head", {{"010605", 3}, {jugada, 1}}, "01", 0, "0605"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        ColaRed.Vacia();
+        MensajesDescartados = 0;
+        for (const auto& [item, origen] : c.cola) ASSERT_TRUE(ColaRed.Anade(item, origen));
+        std::string carga;
+        EXPECT_EQ(ColaRed.TomaDe(c.espera, OrigenRemoto(3), carga), *c.carga != '\0');
+        EXPECT_EQ(carga, c.carga);
+        EXPECT_EQ(MensajesDescartados, c.descartados);
+    }
+    // Taking the awaited item leaves what follows it in place.
+    EXPECT_EQ(ColaRed.Texto(), jugada);
+}
+
+TEST_F(ProtocoloRecepcion, LaColaTieneUnLimitePorOrigen) {
+    ModoRed = AdministradorRed;
+    BufferRed buffer;
+    std::string rafaga;
+    for (std::size_t i = 0; i < LimiteColaRedPorOrigen + 10; ++i) rafaga += Tirada65;
+    RecepcionRed recibido = RecibeDatos(buffer, rafaga + MensajeChat("x"), AdministradorRed, 2);
+    EXPECT_TRUE(recibido.colaLlena);
+    EXPECT_TRUE(recibido.chats.empty()) << "nothing after the overflow is acted on";
+    EXPECT_EQ(ColaRed.DeOrigen(2), LimiteColaRedPorOrigen);
+    EXPECT_EQ(MensajesDescartados, 1);
+    // Another origin still has its own room; a dropped origin frees its share.
+    EXPECT_TRUE(ColaRed.Anade("010605", 1));
+    EXPECT_FALSE(ColaRed.Anade("010605", 2));
+    ColaRed.QuitaDe(2);
+    EXPECT_EQ(ColaRed.Texto(), "010605");
+    EXPECT_EQ(ColaRed.DeOrigen(2), 0u);
+    EXPECT_TRUE(ColaRed.Anade("010605", 2));
+    // Taking from the head gives the room back too.
+    std::string carga;
+    ASSERT_TRUE(ColaRed.TomaDe("01", 1, carga));
+    EXPECT_EQ(ColaRed.DeOrigen(1), 0u);
+    ColaRed.Vacia();
+    EXPECT_EQ(ColaRed.DeOrigen(2), 0u);
+}
+
 TEST_F(ProtocoloRecepcion, LaRespuesta04CuentaUnaVezPorAsientoYSoloEnLaFase) {
-    ModoRed = Administrador;
+    ModoRed = AdministradorRed;
     IdPartidaRed = "ab120025";
     MismaPartidaRed = Verdadero;
     BufferRed b1, b2, b3;
 
-    RecibeDatos(b1, "ZUA4304AB120025", Administrador, 1);
+    RecibeDatos(b1, "ZUA4304AB120025", AdministradorRed, 1);
     EXPECT_EQ(RespuestasRed, 0) << "outside the connection phase";
 
     FaseConexionRed = Verdadero;
-    RecibeDatos(b1, "ZUA4304AB120025", Administrador, 1);
-    RecibeDatos(b1, "ZUA4304AB120025", Administrador, 1);
+    RecibeDatos(b1, "ZUA4304AB120025", AdministradorRed, 1);
+    RecibeDatos(b1, "ZUA4304AB120025", AdministradorRed, 1);
     EXPECT_EQ(RespuestasRed, 1);
     EXPECT_EQ(MismaPartidaRed, Verdadero) << "the ids differ only in case";
 
-    RecibeDatos(b2, "ZUA430400000000", Administrador, 2);
+    RecibeDatos(b2, "ZUA430400000000", AdministradorRed, 2);
     EXPECT_EQ(RespuestasRed, 2);
     EXPECT_EQ(MismaPartidaRed, Falso);
 
     // A socket that carries no seat counts for none.
-    RecibeDatos(b3, "ZUA4304AB120025", Administrador, -1);
+    RecibeDatos(b3, "ZUA4304AB120025", AdministradorRed, -1);
     EXPECT_EQ(RespuestasRed, 2);
     EXPECT_TRUE(ColaRed.EstaVacia());
 }
 
 TEST_F(ProtocoloRecepcion, El08VaciaLaColaYDejaLaPartidaParaDespues) {
-    ModoRed = Cliente;
+    ModoRed = ClienteRed;
     ColaRed.Anade("010605");
     RegistroEstado = "algo";
     BufferRed buffer;
-    RecepcionRed r = RecibeDatos(buffer, "ZUA4308" + Tirada65, Cliente, OrigenAdministrador);
+    RecepcionRed r = RecibeDatos(buffer, "ZUA4308" + Tirada65, ClienteRed, OrigenAdministrador);
     EXPECT_TRUE(r.nuevaPartida);
     EXPECT_EQ(ColaRed.Texto(), "010605") << "only what came after the 08 is left";
     EXPECT_TRUE(RegistroEstado.empty());
 
-    r = RecibeDatos(buffer, Tirada65, Cliente, OrigenAdministrador);
+    r = RecibeDatos(buffer, Tirada65, ClienteRed, OrigenAdministrador);
     EXPECT_FALSE(r.nuevaPartida);
 }
 
@@ -272,13 +321,13 @@ TEST_F(ProtocoloRecepcion, El08YEl11EnUnTrozoAplicanLosAjustesAntesDeLaPartida) 
     const std::string registro = RegistroEstado;
     NumDados = 1;
     ReglaSeis = ReglaSeisSiete;
-    ModoRed = Cliente;
+    ModoRed = ClienteRed;
     GiroRed = 1;
     ColaRed.Anade("010605");
 
     BufferRed buffer;
     RecepcionRed r = RecibeDatos(buffer, MensajeNuevaPartida() + MensajeConfiguracion(registro),
-                                 Cliente, OrigenAdministrador);
+                                 ClienteRed, OrigenAdministrador);
     EXPECT_TRUE(r.nuevaPartida);
     EXPECT_TRUE(ColaRed.EstaVacia());
     EXPECT_EQ(NumDados, 2);
@@ -292,10 +341,10 @@ TEST_F(ProtocoloRecepcion, Un11QueNoPasaLasComprobacionesNoSeAplica) {
     std::string registro = RegistroEstado;
     registro[842] = '7';  // NumDados, position 843
     NumDados = 1;
-    ModoRed = Cliente;
+    ModoRed = ClienteRed;
     GiroRed = 1;
     BufferRed buffer;
-    RecibeDatos(buffer, MensajeConfiguracion(registro), Cliente, OrigenAdministrador);
+    RecibeDatos(buffer, MensajeConfiguracion(registro), ClienteRed, OrigenAdministrador);
     EXPECT_EQ(NumDados, 1);
     EXPECT_EQ(MensajesDescartados, 1);
     EXPECT_TRUE(RegistroEstado.empty());
@@ -304,7 +353,7 @@ TEST_F(ProtocoloRecepcion, Un11QueNoPasaLasComprobacionesNoSeAplica) {
 TEST_F(ProtocoloRecepcion, LosChatsSeDevuelvenParaDespuesDelEvento) {
     BufferRed buffer;
     RecepcionRed r = RecibeDatos(buffer, MensajeChat("Ana      12:30hola") + MensajeChat("Luis"),
-                                 Administrador, 2);
+                                 AdministradorRed, 2);
     ASSERT_EQ(r.chats.size(), 2u);
     EXPECT_EQ(r.chats[0].substr(0, 18), "Ana      12:30hola");
     EXPECT_EQ(r.chats[0].size(), LongitudRegistroChat);
