@@ -8,6 +8,7 @@
 #include "engine/Interfaz.h"
 #include "engine/Jugadas.h"
 #include "engine/ModosMesa.h"
+#include "engine/Partida.h"
 #include "engine/Reglas.h"
 #include "engine/Sonidos.h"
 #include "engine/Tablero.h"
@@ -40,8 +41,8 @@ bool LeeMovimiento(Entero modo, Movimiento& m) {
     m.ficha = m.r.Ficha;
     m.desde = m.adelante ? m.r.CasillaOrigen : m.r.CasillaDestino;
     m.hasta = m.adelante ? m.r.CasillaDestino : m.r.CasillaOrigen;
-    return m.jugador >= 1 && m.jugador <= NumJugadoresMax && m.ficha >= 0 &&
-           m.ficha <= NumFichasMax && CasillaValida(m.desde) && CasillaValida(m.hasta);
+    return EsAsiento(m.jugador) && m.ficha >= 0 && m.ficha <= NumFichasMax &&
+           CasillaValida(m.desde) && CasillaValida(m.hasta);
 }
 
 Entero CuentaValoresUsados() {
@@ -144,15 +145,6 @@ void DevuelveACasilla(Entero casilla, Entero codigo) {
     Tablero[casilla][ranura] = codigo;
 }
 
-// The highest occupied slot holding a piece of a seat other than the one in turn.
-Entero BuscaVictima(Entero casilla) {
-    for (Entero s = NumRanuras; s >= 1; --s) {
-        const Entero codigo = Tablero[casilla][s];
-        if (codigo != 0 && JugadorDeCodigo(codigo) != Turno) return codigo;
-    }
-    return 0;
-}
-
 void PosaFicha(const Movimiento& m) {
     const Entero j = m.jugador;
     const Entero codigo = CodigoFicha(j, m.ficha);
@@ -166,7 +158,7 @@ void PosaFicha(const Movimiento& m) {
     } else {
         HayCaptura = Bandera(HayFichaParaComer(j, m.hasta));
         if (HayCaptura) {
-            FichaComida = BuscaVictima(m.hasta);
+            FichaComida = VictimaEn(m.hasta, Turno);
             if (FichaComida == 0) HayCaptura = Falso;
         }
         if (GrabadoraEncendida || ArrastrandoFicha) HayCaptura = Falso;
@@ -301,7 +293,7 @@ void Ejecuta(Entero modo, bool animada) {
 
 std::vector<Entero> CasillasDelRecorrido(Entero jugador, Entero desde, Entero hasta) {
     std::vector<Entero> casillas;
-    if (hasta == 0 || jugador < 1 || jugador > NumJugadoresMax) return casillas;
+    if (hasta == 0 || !EsAsiento(jugador)) return casillas;
     Entero c = desde;
     if (desde == 0) {
         c = CasillaSalida[jugador];
@@ -318,3 +310,31 @@ std::vector<Entero> CasillasDelRecorrido(Entero jugador, Entero desde, Entero ha
 void EjecutaJugada(Entero modo) { Ejecuta(modo, true); }
 
 void AplicaJugada(Entero modo) { Ejecuta(modo, false); }
+
+bool DeshaceJugada() {
+    if (NumJugadas <= 1 || NumJugadas - 1 > LimiteJugadas()) return false;
+    --NumJugadas;
+    EjecutaJugada(EjecutaAtras);
+    const Entero jugador = Jugadas[NumJugadas].Jugador;
+    if (EsAsiento(jugador)) Turno = jugador;
+    return true;
+}
+
+void VuelveAInicioTirada(bool primeroSiempre) {
+    if (primeroSiempre) DeshaceJugada();
+    while (NumJugadas > 1 && NumJugadas <= LimiteJugadas() && Jugadas[NumJugadas].InicioTirada == 0)
+        DeshaceJugada();
+    if (NumJugadas - 1 >= 0 && NumJugadas - 1 <= LimiteJugadas())
+        NumDobles = Jugadas[NumJugadas - 1].NumDobles;
+}
+
+void RebobinaTirada() {
+    if (!PartidaEnCurso) return;
+    if (!NuevaTirada && NumJugadas > 1) {
+        SinRecorrido = Verdadero;
+        VuelveAInicioTirada(true);
+        SinRecorrido = Falso;
+        return;
+    }
+    if (EsperandoJugada && NumDobles > 0) --NumDobles;
+}

@@ -374,14 +374,12 @@ void SimulaMovimiento(Entero origen, Entero destino, Entero ficha) {
             if (Tablero[destino][s] == 0) ranura = s;
         if (HayFichaParaComer(t, destino)) {
             if (!(destino == CasillaSalida[t] && !BonoComerSaliendo)) ValorPendiente = 20;
-            for (int s = NumRanuras; s >= 1; --s) {
+            if (const Entero s = RanuraVictima(destino, t)) {
                 const Entero victima = Tablero[destino][s];
-                if (victima == 0 || JugadorDeCodigo(victima) == t) continue;
                 ranura = s;
                 JugadorComido = JugadorDeCodigo(victima);
                 Posicion[JugadorComido][FichaDeCodigo(victima)] = 0;
                 ++FichasEspera[JugadorComido];
-                break;
             }
         }
         if (ranura != 0) Tablero[destino][ranura] = codigo;

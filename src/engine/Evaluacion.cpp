@@ -51,16 +51,6 @@ bool PuedeContarBono(Entero jugador, Entero captor, Entero casilla) {
     return false;
 }
 
-// The piece a capture on `casilla` by `jugador` takes: the one in the highest slot that is
-// not the capturer's seat.
-Entero VictimaEn(Entero jugador, Entero casilla) {
-    for (int s = NumRanuras; s >= 1; --s) {
-        const Entero codigo = Tablero[casilla][s];
-        if (codigo != 0 && JugadorDeCodigo(codigo) != jugador) return codigo;
-    }
-    return 0;
-}
-
 inline bool EsCasillaSalidaDeOtro(Entero casilla, Entero jugador) {
     for (Entero j = 1; j <= NumJugadoresMax; ++j)
         if (j != jugador && CasillaSalida[j] == casilla) return true;
@@ -208,7 +198,7 @@ void EvaluaPeligro(Entero casilla, Entero ficha) {
         Entero victima = Tablero[destino][1];
         bool conBono = true;
         if (destino == CasillaSalida[t]) {
-            victima = VictimaEn(t, destino);
+            victima = VictimaEn(destino, t);
             conBono = BonoComerSaliendo != 0;
         }
         Entero ganancia =

@@ -92,7 +92,7 @@ bool SorteaJugadorInicial() {
             const Entero j =
                 static_cast<Entero>(SentidoJuego == SentidoDirecto ? k + 1 : NumJugadoresMax - k);
             const Entero s = EsCliente() ? Red->AsientoLocal(j) : j;
-            if (s < 1 || s > NumJugadoresMax) continue;
+            if (!EsAsiento(s)) continue;
             Turno = s;
             total[s] = 0;
             if (!participa[s]) continue;

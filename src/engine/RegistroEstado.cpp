@@ -245,8 +245,8 @@ bool TableroValido(const EstadoPartida& e, Entero fichasPorJugador) {
                 continue;
             }
             Entero j = JugadorDeCodigo(codigo), f = FichaDeCodigo(codigo);
-            if (hueco || EsUnaCasa(c) || j < 1 || j > NumJugadoresMax || f < 1 ||
-                f > fichasPorJugador || vista[j][f])
+            if (hueco || EsUnaCasa(c) || !EsAsiento(j) || f < 1 || f > fichasPorJugador ||
+                vista[j][f])
                 return false;
             // A third piece only waits on its own start square for the capture it made.
             if (s == 3 && CasillaSalida[j] != c) return false;

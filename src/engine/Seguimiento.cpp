@@ -20,13 +20,8 @@ constexpr Entero PasosSegundaFicha = 5;
 // The captured piece goes to its box as a move of its own, recorded under its owner.
 void MandaACaja() {
     const Entero casilla = CasillaDestino;
-    Entero victima = 0;
-    if (casilla >= 1 && casilla <= NumCasillas) {
-        for (Entero s = NumRanuras; s >= 1 && victima == 0; --s) {
-            const Entero codigo = Tablero[casilla][s];
-            if (codigo != 0 && JugadorDeCodigo(codigo) != Turno) victima = codigo;
-        }
-    }
+    const Entero victima =
+        casilla >= 1 && casilla <= NumCasillas ? VictimaEn(casilla, Turno) : Entero{0};
     if (victima == 0) {
         HayCaptura = Falso;
         return;

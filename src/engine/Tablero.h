@@ -74,6 +74,9 @@ inline constexpr Entero ControlOrdenador = 2;
 inline constexpr Entero ControlRemoto = 3;
 inline constexpr Entero CaracterConservador = 1, CaracterNormal = 2, CaracterAgresivo = 3;
 
+// A seat number, 1..NumJugadoresMax.
+constexpr bool EsAsiento(Entero j) { return j >= 1 && j <= NumJugadoresMax; }
+
 // Piece codes.
 constexpr Entero CodigoFicha(Entero jugador, Entero ficha) {
     return static_cast<Entero>(jugador * 10 + ficha);
@@ -99,6 +102,22 @@ Entero CasillasRecorridas(Entero jugador, Entero ficha);
 bool EnRecorrido(Entero jugador, Entero casilla);
 // One of the four home squares, where pieces are counted but never stand in a slot.
 bool EsUnaCasa(Entero casilla);
+
+// ---- Captures --------------------------------------------------------------------------------
+// The slot of `casilla` whose piece a capture by `jugador` takes: the highest one holding a
+// piece of another seat; 0 when there is none. `casilla` must be a board square.
+inline Entero RanuraVictima(Entero casilla, Entero jugador) {
+    for (Entero s = NumRanuras; s >= 1; --s) {
+        const Entero codigo = Tablero[casilla][s];
+        if (codigo != 0 && JugadorDeCodigo(codigo) != jugador) return s;
+    }
+    return 0;
+}
+// The code of that piece, 0 when there is none.
+inline Entero VictimaEn(Entero casilla, Entero jugador) {
+    const Entero s = RanuraVictima(casilla, jugador);
+    return s == 0 ? 0 : Tablero[casilla][s];
+}
 
 // ---- Slot bookkeeping (keeps the slots packed) --------------------------------------------
 // Puts `codigo` into the first empty slot of `casilla`; false when the square is full or is

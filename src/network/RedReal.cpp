@@ -112,7 +112,7 @@ void RedReal::EnviaSegunTurno(const std::string& mensaje) {
         return;
     }
     if (ModoRed == AdministradorRed) {
-        bool remoto = Turno >= 1 && Turno <= 4 && ControlJugador[Turno] == ControlRemoto;
+        bool remoto = EsAsiento(Turno) && ControlJugador[Turno] == ControlRemoto;
         for (int k = 1; k <= 3; ++k) {
             SocketWS* s = servidor_[k];
             if (!s || s->State() == SocketWS::Cerrado) continue;

@@ -7,6 +7,7 @@
 #include "base/Redondeo.h"
 #include "base/Texto.h"
 #include "engine/Ajustes.h"
+#include "engine/Ejecucion.h"
 #include "engine/EstadoRed.h"
 #include "engine/FicherosEstado.h"
 #include "engine/Interfaz.h"
@@ -58,7 +59,7 @@ void Termina() {
     std::_Exit(0);
 }
 
-bool EsPersonaEnTurno() { return Turno >= 1 && Turno <= 4 && ControlJugador[Turno] == ControlPersona; }
+bool EsPersonaEnTurno() { return EsAsiento(Turno) && ControlJugador[Turno] == ControlPersona; }
 
 // The side window behind a button, empty for the buttons that open none.
 const std::function<void()>* VentanaDeBoton(Entero indice) {
@@ -162,6 +163,7 @@ void Sal() {
     if (!respuesta) return;
     if (!JugarEnRed) {
         RebobinaTirada();
+        SeleccionaJugadaActual();
         GuardaConfiguracion();
     }
     if (Laterales.CierraRed) Laterales.CierraRed();
@@ -311,26 +313,4 @@ void Pic_Boton_MouseDown(Entero indice) {
             break;
     }
     ActuaPeticiones();
-}
-
-void RebobinaTirada() {
-    if (!PartidaEnCurso) return;
-    bool rebobinada = false;
-    // The throw was made: the moves it made so far are undone, without walking, down to the
-    // record that began it. The move being chosen is not recorded yet, so the first step back
-    // is taken whatever the record at NumJugadas holds.
-    if (!NuevaTirada && NumJugadas > 1) {
-        SinRecorrido = Verdadero;
-        do {
-            RetrocedeJugada();
-        } while (NumJugadas > 1 && NumJugadas <= LimiteJugadas() &&
-                 Jugadas[NumJugadas].InicioTirada == 0);
-        SinRecorrido = Falso;
-        if (NumJugadas - 1 >= 0 && NumJugadas - 1 <= LimiteJugadas())
-            NumDobles = Jugadas[NumJugadas - 1].NumDobles;
-        rebobinada = true;
-    }
-    // A first choice of the throw keeps its throw's six or double in NumDobles; the throw is
-    // made again at the next start. After a rewind the count is already the one before it.
-    if (!rebobinada && EsperandoJugada && NumDobles > 0) --NumDobles;
 }

@@ -54,6 +54,3 @@ void Pic_Botonera_MouseMove();
 // new-game routine, the keyboard or the network with index 2). A button that shows the
 // no-drop pointer, or that its rule disables now, does nothing.
 void Pic_Boton_MouseDown(Entero indice);
-
-// The exit's rewind of an interrupted throw to its start, before the game is saved.
-void RebobinaTirada();

@@ -39,8 +39,6 @@ Entero Rint(double v) { return static_cast<Entero>(RedondeaPar(v)); }
 // True floor: a product below zero still goes down, never towards zero.
 Entero Suelo(double v) { return static_cast<Entero>(std::floor(v)); }
 
-bool EsAsiento(Entero j) { return j >= 1 && j <= 4; }
-
 bool EsCasillaCasa(Entero c) {
     for (Entero j = 1; j <= 4; ++j)
         if (CasillaCasa[j] == c) return true;

@@ -30,7 +30,7 @@ constexpr const char* kNombres[] = {"ManoVerde", "ManoRoja", "DadoVerd", "DadoRo
                                     "DadoAmar",  "",         "ManoBlan", "ManoAbie", "ManoCeVe",
                                     "ManoCeRo",  "ManoCeAz", "ManoCeAm"};
 
-bool TurnoValido() { return Turno >= 1 && Turno <= 4; }
+bool TurnoValido() { return EsAsiento(Turno); }
 
 Entero CodigoEligiendo(float x, float y) {
     Entero codigo = CursorEligeFicha;

@@ -49,7 +49,7 @@ bool Encendida() { return GrabadoraEncendida != Falso; }
 bool Automatico() { return RetrocesoAuto || AvanceAuto; }
 
 std::string Nombre(Entero jugador) {
-    return jugador >= 1 && jugador <= 4 ? NombreJugador[jugador] : std::string();
+    return EsAsiento(jugador) ? NombreJugador[jugador] : std::string();
 }
 
 // The second line and the text of the first for a counting move, by its result.
@@ -179,20 +179,18 @@ void Restaura() {
     PunteroMesa(CursorRelojArena);
     Servicios->Sonido(SonidoSincrono, SonidoAbajo);
     Servicios->Espera(8);
-    while (NumJugadas > 1 && NumJugadas <= LimiteJugadas() && Jugadas[NumJugadas].InicioTirada == 0)
-        RetrocedeJugada();
+    VuelveAInicioTirada(false);
+    SeleccionaJugadaActual();
     if (NumJugadas >= 1 && NumJugadas <= LimiteJugadas()) {
         const Entero enTurno = Jugadas[NumJugadas].JugadorEnTurno;
-        if (enTurno >= 1 && enTurno <= 4) Turno = enTurno;
+        if (EsAsiento(enTurno)) Turno = enTurno;
     }
     const int desde = IndiceJugadaEnLista(NumJugadas);
     if (QListWidget* l = Lista(); l && desde > 0)
         while (l->count() > desde) delete l->takeItem(l->count() - 1);
     BorraZonasDados();
-    if (NumJugadas - 1 >= 0 && NumJugadas - 1 <= LimiteJugadas())
-        NumDobles = Jugadas[NumJugadas - 1].NumDobles;
     MuestraUltimosDados(Turno);
-    if (Turno >= 1 && Turno <= 4) MensajeTurno = TextoLanza(Turno);
+    if (EsAsiento(Turno)) MensajeTurno = TextoLanza(Turno);
     DibujaBoton(BotonRestaura, false);
     Servicios->Sonido(SonidoSincrono, SonidoArriba);
     Servicios->Espera(8);
@@ -347,11 +345,10 @@ void CierraGrabadora() {
 }
 
 void RetrocedeJugada() {
-    if (NumJugadas <= 1 || NumJugadas - 1 > LimiteJugadas()) return;
-    --NumJugadas;
-    EjecutaJugada(EjecutaAtras);
-    const Entero jugador = Jugadas[NumJugadas].Jugador;
-    if (jugador >= 1 && jugador <= 4) Turno = jugador;
+    if (DeshaceJugada()) SeleccionaJugadaActual();
+}
+
+void SeleccionaJugadaActual() {
     SeleccionaLinea(IndiceJugadaEnLista(static_cast<Entero>(NumJugadas - 1)));
 }
 
@@ -361,7 +358,7 @@ void AvanzaJugadaGrabadora() {
     ++NumJugadas;
     const Entero jugador =
         NumJugadas < UltimaJugadaGrabada ? Jugadas[NumJugadas].Jugador : TurnoGrabado;
-    if (jugador >= 1 && jugador <= 4) Turno = jugador;
+    if (EsAsiento(jugador)) Turno = jugador;
     SeleccionaLinea(IndiceJugadaEnLista(static_cast<Entero>(NumJugadas - 1)));
 }
 

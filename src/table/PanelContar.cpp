@@ -93,7 +93,7 @@ Entero IndicePreseleccionado() {
 }
 
 bool PanelContarVisibleParaTurno() {
-    const bool persona = Turno >= 1 && Turno <= 4 && ControlJugador[Turno] == ControlPersona;
+    const bool persona = EsAsiento(Turno) && ControlJugador[Turno] == ControlPersona;
     return persona && ValoresParaContar >= Varios && TipoJugada != TipoBono;
 }
 

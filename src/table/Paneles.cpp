@@ -157,7 +157,7 @@ void MuestraTurno() {
     const double ahora = Servicios->SegundosDesdeMedianoche();
     // The own seat's panel blinks: no text in the first fifth of every second.
     const bool escribe = !propio || ahora - std::floor(ahora) > 0.2;
-    if (escribe && Turno >= 1 && Turno <= 4) {
+    if (escribe && EsAsiento(Turno)) {
         s.Texto(10, 1, "Turno  de", kAmarillo);
         const std::string& completo = NombreJugador[Turno];
         size_t largo = kLargoNombre;

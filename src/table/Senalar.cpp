@@ -40,7 +40,7 @@ void CreaSenalador(VentanaMesa* ventana) {
 }
 
 void PuntoSenalado(Entero casilla, Entero& x, Entero& y) {
-    const Entero turno = Turno >= 1 && Turno <= 4 ? Turno : 1;
+    const Entero turno = EsAsiento(Turno) ? Turno : 1;
     CalculaPosicionFicha(casilla, turno, FichasEspera[turno], 0);
     Entero dx = 0, dy = 0;
     if (casilla >= 1 && casilla <= NumCasillas && Tablero[casilla][1] != 0 &&

@@ -9,6 +9,7 @@
 #include "base/Archivos.h"
 #include "base/Texto.h"
 #include "engine/Ajustes.h"
+#include "engine/Ejecucion.h"
 #include "engine/EscenarioTablero.h"
 #include "engine/EstadoRed.h"
 #include "engine/FicherosEstado.h"
