@@ -4,6 +4,7 @@
 
 #include "base/Texto.h"
 #include "engine/Ajustes.h"
+#include "engine/CambioReglas.h"
 #include "engine/Campos.h"
 #include "engine/CargasRed.h"
 #include "engine/Ejecucion.h"
@@ -179,6 +180,7 @@ void InicioDeTurno(bool& esperaRed) {
 
 // The throw. Nothing when the step goes on with the choice.
 std::optional<Continuacion> SeccionTirada(unsigned long generacion, bool& esperaRed) {
+    AplicaReglasPendientes();
     GanchosMesa->OcultaOpcionesContar();
     GanchosMesa->MuestraUltimosDados(Turno);
     Servicios->Sonido(SonidoSincrono, SonidoTirada);
@@ -300,6 +302,9 @@ Continuacion SeccionPaso(unsigned long generacion, bool& esperaRed) {
     Servicios->PonCursor(PunteroNormal);
     if (JugarEnRed) GuardaFichero(FicheroPartidaRed);
     Servicios->Espera(300);
+    // Past the limit the move counter no longer fits its field, and the state files would hold
+    // another game; the last position saved above stays whole.
+    if (!CabeOtraJugada()) return TerminaPorJugadas();
     ++NumJugadas;
 
     if (NuevaTirada) {
@@ -310,6 +315,7 @@ Continuacion SeccionPaso(unsigned long generacion, bool& esperaRed) {
 }
 
 void Limpieza() {
+    AplicaReglasPendientes();
     GanchosMesa->LimpiaMesa();
     GanchosMesa->OcultaGrabadora();
     PartidaEnCurso = Falso;

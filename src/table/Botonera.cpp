@@ -7,6 +7,7 @@
 #include "base/Redondeo.h"
 #include "base/Texto.h"
 #include "engine/Ajustes.h"
+#include "engine/CambioReglas.h"
 #include "engine/Ejecucion.h"
 #include "engine/EstadoRed.h"
 #include "engine/FicherosEstado.h"
@@ -164,6 +165,8 @@ void Sal() {
     if (!JugarEnRed) {
         RebobinaTirada();
         SeleccionaJugadaActual();
+        // The throw is made again at the next start, under the options the user left.
+        AplicaReglasPendientes();
         GuardaConfiguracion();
     }
     if (Laterales.CierraRed) Laterales.CierraRed();

@@ -7,65 +7,15 @@
 set -euo pipefail
 
 zuden=$(realpath "${1:?usage: juego.sh <path-to-zuden>}")
-# A test that fails ends with status 3. Any other failure is the virtual server's (two
-# servers started at once may pick the same display): that start is tried again.
-if [ -z "${ZUDEN_E2E_EN_XVFB:-}" ]; then
-    export ZUDEN_E2E_EN_XVFB=1
-    for _ in 1 2 3; do
-        estado=0
-        xvfb-run -a -s "-screen 0 800x600x24" bash "$0" "$zuden" || estado=$?
-        [ "$estado" -eq 0 ] || [ "$estado" -eq 3 ] && exit "$estado"
-        sleep 1
-    done
-    exit "$estado"
-fi
+source "$(dirname "$0")/lib/xvfb.sh"
+corre_en_xvfb 800x600 "$0" "$zuden"
 
 FALLA_ESTADO=3
 source "$(dirname "$0")/lib/comun.sh"
 
 prepara_carpetas "$zuden"
 
-# A message window open now (every one has a title; the table is "Zuden").
-dialogo() {
-    local w n
-    for w in $(xdotool search --onlyvisible --name '.+' 2>/dev/null); do
-        n=$(xdotool getwindowname "$w" 2>/dev/null) || continue
-        case "$n" in "" | Zuden | "Zuden - inicio") ;; *) echo "$w"; return 0 ;; esac
-    done
-    return 1
-}
-# Answers every message with Return (Aceptar) until none has come for `$1` tenths of a second.
-contesta() {
-    local quietud=0 w
-    while [ "$quietud" -lt "$1" ]; do
-        kill -0 "$pid" 2>/dev/null || falla "zuden ended while answering its messages"
-        if w=$(dialogo); then
-            xdotool windowfocus "$w" 2>/dev/null || true
-            xdotool key Return
-            quietud=0
-        else
-            quietud=$((quietud + 1))
-        fi
-        sleep 0.1
-    done
-}
-# A picture of the move list: it changes with every move recorded.
-lista() { import -window root -crop 190x240+604+349 png:- 2>/dev/null | md5sum; }
-
-"$tmp/programa/zuden" >"$tmp/salida.txt" 2>&1 &
-pid=$!
-
-ventana=""
-for _ in $(seq 1 300); do
-    kill -0 "$pid" 2>/dev/null || falla "zuden ended during start-up"
-    ventana=$(xdotool search --onlyvisible --name '^Zuden$' 2>/dev/null | head -n 1) || true
-    [ -n "$ventana" ] && break
-    # A first start tells of the missing settings file before the table shows.
-    dialogo >/dev/null && contesta 3
-    sleep 0.1
-done
-[ -n "$ventana" ] || falla "no table window within 30 s"
-contesta 15
+arranca_zuden
 
 # New game: button 1 of the bar, the start question, the draw and its messages.
 xdotool mousemove 668 44 click 1
@@ -74,21 +24,7 @@ contesta 30
 # Throws by clicks on the board, in the pause before each throw.
 avanzadas=0
 for _ in $(seq 1 14); do
-    antes=$(lista)
-    xdotool mousemove 299 130 click 1
-    cambio=""
-    for _ in $(seq 1 40); do
-        sleep 0.15
-        dialogo >/dev/null && contesta 5
-        [ "$(lista)" != "$antes" ] && { cambio=1; break; }
-    done
-    if [ -n "$cambio" ]; then
-        avanzadas=$((avanzadas + 1))
-    else
-        xdotool key x  # the person has a choice: the key takes the suggested move
-    fi
-    sleep 1.5
-    dialogo >/dev/null && contesta 5
+    if tira; then avanzadas=$((avanzadas + 1)); fi
 done
 echo "throws that moved the game on: $avanzadas"
 [ "$avanzadas" -ge 6 ] || falla "only $avanzadas of 14 clicks moved the game on"
@@ -98,21 +34,7 @@ import -window root "$tmp/pantalla.png"
 # The exit button keeps the game for the next start and ends the program. It can be pressed
 # only while the game waits (a throw, a choice): a press during a computer's move is ignored,
 # so it is pressed again until the question comes.
-for vez in $(seq 1 200); do
-    kill -0 "$pid" 2>/dev/null || break
-    if w=$(dialogo); then
-        xdotool windowfocus "$w" 2>/dev/null || true
-        xdotool key Return
-    elif [ $((vez % 10)) -eq 1 ]; then
-        xdotool mousemove 731 218 sleep 0.1 mousemove 733 220 sleep 0.1 click 1
-    fi
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && falla "zuden still runs 20 s after the first press of the exit button"
-estado=0
-wait "$pid" || estado=$?
-pid=""
-[ "$estado" -eq 0 ] || falla "zuden ended with status $estado"
+sale_de_partida
 
 ini="$tmp/programa/ZUDEN33.INI"
 [ -s "$ini" ] || falla "no ZUDEN33.INI written at the exit"
@@ -120,7 +42,5 @@ movimientos=$(sed -n 2p "$ini" | tr -d '\r"' | awk '{ print int(length($0) / 20)
 echo "moves kept in ZUDEN33.INI: $movimientos"
 [ "$movimientos" -ge 6 ] || falla "ZUDEN33.INI keeps only $movimientos moves"
 [ -e "$tmp/programa/ZUDEN33.ARE" ] && falla "ZUDEN33.ARE left behind"
-if grep -Eiq 'QPainter|segmentation|abort|QXcbConnection' "$tmp/salida.txt"; then
-    falla "zuden reported errors"
-fi
+sin_errores
 echo "PASS: a person played $avanzadas throws by clicks and the exit kept the game"
