@@ -154,7 +154,7 @@ bool ArrancaPrograma(const std::string& carpetaPrograma) {
     // A save killed half-way leaves its new file under a temporary name; the old file is whole.
     BorraTemporales();
     if (!CompruebaPantalla(pantalla.ancho, pantalla.alto)) return false;
-    SiembraAzarReloj();
+    SiembraAzarArranque();
 
     CierraMesa();
     mesa = new VentanaMesa;

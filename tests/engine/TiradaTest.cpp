@@ -1,5 +1,9 @@
 // The throw: its nine frames with their sounds and waits, the values it settles on (chance,
 // the dice list, another machine's throw, a scripted throw) and the count values it leaves.
+#include <stdlib.h>
+
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -112,4 +116,47 @@ TEST_F(TiradaDados, LasTiradasGuionadasSoloSustituyenElAzarLocal) {
     EXPECT_EQ(Dado1, 5);
     EXPECT_EQ(Dado2, 5);
     EXPECT_EQ(TiradasProgramadasPendientes(), 0u);
+}
+
+TEST(SemillaAzar, SoloUnEnteroDecimalQueCabeEsUnaSemilla) {
+    struct Caso {
+        const char* texto;
+        std::optional<std::uint64_t> semilla;
+    };
+    const Caso casos[] = {
+        {"7", 7},
+        {"0", 0},
+        {"18446744073709551615", UINT64_MAX},
+        {nullptr, std::nullopt},
+        {"", std::nullopt},
+        {"18446744073709551616", std::nullopt},  // one past 64 bits
+        {"-1", std::nullopt},
+        {"+3", std::nullopt},
+        {" 3", std::nullopt},
+        {"3 ", std::nullopt},
+        {"12x", std::nullopt},
+        {"0x10", std::nullopt},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(LeeSemilla(c.texto), c.semilla) << (c.texto ? c.texto : "(sin variable)");
+}
+
+// The program seeded from the environment throws the same dice in every run, as the
+// end-to-end scripts rely on; without the variable two starts differ.
+TEST(SemillaAzar, LaSemillaDelEntornoRepiteLosDados) {
+    auto serie = [] {
+        SiembraAzarArranque();
+        std::vector<double> v;
+        for (int i = 0; i < 8; ++i) v.push_back(Aleatorio());
+        return v;
+    };
+    ASSERT_EQ(setenv("ZUDEN_SEMILLA", "2026", 1), 0);
+    const std::vector<double> primera = serie();
+    EXPECT_EQ(serie(), primera);
+    SiembraAzar(2026);
+    EXPECT_EQ(Aleatorio(), primera[0]) << "the variable's number is the seed itself";
+    ASSERT_EQ(setenv("ZUDEN_SEMILLA", "no", 1), 0);
+    EXPECT_NE(serie(), primera);
+    unsetenv("ZUDEN_SEMILLA");
+    EXPECT_NE(serie(), serie());
 }
