@@ -22,9 +22,11 @@
 #include "table/DibujoTablero.h"
 #include "table/Dimensiones.h"
 #include "table/Mensajes.h"
+#include "table/Laterales.h"
 #include "table/Mesa.h"
 #include "table/MesaJugable.h"
 #include "table/Paneles.h"
+#include "windows/Personal.h"
 
 namespace fs = std::filesystem;
 
@@ -141,6 +143,7 @@ bool ArrancaPrograma(const std::string& carpetaPrograma) {
     PreparaJuegoMesa(mesa);
     Mesa = &mesaPantalla;
     if (auto* s = dynamic_cast<ServiciosMesa*>(Servicios)) s->PonVentana(mesa);
+    Laterales.AbrePersonal = AbrePersonal;
     // The close box takes the exit button's road.
     QObject::connect(mesa, &VentanaMesa::CierrePedido, [] { Mesa->Pic_Boton_MouseDown(8); });
 

@@ -23,7 +23,7 @@ namespace {
 constexpr int kAncho = 400;
 constexpr int kLadoBoton = 48;
 constexpr int kFilaBotones = 49;  // the message buttons' row of the button strip
-constexpr int kSiX = 0, kNoX = 49, kAyudaX = 294, kSalirX = 343;
+constexpr int kSiX = 0, kNoX = 49, kAyudaX = kHojaAyudaX, kSalirX = kHojaSalirX;
 
 constexpr ColorWin kFondo = 0xC0C0C0;
 constexpr ColorWin kGris = 0x808080;
@@ -34,14 +34,7 @@ constexpr Entero kSonidoBoton = 9;
 VentanaMensajes* abierta = nullptr;
 
 AreaDibujo* Boton(QWidget* padre, int x, int y, int xHoja, const char* consejo) {
-    auto* b = new AreaDibujo(padre);
-    b->setGeometry(x, y, kLadoBoton, kLadoBoton);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setToolTip(QTextoDe(W(consejo)));
-    Superficie& s = b->Lienzo();
-    s.Redimensiona(kLadoBoton, kLadoBoton);
-    s.Copia(0, 0, kLadoBoton, kLadoBoton, HojaBotones(), xHoja, kFilaBotones);
-    ::PonCursor(b, "ManoIndice");
+    AreaDibujo* b = CreaBotonHoja(padre, x, y, xHoja, consejo);
     b->hide();
     return b;
 }
@@ -79,6 +72,18 @@ void MarcoVentana(Superficie& s, int W, int H) {
 }
 
 }  // namespace
+
+AreaDibujo* CreaBotonHoja(QWidget* padre, int x, int y, int xHoja, const char* consejo) {
+    auto* b = new AreaDibujo(padre);
+    b->setGeometry(x, y, kLadoBoton, kLadoBoton);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setToolTip(QTextoDe(W(consejo)));
+    Superficie& s = b->Lienzo();
+    s.Redimensiona(kLadoBoton, kLadoBoton);
+    s.Copia(0, 0, kLadoBoton, kLadoBoton, HojaBotones(), xHoja, kFilaBotones);
+    ::PonCursor(b, "ManoIndice");
+    return b;
+}
 
 DisposicionMensaje DisponeMensaje(Entero lineas, Entero anchoPantalla, Entero altoPantalla) {
     if (anchoPantalla == 0) {

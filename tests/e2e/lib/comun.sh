@@ -26,3 +26,50 @@ prepara_carpetas() {
     unset QT_QPA_PLATFORM
     cp "$1" "$tmp/programa/zuden"
 }
+# A message window open now: any titled window but the table ("Zuden"), the splash and the
+# side windows a script names in `ventanas_propias` (an array of titles).
+ventanas_propias=()
+dialogo() {
+    local w n p propia
+    for w in $(xdotool search --onlyvisible --name '.+' 2>/dev/null); do
+        n=$(xdotool getwindowname "$w" 2>/dev/null) || continue
+        case "$n" in "" | Zuden | "Zuden - inicio") continue ;; esac
+        propia=""
+        for p in "${ventanas_propias[@]}"; do [ "$n" = "$p" ] && propia=1; done
+        [ -z "$propia" ] && { echo "$w"; return 0; }
+    done
+    return 1
+}
+# Answers every message with Return (Aceptar) until none has come for `$1` tenths of a
+# second; the program (`$pid`) must not end meanwhile.
+contesta() {
+    local quietud=0 w
+    while [ "$quietud" -lt "$1" ]; do
+        kill -0 "$pid" 2>/dev/null || falla "zuden ended while answering its messages"
+        if w=$(dialogo); then
+            xdotool windowfocus "$w" 2>/dev/null || true
+            xdotool key Return
+            quietud=0
+        else
+            quietud=$((quietud + 1))
+        fi
+        sleep 0.1
+    done
+}
+# Starts the program copy in the background (its output appended to $tmp/salida.txt, its
+# process in `pid`), waits for the table window, answering the messages that come before it
+# (a first start tells of the missing settings file) and the start message.
+arranca_programa() {
+    "$tmp/programa/zuden" >>"$tmp/salida.txt" 2>&1 &
+    pid=$!
+    local ventana=""
+    for _ in $(seq 1 300); do
+        kill -0 "$pid" 2>/dev/null || falla "zuden ended during start-up"
+        ventana=$(xdotool search --onlyvisible --name '^Zuden$' 2>/dev/null | head -n 1) || true
+        [ -n "$ventana" ] && break
+        dialogo >/dev/null && contesta 3
+        sleep 0.1
+    done
+    [ -n "$ventana" ] || falla "no table window within 30 s"
+    contesta 15
+}

@@ -1,0 +1,41 @@
+#include "windows/Ventanas.h"
+
+#include <QWidget>
+
+#include "engine/Tipos.h"
+#include "platform/Superficie.h"
+#include "table/Mensajes.h"
+#include "table/Paneles.h"
+
+namespace {
+constexpr int kAnchoRecuadro = 145, kAltoRecuadro = 30;
+}  // namespace
+
+void PonFuenteVentana(Superficie& s) { s.PonFuente(Fuente{"MS Sans Serif", 8.25, false, false}); }
+
+void DibujaBordeVentana(Superficie& s) {
+    const int W = s.Ancho(), H = s.Alto();
+    for (int i = 0; i < 2; ++i) {
+        s.Linea(0, i, W - i, i, kBlanco);
+        s.Linea(i, 0, i, H - i, kBlanco);
+        s.Linea(W - 1 - i, i, W - 1 - i, H, kGrisVentana);
+        s.Linea(i, H - 1 - i, W, H - 1 - i, kGrisVentana);
+    }
+}
+
+void DibujaRecuadroTitulo(Superficie& s, QWidget* control, int x, int y,
+                          const std::string& titulo) {
+    s.Caja(x, y, x + kAnchoRecuadro - 1, y + kAltoRecuadro - 1, kBlanco);
+    s.Caja(x + 1, y + 1, x + kAnchoRecuadro, y + kAltoRecuadro, kGrisVentana);
+    EscribeTextoRelieve(s, x + (kAnchoRecuadro - s.AnchoTexto(titulo)) / 2, y - 8, titulo, false);
+    const int izq =
+        x + 1 + static_cast<int>(RedondeaPar((kAnchoRecuadro - control->width()) / 2.0));
+    control->move(izq, y + 8);
+    control->show();
+}
+
+AreaDibujo* CreaBotonVentana(QWidget* padre, BotonVentana boton, int x, int y,
+                             const char* consejo) {
+    return CreaBotonHoja(padre, x, y, boton == BotonVentana::Ayuda ? kHojaAyudaX : kHojaSalirX,
+                         consejo);
+}
