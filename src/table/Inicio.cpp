@@ -21,11 +21,12 @@
 #include "table/DibujoFichas.h"
 #include "table/DibujoTablero.h"
 #include "table/Dimensiones.h"
-#include "table/Mensajes.h"
 #include "table/Laterales.h"
+#include "table/Mensajes.h"
 #include "table/Mesa.h"
 #include "table/MesaJugable.h"
 #include "table/Paneles.h"
+#include "windows/Historic.h"
 #include "windows/Personal.h"
 
 namespace fs = std::filesystem;
@@ -141,9 +142,10 @@ bool ArrancaPrograma(const std::string& carpetaPrograma) {
     CierraMesa();
     mesa = new VentanaMesa;
     PreparaJuegoMesa(mesa);
+    Laterales.AbreHistoric = AbreHistoric;
+    Laterales.AbrePersonal = AbrePersonal;
     Mesa = &mesaPantalla;
     if (auto* s = dynamic_cast<ServiciosMesa*>(Servicios)) s->PonVentana(mesa);
-    Laterales.AbrePersonal = AbrePersonal;
     // The close box takes the exit button's road.
     QObject::connect(mesa, &VentanaMesa::CierrePedido, [] { Mesa->Pic_Boton_MouseDown(8); });
 

@@ -58,12 +58,6 @@ struct DisposicionMensaje {
 // A screen of 0 by 0 (the layout not computed yet) is taken as 800 by 600.
 DisposicionMensaje DisponeMensaje(Entero lineas, Entero anchoPantalla, Entero altoPantalla);
 
-// A 48 by 48 button showing the cell at xHoja of the button strip's second row, with the
-// pointing hand and its tooltip (UTF-8): the message window's buttons and the side windows'
-// help and exit buttons.
-AreaDibujo* CreaBotonHoja(QWidget* padre, int x, int y, int xHoja, const char* consejo);
-inline constexpr int kHojaAyudaX = 294, kHojaSalirX = 343;
-
 // Where the buttons stand (x), -1 for a button the message does not show.
 inline constexpr int kBotonAyudaX = 15, kBotonSalirX = 337, kBotonSiX = 171, kBotonNoX = 332;
 

@@ -1,6 +1,5 @@
 #include "windows/Personal.h"
 
-#include <QCloseEvent>
 #include <QLineEdit>
 #include <algorithm>
 
@@ -18,7 +17,7 @@
 #include "platform/Socket.h"
 #include "platform/TextoQt.h"
 #include "table/DibujoFichas.h"
-#include "table/Dimensiones.h"
+#include "table/Marcos.h"
 #include "table/Mesa.h"
 #include "table/Paneles.h"
 #include "windows/Aviso.h"
@@ -123,18 +122,8 @@ Potenciometro* CreaPotenciometro(QWidget* padre, const char* titulo) {
 
 }  // namespace
 
-VentanaPersonal::VentanaPersonal(QWidget* padre) : QDialog(padre) {
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setWindowTitle(QTextoDe(W("Jugadores y ajustes")));
-    setModal(true);
-    const int anchoPantalla = AnchoPantalla > 0 ? AnchoPantalla : 800;
-    const int altoPantalla = AltoPantalla > 0 ? AltoPantalla : 600;
-    setGeometry((anchoPantalla - kAncho) / 2, (altoPantalla - kAlto) / 2, kAncho, kAlto);
-    setFixedSize(kAncho, kAlto);
-
-    Fondo = new AreaDibujo(this);
-    Fondo->setFocusPolicy(Qt::NoFocus);
-    Fondo->setGeometry(0, 0, kAncho, kAlto);
+VentanaPersonal::VentanaPersonal() : VentanaLateral(W("Jugadores y ajustes"), false) {
+    Coloca(kAncho, kAlto);
     Superficie& s = Fondo->Lienzo();
     s.PonColorFondo(kFondoVentana);
     s.Redimensiona(kAncho, kAlto);
@@ -150,10 +139,9 @@ VentanaPersonal::VentanaPersonal(QWidget* padre) : QDialog(padre) {
     CreaControles();
     PreparaPanel();
 
-    Pic_BotAyuda =
-        CreaBotonVentana(Fondo, BotonVentana::Ayuda, 15, kAlto - 63, "Ayuda sobre Personalizar");
-    Pic_BotSalir = CreaBotonVentana(Fondo, BotonVentana::Salir, kAncho - 63, kAlto - 63,
-                                    "Salir de Personalizar");
+    Pic_BotAyuda = BotonDeHoja(Fondo, 15, kAlto - 63, kHojaAyuda, W("Ayuda sobre Personalizar"));
+    Pic_BotSalir =
+        BotonDeHoja(Fondo, kAncho - 63, kAlto - 63, kHojaSalir, W("Salir de Personalizar"));
     connect(Pic_BotAyuda, &AreaDibujo::Pulsado, this, [this] { Pic_BotAyuda_Click(); });
     connect(Pic_BotSalir, &AreaDibujo::RatonPulsado, this, [this] { Pic_BotSalir_MouseDown(); });
     Servicios->PonCursor(CursorFlecha);
@@ -216,7 +204,7 @@ void VentanaPersonal::CreaControles() {
 void VentanaPersonal::PreparaPanel() {
     NormalizaControles();
     Superficie& s = Fondo->Lienzo();
-    DibujaBordeVentana(s);
+    MarcoRealzado(s, kAncho, kAlto);
     s.CajaLlena(16, 179, 16 + 765, 179 + 149, kVerdeCruz, kVerdeCruz);
     s.CajaLlena(242, 30, 242 + 316, 30 + 447, kVerdeCruz, kVerdeCruz);
     DibujaTablerito();
@@ -494,21 +482,14 @@ void VentanaPersonal::Pic_BotAyuda_Click() {
 
 void VentanaPersonal::Pic_BotSalir_MouseDown() {
     if (SalidaPersonal(copia_)) {
-        accept();
+        Cierra();
         return;
     }
     // What the stopped exit put back shows at once.
     PreparaPanel();
 }
 
-void VentanaPersonal::reject() { Pic_BotSalir_MouseDown(); }
-
-void VentanaPersonal::closeEvent(QCloseEvent* evento) {
-    evento->ignore();
-    Pic_BotSalir_MouseDown();
-}
-
 void AbrePersonal() {
-    VentanaPersonal ventana(mesa);
+    VentanaPersonal ventana;
     ventana.exec();
 }

@@ -4,18 +4,17 @@
 // of the board and the colour rotation, the pause, the tutor, the sound, the speed, network
 // play with its role and addresses. Every change goes straight into the shared settings; the
 // exit (ReglasPersonal) asks before ending a game and puts back what the user refuses.
-#include <QDialog>
-
 #include "engine/Tipos.h"
 #include "platform/Superficie.h"
 #include "windows/ReglasPersonal.h"
+#include "windows/VentanaLateral.h"
 
 class Buleano;
 class Potenciometro;
 class QLineEdit;
 class Selector;
 
-class VentanaPersonal : public QDialog {
+class VentanaPersonal : public VentanaLateral {
     Q_OBJECT
 
   public:
@@ -23,7 +22,7 @@ class VentanaPersonal : public QDialog {
 
     // Opens the window: the copy of the settings, the situation before network play written
     // outside network play, the panel built.
-    explicit VentanaPersonal(QWidget* padre = nullptr);
+    VentanaPersonal();
 
     void PreparaPanel();
     void DibujaTablerito();
@@ -49,7 +48,6 @@ class VentanaPersonal : public QDialog {
 
     // Controls; seat arrays are indexed 1..4 (the remote address 1..3), the general
     // switches by their numbers. Element 0 is unused.
-    AreaDibujo* Fondo;
     QLineEdit* Txt_Nombre[5] = {};
     Selector* SelectorEstado[5] = {};
     Selector* SelectorControl[5] = {};
@@ -68,8 +66,7 @@ class VentanaPersonal : public QDialog {
     Superficie Pic_TableDir, Pic_TableInv;
 
   protected:
-    void reject() override;
-    void closeEvent(QCloseEvent* evento) override;
+    void Salir() override { Pic_BotSalir_MouseDown(); }
 
   private:
     void CreaControles();

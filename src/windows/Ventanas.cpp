@@ -4,7 +4,6 @@
 
 #include "engine/Tipos.h"
 #include "platform/Superficie.h"
-#include "table/Mensajes.h"
 #include "table/Paneles.h"
 
 namespace {
@@ -12,16 +11,6 @@ constexpr int kAnchoRecuadro = 145, kAltoRecuadro = 30;
 }  // namespace
 
 void PonFuenteVentana(Superficie& s) { s.PonFuente(Fuente{"MS Sans Serif", 8.25, false, false}); }
-
-void DibujaBordeVentana(Superficie& s) {
-    const int W = s.Ancho(), H = s.Alto();
-    for (int i = 0; i < 2; ++i) {
-        s.Linea(0, i, W - i, i, kBlanco);
-        s.Linea(i, 0, i, H - i, kBlanco);
-        s.Linea(W - 1 - i, i, W - 1 - i, H, kGrisVentana);
-        s.Linea(i, H - 1 - i, W, H - 1 - i, kGrisVentana);
-    }
-}
 
 void DibujaRecuadroTitulo(Superficie& s, QWidget* control, int x, int y,
                           const std::string& titulo) {
@@ -32,10 +21,4 @@ void DibujaRecuadroTitulo(Superficie& s, QWidget* control, int x, int y,
         x + 1 + static_cast<int>(RedondeaPar((kAnchoRecuadro - control->width()) / 2.0));
     control->move(izq, y + 8);
     control->show();
-}
-
-AreaDibujo* CreaBotonVentana(QWidget* padre, BotonVentana boton, int x, int y,
-                             const char* consejo) {
-    return CreaBotonHoja(padre, x, y, boton == BotonVentana::Ayuda ? kHojaAyudaX : kHojaSalirX,
-                         consejo);
 }

@@ -15,6 +15,7 @@
 #include "engine/Tablero.h"
 #include "engine/Texto.h"
 #include "platform/Pantalla.h"
+#include "table/Botonera.h"
 #include "table/Dimensiones.h"
 #include "table/Inicio.h"
 #include "table/Mensajes.h"
@@ -239,6 +240,8 @@ TEST_F(MesaInicio, StartWithoutAGameEndsWithTheStartMessage) {
     // The window covers the screen and shows the board.
     ASSERT_NE(mesa, nullptr);
     EXPECT_EQ(mesa->Lienzo().Punto(83, 300), mesa->Pic_TableroVacio.Punto(83, 300));
+    // The side windows built so far are installed: their buttons can be pressed.
+    EXPECT_FALSE(BotonDeshabilitado(BotonHistoric));
 }
 
 TEST_F(MesaInicio, AFirstStartTellsOfTheMissingSettingsOnTheRealScreen) {
