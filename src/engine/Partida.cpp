@@ -300,6 +300,9 @@ Continuacion SeccionPaso(unsigned long generacion, bool& esperaRed) {
     Servicios->PonCursor(PunteroNormal);
     if (JugarEnRed) GuardaFichero(FicheroPartidaRed);
     Servicios->Espera(300);
+    // Past the limit the move counter no longer fits its field, and the state files would hold
+    // another game; the last position saved above stays whole.
+    if (!CabeOtraJugada()) return TerminaPorJugadas();
     ++NumJugadas;
 
     if (NuevaTirada) {
