@@ -12,6 +12,7 @@
 
 #include "engine/Ajustes.h"
 #include "engine/Archivos.h"
+#include "engine/CambioReglas.h"
 #include "engine/Campos.h"
 #include "engine/EstadoRed.h"
 #include "engine/Interfaz.h"
@@ -174,6 +175,9 @@ bool CargaPartida(const std::string& nombre) {
         return false;
     }
     if (!Simulando) {
+        // The loaded options are the game's own; a change that waited for the next throw of
+        // the game it replaces is gone with that game.
+        ReglasPendientes.reset();
         ExisteFichero = Verdadero;
         Mesa->DibujaTablero();
         Mesa->ColocaFichas();

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/Ajustes.h"
+#include "engine/CambioReglas.h"
 #include "engine/Campos.h"
 #include "engine/CargasRed.h"
 #include "engine/Ejecucion.h"
@@ -179,6 +180,7 @@ void InicioDeTurno(bool& esperaRed) {
 
 // The throw. Nothing when the step goes on with the choice.
 std::optional<Continuacion> SeccionTirada(unsigned long generacion, bool& esperaRed) {
+    AplicaReglasPendientes();
     Mesa->OcultaOpcionesContar();
     Mesa->MuestraUltimosDados(Turno);
     Servicios->Sonido(SonidoSincrono, SonidoTirada);
@@ -313,6 +315,7 @@ Continuacion SeccionPaso(unsigned long generacion, bool& esperaRed) {
 }
 
 void Limpieza() {
+    AplicaReglasPendientes();
     Mesa->LimpiaMesa();
     Mesa->OcultaGrabadora();
     PartidaEnCurso = Falso;

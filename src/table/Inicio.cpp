@@ -31,6 +31,7 @@
 #include "table/MesaJugable.h"
 #include "table/Paneles.h"
 #include "windows/Historic.h"
+#include "windows/Normas.h"
 #include "windows/Personal.h"
 
 namespace fs = std::filesystem;
@@ -158,6 +159,7 @@ bool ArrancaPrograma(const std::string& carpetaPrograma) {
     if (auto* s = dynamic_cast<ServiciosMesa*>(Servicios)) s->PonVentana(mesa);
     // The close box takes the exit button's road.
     QObject::connect(mesa, &VentanaMesa::CierrePedido, [] { Mesa->Pic_Boton_MouseDown(8); });
+    Laterales.AbreNormas = AbreNormas;
 
     CargandoFichero = Verdadero;
     CargaConfiguracion();

@@ -8,14 +8,14 @@ set -euo pipefail
 
 zuden=$(realpath "${1:?usage: ajustes.sh <path-to-zuden>}")
 source "$(dirname "$0")/lib/xvfb.sh"
-en_xvfb 800x600 "$0" "$zuden"
+corre_en_xvfb 800x600 "$0" "$zuden"
 
 FALLA_ESTADO=3
 source "$(dirname "$0")/lib/comun.sh"
 
 prepara_carpetas "$zuden"
 carpeta="$tmp/programa"
-ventanas_propias=("Jugadores y ajustes")
+VENTANAS_PROPIAS="Jugadores y ajustes"
 ventana_ajustes='^Jugadores y ajustes$'
 
 ajustes_abierta() { xdotool search --onlyvisible --name "$ventana_ajustes" >/dev/null 2>&1; }
@@ -41,32 +41,18 @@ cierra_ajustes() {
     done
     falla "the settings window is still open after its exit button"
 }
-# The bar's exit button with no game in progress: the program saves and ends.
-termina() {
-    xdotool mousemove 729 216 sleep 0.1 mousemove 731 218 sleep 0.1 click 1
-    for _ in $(seq 1 100); do
-        kill -0 "$pid" 2>/dev/null || break
-        dialogo >/dev/null && contesta 3
-        sleep 0.1
-    done
-    kill -0 "$pid" 2>/dev/null && falla "zuden still runs 10 s after its exit button"
-    local estado=0
-    wait "$pid" || estado=$?
-    pid=""
-    [ "$estado" -eq 0 ] || falla "zuden ended with status $estado"
-}
 # The control of seat p in a state file (1 a person here, 2 the computer, 3 remote): position 14
 # of the seat's block of 57 characters, after the line's opening quote.
 control_asiento() { sed -n 1p "$1" | cut -c$((1 + ($2 - 1) * 57 + 14)); }
 
-arranca_programa
+arranca_zuden
 abre_ajustes
 # Seat 4's "Control del juego" switch, its right end: one step on, Manual to Automático.
 xdotool mousemove 352 451 sleep 0.1 click 1
 sleep 0.5
 import -window root "$tmp/ajustes.png"
 cierra_ajustes
-termina
+sal_de_zuden
 
 ini="$carpeta/ZUDEN33.INI"
 [ -s "$ini" ] || falla "no ZUDEN33.INI written at the exit"
@@ -76,14 +62,14 @@ ini="$carpeta/ZUDEN33.INI"
 [ -e "$carpeta/ZUDEN33.ARE" ] && falla "ZUDEN33.ARE left behind"
 
 # The next start loads it: the window opened again writes the situation it found.
-arranca_programa
+arranca_zuden
 abre_ajustes
 are="$carpeta/ZUDEN33.ARE"
 for _ in $(seq 1 20); do [ -s "$are" ] && break; sleep 0.1; done
 [ -s "$are" ] || falla "opening the window outside network play wrote no ZUDEN33.ARE"
 [ "$(control_asiento "$are" 4)" = 2 ] || falla "the next start lost seat 4's computer control"
 cierra_ajustes
-termina
+sal_de_zuden
 [ "$(control_asiento "$ini" 4)" = 2 ] || falla "the second run did not keep seat 4's control"
 
 if grep -Eiq 'QPainter|segmentation|abort|QXcbConnection' "$tmp/salida.txt"; then

@@ -8,7 +8,7 @@ set -euo pipefail
 
 zuden=$(realpath "${1:?usage: juego.sh <path-to-zuden>}")
 source "$(dirname "$0")/lib/xvfb.sh"
-en_xvfb 800x600 "$0" "$zuden"
+corre_en_xvfb 800x600 "$0" "$zuden"
 
 FALLA_ESTADO=3
 source "$(dirname "$0")/lib/comun.sh"
@@ -18,7 +18,7 @@ prepara_carpetas "$zuden"
 # A picture of the move list: it changes with every move recorded.
 lista() { import -window root -crop 190x240+604+349 png:- 2>/dev/null | md5sum; }
 
-arranca_programa
+arranca_zuden
 
 # New game: button 1 of the bar, the start question, the draw and its messages.
 xdotool mousemove 668 44 click 1

@@ -26,22 +26,22 @@ prepara_carpetas() {
     unset QT_QPA_PLATFORM
     cp "$1" "$tmp/programa/zuden"
 }
-# A message window open now: any titled window but the table ("Zuden"), the splash and the
-# side windows a script names in `ventanas_propias` (an array of titles).
-ventanas_propias=()
+
+# The program's windows while it runs (pid in $pid). A message window open now: any titled
+# window but the table and the windows named in VENTANAS_PROPIAS (a |-separated list of the
+# script's own side windows, which are not messages).
 dialogo() {
-    local w n p propia
+    local w n
     for w in $(xdotool search --onlyvisible --name '.+' 2>/dev/null); do
         n=$(xdotool getwindowname "$w" 2>/dev/null) || continue
         case "$n" in "" | Zuden | "Zuden - inicio") continue ;; esac
-        propia=""
-        for p in "${ventanas_propias[@]}"; do [ "$n" = "$p" ] && propia=1; done
-        [ -z "$propia" ] && { echo "$w"; return 0; }
+        case "|${VENTANAS_PROPIAS:-}|" in *"|$n|"*) continue ;; esac
+        echo "$w"
+        return 0
     done
     return 1
 }
-# Answers every message with Return (Aceptar) until none has come for `$1` tenths of a
-# second; the program (`$pid`) must not end meanwhile.
+# Answers every message with Return (Aceptar) until none has come for `$1` tenths of a second.
 contesta() {
     local quietud=0 w
     while [ "$quietud" -lt "$1" ]; do
@@ -56,10 +56,9 @@ contesta() {
         sleep 0.1
     done
 }
-# Starts the program copy in the background (its output appended to $tmp/salida.txt, its
-# process in `pid`), waits for the table window, answering the messages that come before it
-# (a first start tells of the missing settings file) and the start message.
-arranca_programa() {
+# Starts the program copied by prepara_carpetas (its output added to $tmp/salida.txt), waits
+# for the table window, answering the messages of the start, and leaves its pid in $pid.
+arranca_zuden() {
     "$tmp/programa/zuden" >>"$tmp/salida.txt" 2>&1 &
     pid=$!
     local ventana=""
@@ -67,9 +66,24 @@ arranca_programa() {
         kill -0 "$pid" 2>/dev/null || falla "zuden ended during start-up"
         ventana=$(xdotool search --onlyvisible --name '^Zuden$' 2>/dev/null | head -n 1) || true
         [ -n "$ventana" ] && break
+        # A first start tells of the missing settings file before the table shows.
         dialogo >/dev/null && contesta 3
         sleep 0.1
     done
     [ -n "$ventana" ] || falla "no table window within 30 s"
     contesta 15
+}
+# The bar's exit button with no game in progress (nothing is asked): the program saves its
+# settings and must end within 10 s with status 0.
+sal_de_zuden() {
+    xdotool mousemove 731 218 sleep 0.1 mousemove 733 220 sleep 0.1 click 1
+    for _ in $(seq 1 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && falla "zuden still runs 10 s after the exit button"
+    local estado=0
+    wait "$pid" || estado=$?
+    pid=""
+    [ "$estado" -eq 0 ] || falla "zuden ended with status $estado"
 }
