@@ -52,7 +52,7 @@ xdotool mousemove 352 451 sleep 0.1 click 1
 sleep 0.5
 import -window root "$tmp/ajustes.png"
 cierra_ajustes
-sal_de_zuden
+sale_de_partida
 
 ini="$carpeta/ZUDEN33.INI"
 [ -s "$ini" ] || falla "no ZUDEN33.INI written at the exit"
@@ -69,10 +69,8 @@ for _ in $(seq 1 20); do [ -s "$are" ] && break; sleep 0.1; done
 [ -s "$are" ] || falla "opening the window outside network play wrote no ZUDEN33.ARE"
 [ "$(control_asiento "$are" 4)" = 2 ] || falla "the next start lost seat 4's computer control"
 cierra_ajustes
-sal_de_zuden
+sale_de_partida
 [ "$(control_asiento "$ini" 4)" = 2 ] || falla "the second run did not keep seat 4's control"
 
-if grep -Eiq 'QPainter|segmentation|abort|QXcbConnection' "$tmp/salida.txt"; then
-    falla "zuden reported errors"
-fi
+sin_errores
 echo "PASS: seat 4 handed to the computer in the window and kept in ZUDEN33.INI across a restart"

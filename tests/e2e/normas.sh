@@ -57,12 +57,12 @@ xdotool search --onlyvisible --name '^Normas de juego$' >/dev/null 2>&1 &&
     falla "the rules window is still open after its exit button"
 dialogo >/dev/null && falla "a message came at the exit of the rules window"
 
-sal_de_zuden
+sale_de_partida
 [ "$(reglas)" = "22" ] || falla "the exit wrote rules $(reglas), not two dice and 12"
 
 # The next start reads them back; its exit writes what it read.
 arranca_zuden
-sal_de_zuden
+sale_de_partida
 [ "$(reglas)" = "22" ] || falla "after the next start the rules are $(reglas)"
 if grep -Eiq 'QPainter|segmentation|abort|QXcbConnection' "$tmp/salida.txt"; then
     falla "zuden reported errors"
