@@ -4,7 +4,12 @@
 # the same display), and that start is tried again.
 #   corre_en_xvfb ANCHOxALTO "$0" "$zuden"   (returns at once when already inside)
 corre_en_xvfb() {
-    [ -n "${ZUDEN_E2E_EN_XVFB:-}" ] && return 0
+    if [ -n "${ZUDEN_E2E_EN_XVFB:-}" ]; then
+        # A server that lost the race for its display is not there: that start is the
+        # server's failure, not the test's.
+        xdotool getdisplaygeometry >/dev/null 2>&1 || exit 4
+        return 0
+    fi
     export ZUDEN_E2E_EN_XVFB=1
     local estado=0
     for _ in 1 2 3; do
