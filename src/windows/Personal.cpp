@@ -3,12 +3,14 @@
 #include <QLineEdit>
 #include <algorithm>
 
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
 #include "engine/EstadoRed.h"
 #include "engine/FicherosEstado.h"
 #include "engine/Interfaz.h"
+#include "engine/Sonidos.h"
 #include "engine/Tablero.h"
-#include "engine/Texto.h"
+#include "engine/TemasAyuda.h"
 #include "platform/Ayuda.h"
 #include "platform/Buleano.h"
 #include "platform/Cursores.h"
@@ -40,9 +42,6 @@ constexpr int kAnchoPulsador = 131, kAltoPulsador = 23;
 constexpr int kPulsadorSueltoY = 76, kPulsadorPulsadoY = 100;
 const char* const kTextoPulsador = "Girar colores del tablero";
 
-constexpr Entero kSonidoBoton = 9, kSonidoPulsa = 6, kSonidoSuelta = 7;
-constexpr Entero kSincrono = 0;
-constexpr Entero kTemaPersonal = 2121;
 // The colour button's press lasts this long at the middle speed, whatever the game's speed.
 constexpr Entero kEsperaPulsador = 200, kVelocidadMedia = 50;
 
@@ -304,7 +303,7 @@ void VentanaPersonal::DibujaZonaRed() {
     EscribeTextoRelieve(s, 582, 108, "Direccion IP Local.:", false);
     const std::string local = SocketWS::LocalIP();
     s.Texto(677, 109, local, kNegro);
-    if (ModoRed == 1) {
+    if (ModoRed == AdministradorRed) {
         DireccionIP[4] = local;
         return;
     }
@@ -325,8 +324,8 @@ void VentanaPersonal::DibujaTablerito() {
 
     CalculaSentido();
     Superficie& s = Pic_Tablerito->Lienzo();
-    s.Copia(0, 0, kLadoTablerito, kLadoTablerito, SentidoJuego == 1 ? Pic_TableDir : Pic_TableInv,
-            0, 0);
+    s.Copia(0, 0, kLadoTablerito, kLadoTablerito,
+            SentidoJuego == SentidoDirecto ? Pic_TableDir : Pic_TableInv, 0, 0);
     for (Entero k = 0; k < GiroColores; ++k) s.GiraCuartoDeVuelta();
     Pic_Tablerito->Refresca();
 
@@ -465,19 +464,19 @@ void VentanaPersonal::Txt_IPAdmin_Change() {
 void VentanaPersonal::Pic_PulGirar_MouseDown() {
     GiroColores = GiroColores >= 3 ? 0 : GiroColores + 1;
     DibujaPulsadorGirar(true);
-    Servicios->Sonido(kSincrono, kSonidoPulsa);
+    Servicios->Sonido(SonidoSincrono, SonidoAbajo);
     DibujaTablerito();
     const Entero velocidad = VelocidadJuego;
     VelocidadJuego = kVelocidadMedia;
     Servicios->Espera(kEsperaPulsador);
     VelocidadJuego = velocidad;
     DibujaPulsadorGirar(false);
-    Servicios->Sonido(kSincrono, kSonidoSuelta);
+    Servicios->Sonido(SonidoSincrono, SonidoArriba);
 }
 
 void VentanaPersonal::Pic_BotAyuda_Click() {
-    Servicios->Sonido(kSincrono, kSonidoBoton);
-    AbreAyuda(kTemaPersonal);
+    Servicios->Sonido(SonidoSincrono, SonidoBoton);
+    AbreAyuda(TemaJugadores);
 }
 
 void VentanaPersonal::Pic_BotSalir_MouseDown() {

@@ -4,7 +4,7 @@
 // of the board and the colour rotation, the pause, the tutor, the sound, the speed, network
 // play with its role and addresses. Every change goes straight into the shared settings; the
 // exit (ReglasPersonal) asks before ending a game and puts back what the user refuses.
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 #include "platform/Superficie.h"
 #include "windows/ReglasPersonal.h"
 #include "windows/VentanaLateral.h"

@@ -1,12 +1,14 @@
 #include "windows/ReglasPersonal.h"
 
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
 #include "engine/EstadoRed.h"
 #include "engine/FicherosEstado.h"
 #include "engine/Interfaz.h"
 #include "engine/Jugadas.h"
+#include "engine/Sonidos.h"
 #include "engine/Tablero.h"
-#include "engine/Texto.h"
+#include "engine/TemasAyuda.h"
 #include "engine/Valores.h"
 #include "platform/Cursores.h"
 #include "table/Botonera.h"
@@ -24,27 +26,27 @@ const Aviso kPocosJugadores = {
     "Número de Jugadores",
     "Ha  modificado  los  jugadores  activados,  pero  debe haber como mínimo dos jugadores "
     "activados para poder jugar una partida.",
-    3, 1, 2123};
+    3, 1, TemaNumeroJugadores};
 const Aviso kSinRemotos = {
     "Número de Jugadores en Red",
     "Tiene activado el selector Jugar en Red y ha seleccionado Administrador en el "
     "de  Modo de juego en red,  pero  no  ha seleccionado el valor  Remoto  en el  "
     "Control del Juego  de ninguno  de  los  jugadores.  Debe haber como  mínimo  un "
     "jugador activado en  Remoto  para poder jugar una partida en Red.",
-    6, 1, 5100};
+    6, 1, TemaAvisosRed};
 const Aviso kCambioRed = {
     "Jugar en red",
     "Ha modificado el selector Jugar en red,  por lo que se dará por  finalizada  la "
     " partida   actual  y  comenzará  una  nueva partida con el valor seleccionado. "
     " Pulse el  botón  Aceptar para comenzar la nueva partida. Si pulsa el botón Cancelar "
     "no se modificará el valor y continuará la partida en juego.",
-    5, 2, 2133};
+    5, 2, TemaJuegoRed};
 const Aviso kRestaurar = {
     "Restaurar situación anterior",
     "Ha terminado de jugar en red. ¿Desea restaurar la situación que había antes de "
     "entrar en red?.  Pulse  el  botón  Aceptar para volver a la situación anterior. "
     " Pulse el  botón  Cancelar para iniciar una nueva partida con los valores actuales.",
-    4, 2, 5100};
+    4, 2, TemaAvisosRed};
 const Aviso kCambioModo = {
     "Modo de juego en red",
     "Ha modificado el Modo de juego en red, por lo que se dará por  finalizada  la "
@@ -52,7 +54,7 @@ const Aviso kCambioModo = {
     "seleccionado.  Pulse  el botón  Aceptar  para comenzar la nueva partida.  Si pulsa "
     "el botón Cancelar no se modificará el Modo de juego en red y continuará la partida "
     "en juego.",
-    6, 2, 2134};
+    6, 2, TemaModoRed};
 const Aviso kCambioControl = {
     "Control del juego",
     "Ha modificado el  Control del juego  de algún jugador, por lo que se dará por "
@@ -60,14 +62,14 @@ const Aviso kCambioControl = {
     "valor  actualmente  seleccionado.  Pulse  el botón  Aceptar  para comenzar la "
     "nueva partida.  Si pulsa el botón Cancelar no se modificará el Control de juego "
     " y continuará la partida actual.",
-    6, 2, 2124};
+    6, 2, TemaControlAsiento};
 const Aviso kDesconectar = {
     "Control del juego",
     "Ha cambiado el  Control del juego de un jugador pasándolo de   Remoto   a   Automático "
     ",  por lo que se va a proceder a desconectarlo  de  la  partida.  Pulse el botón "
     " Aceptar  para desconectar al jugador.  Si  pulsa  el  botón  Cancelar  no se "
     "modificará el Control de juego y continuará la partida.",
-    5, 2, 2124};
+    5, 2, TemaControlAsiento};
 const Aviso kCambioActivos = {
     "Jugadores Activados",
     "Ha modificado los jugadores activados, por lo que se dará por  finalizada  la "
@@ -75,14 +77,14 @@ const Aviso kCambioActivos = {
     "actualmente   seleccionados. Pulse el botón  Aceptar para comenzar la nueva partida. "
     "Si pulsa  el  botón  Cancelar  no se modificarán los jugadores activados y continuará "
     "la partida en juego.",
-    6, 2, 2123};
+    6, 2, TemaNumeroJugadores};
 const Aviso kCambioDirecciones = {
     "Modo de juego en red",
     "Ha modificado alguna  Dirección IP ,  por lo que se dará por finalizada la partida "
     "actual  y  comenzará una nueva  partida con las nuevas direcciones IP. Pulse el "
     "botón  Aceptar  para comenzar la nueva partida. Si pulsa el botón Cancelar no "
     "se modificará ninguna  dirección  IP  y  continuará  la  partida en juego.",
-    6, 2, 2127};
+    6, 2, TemaDireccionRemota};
 const Aviso kCambioSentido = {
     "Sentido del juego",
     "Ha modificado el valor del selector  'Sentido del juego' , por lo  que  finalizará "
@@ -90,26 +92,23 @@ const Aviso kCambioSentido = {
     " seleccionado.   Pulse  el botón  Aceptar  para comenzar la nueva partida.  Si "
     "pulsa el botón  Cancelar  no  se  modificará  el  sentido  del  juego  y continuará "
     "la partida actual.",
-    6, 2, 2128};
+    6, 2, TemaSentidoJuego};
 const Aviso kTutorEnRed = {
     "Partida en red",
     "Cuando se juega una partida en red no puede utilizar el Tutor de  Juego  ninguno  de  los  "
     "jugadores, por tanto, el valor que seleccione en este conmutador es intrascendente.",
-    3, 1, 5100};
+    3, 1, TemaAvisosRed};
 const Aviso kAsientoAdministrador = {
     "Juego en Red",
     "Si va a jugar en red como  Administrador  de la partida, este jugador no puede estar "
     "desactivado, ya que es el que está asignado al Administrador de la partida.",
-    3, 1, 2123};
+    3, 1, TemaNumeroJugadores};
 const char* const kTituloDireccion = "Dirección IP";
 const char* const kFormatoDireccion =
     " no tiene el formato previsto.\r\n\r\nEl número IP se forma con cuatro cifras  de  3  "
     "dígitos como máximo cada una y separadas por puntos. Ninguna de las cuatro cifras puede "
     "superar el número 255.";
-constexpr Entero kLineasDireccion = 6, kTemaDireccion = 2127;
-
-constexpr Entero kSonidoBoton = 9;
-constexpr Entero kSincrono = 0;
+constexpr Entero kLineasDireccion = 6;
 
 bool Pregunta(const Aviso& a) {
     return Servicios->Mensaje(W(a.titulo), W(a.texto), a.lineas, a.tipo, a.tema);
@@ -243,7 +242,7 @@ bool CompruebaDirecciones() {
         DireccionIP[j] = SinBlancos(DireccionIP[j]);
         if (DireccionValida(DireccionIP[j])) return true;
         Servicios->Mensaje(W(kTituloDireccion), quien + W(kFormatoDireccion), kLineasDireccion, 1,
-                           kTemaDireccion);
+                           TemaDireccionRemota);
         return false;
     };
     if (EsAdministradorEnRed()) {
@@ -293,12 +292,12 @@ bool CambioParaClientes(const CopiaPersonal& c) {
 
 void Aplica(const CopiaPersonal& c) {
     if (GiroColores != c.GiroColores) {
-        Mesa->DibujaTablero();
-        Mesa->ColocaFichas();
+        GanchosMesa->DibujaTablero();
+        GanchosMesa->ColocaFichas();
     }
-    if (ModoJuego == 2 && NumJugadores != 4) ModoJuego = 1;
+    if (ModoJuego == ModoParejas && NumJugadores != 4) ModoJuego = ModoIndividual;
     for (Entero j = 1; j <= 4; ++j) NombreJugador[j] = SinBlancosExtremos(NombreJugador[j]);
-    if (EsperandoConexiones) Mesa->LimpiaMesa();
+    if (EsperandoConexiones) GanchosMesa->LimpiaMesa();
     if (EsAdministradorEnRed() && !NuevaPartida && CambioParaClientes(c)) Red->EnviaConfiguracion();
 }
 
@@ -323,11 +322,11 @@ CopiaPersonal TomaCopiaPersonal() {
     return c;
 }
 
-bool EsClienteEnRed() { return JugarEnRed && ModoRed == 2; }
-bool EsAdministradorEnRed() { return JugarEnRed && ModoRed == 1; }
+bool EsClienteEnRed() { return JugarEnRed && ModoRed == ClienteRed; }
+bool EsAdministradorEnRed() { return JugarEnRed && ModoRed == AdministradorRed; }
 
 void NormalizaControles() {
-    if (JugarEnRed && (ModoRed == 1 || ConexionAceptada)) {
+    if (JugarEnRed && (ModoRed == AdministradorRed || ConexionAceptada)) {
         for (Entero j = 1; j <= 3; ++j)
             if (ControlJugador[j] == ControlPersona) ControlJugador[j] = ControlOrdenador;
         if (ControlJugador[4] == ControlOrdenador) ControlJugador[4] = ControlPersona;
@@ -394,7 +393,7 @@ void AvisaAsientoAdministrador() { Pregunta(kAsientoAdministrador); }
 
 bool SalidaPersonal(const CopiaPersonal& copia) {
     Servicios->PonCursor(CursorRelojArena);
-    Servicios->Sonido(kSincrono, kSonidoBoton);
+    Servicios->Sonido(SonidoSincrono, SonidoBoton);
     // What an earlier, stopped press asked for must not survive into this one.
     NuevaPartida = ReiniciarRed = RestaurarAnterior = Falso;
     bool cierra = CompruebaJugadores();

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 
 // The settings as they stood when the window opened; only the exit reads it.
 struct CopiaPersonal {

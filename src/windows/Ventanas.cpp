@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "engine/Tipos.h"
+#include "base/Redondeo.h"
 #include "platform/Superficie.h"
 #include "table/Paneles.h"
 

@@ -3,12 +3,12 @@
 #include <stdlib.h>
 
 #include "engine/Ajustes.h"
-#include "engine/Archivos.h"
+#include "base/Archivos.h"
 #include "engine/EstadoRed.h"
 #include "engine/FicherosEstado.h"
 #include "engine/Jugadas.h"
 #include "engine/Tablero.h"
-#include "engine/Texto.h"
+#include "base/Texto.h"
 #include "table/Botonera.h"
 #include "table/Laterales.h"
 
@@ -58,7 +58,7 @@ void AjustesPersonal::SetUp() {
     NuevaPartida = ReiniciarRed = RestaurarAnterior = Falso;
     Servicios = &servicios;
     Red = &red;
-    Mesa = &mesaEspia;
+    GanchosMesa = &mesaEspia;
     Laterales = {};
     Laterales.CierraRed = [this] { registro.push_back("CierraRed"); };
 }

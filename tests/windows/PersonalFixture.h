@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/Interfaz.h"
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 
 namespace personal {
 

@@ -6,7 +6,7 @@
 #include "engine/Ajustes.h"
 #include "engine/EstadoRed.h"
 #include "engine/Tablero.h"
-#include "engine/Texto.h"
+#include "base/Texto.h"
 #include "windows/ReglasPersonal.h"
 
 namespace {

@@ -7,11 +7,11 @@
 
 #include "PersonalFixture.h"
 #include "engine/Ajustes.h"
-#include "engine/Archivos.h"
+#include "base/Archivos.h"
 #include "engine/EstadoRed.h"
 #include "engine/FicherosEstado.h"
 #include "engine/Tablero.h"
-#include "engine/Texto.h"
+#include "base/Texto.h"
 #include "platform/Buleano.h"
 #include "platform/Potenciometro.h"
 #include "platform/Selector.h"
