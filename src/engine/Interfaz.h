@@ -54,6 +54,16 @@ public:
     virtual void ColocaBotonera() {}
     virtual void Form_MouseMove(Entero /*boton*/, Entero /*shift*/, float /*x*/, float /*y*/) {}
     virtual void Pic_Boton_MouseDown(Entero /*indice*/) {}
+    // Opens the players-and-settings window and acts on what it asks for, whatever state the
+    // settings button shows: a lost connection must always be able to offer a new one.
+    virtual void AbrePersonalParaReconectar() {}
+
+    // The wait panel Pic_Info of the connection phase: shown (redrawn when the clock moved
+    // on, or at once after ReiniciaEspera), and hidden.
+    virtual void MuestraEspera(const std::string& /*titulo*/, const std::string& /*texto*/,
+                               Entero /*lineas*/) {}
+    virtual void ReiniciaEspera() {}
+    virtual void OcultaEspera() {}
 
     // ---- Turn engine: move and throw animation, turn loop, new game, end of game ----------
     // Clears the table's drawing back to the empty board.
@@ -140,6 +150,9 @@ public:
     virtual Entero DesconvierteCasilla(Entero x) { return x; }
     // A peer's message was dropped instead of applied.
     virtual void DescartaMensajeRed(const std::string& /*motivo*/) {}
+    // Administrator: closes every client socket that carries seat `jugador` and is not
+    // closed, through WSServidor_Close (which asks nothing while DesconectarRemoto is set).
+    virtual void CierraAsientoRemoto(Entero /*jugador*/) {}
 };
 
 // The installed implementations; never null (the defaults above until a layer installs

@@ -68,7 +68,7 @@ void CuentaRespuesta(std::string_view id, Entero origen) {
     ++RespuestasRed;
 }
 
-void ActuaSobre(const std::string& mensaje, Entero origen, RecepcionRed& resultado) {
+void ActuaSobre(const std::string& mensaje, Entero modoRed, Entero origen, RecepcionRed& resultado) {
     int codigo = ValorDigitos(std::string_view(mensaje).substr(5, 2));
     std::string_view carga = std::string_view(mensaje).substr(LongitudCabeceraRed);
     std::string item = mensaje.substr(5);
@@ -105,6 +105,9 @@ void ActuaSobre(const std::string& mensaje, Entero origen, RecepcionRed& resulta
             CuentaRespuesta(carga, origen);
             break;
         case CodigoNuevaPartida:
+            // A new game that comes before the answer that ends a client's connection phase
+            // (the queue is emptied of that answer here) ends the phase's wait in its place.
+            if (FaseConexionRed && modoRed == 2) EsperandoConexiones = Falso;
             ColaRed.Vacia();
             RegistroEstado.clear();
             resultado.nuevaPartida = true;
@@ -234,6 +237,6 @@ RecepcionRed RecibeDatos(BufferRed& buffer, std::string_view recibido, Entero mo
                          Entero origen) {
     RecepcionRed resultado;
     for (const std::string& mensaje : buffer.Corta(recibido, modoRed))
-        ActuaSobre(mensaje, origen, resultado);
+        ActuaSobre(mensaje, modoRed, origen, resultado);
     return resultado;
 }

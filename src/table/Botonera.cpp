@@ -59,7 +59,9 @@ void Termina() {
     std::_Exit(0);
 }
 
-bool EsPersonaEnTurno() { return Turno >= 1 && Turno <= 4 && ControlJugador[Turno] == ControlPersona; }
+bool EsPersonaEnTurno() {
+    return Turno >= 1 && Turno <= 4 && ControlJugador[Turno] == ControlPersona;
+}
 
 // The side window behind a button, empty for the buttons that open none.
 const std::function<void()>* VentanaDeBoton(Entero indice) {
@@ -124,6 +126,18 @@ bool ComienzaPartida() {
     return true;
 }
 
+// A new game asked for by the windows. In network play the clients start theirs on the
+// administrator's 08, which must come after the settings that made it necessary; a client
+// never starts one by itself.
+void EmpiezaPartidaPedida() {
+    if (JugarEnRed && ModoRed == 2) return;
+    if (JugarEnRed) {
+        Red->EnviaConfiguracion();
+        Red->EnviaATodos(MensajeNuevaPartida());
+    }
+    EmpiezaPartida();
+}
+
 // Button 4. False when the press ends at once (no tutor in network play).
 bool SenalaTutor() {
     if (JugarEnRed) {
@@ -186,8 +200,16 @@ void ActuaPeticiones() {
         }
         return;
     }
-    if (reiniciar && Laterales.IniciaRed) Laterales.IniciaRed();
-    if (PartidaEnCurso && nueva) EmpiezaPartida();
+    const bool enCurso = PartidaEnCurso;
+    bool pedida = nueva;
+    if (reiniciar && Laterales.IniciaRed) {
+        // The connection phase decides whether a new game follows it: the request is read
+        // when it has returned.
+        Laterales.IniciaRed();
+        pedida = NuevaPartida;
+        NuevaPartida = Falso;
+    }
+    if (enCurso && pedida) EmpiezaPartidaPedida();
 }
 
 void DibujaBarra(AreaDibujo* barra) {
@@ -283,6 +305,15 @@ void Pic_Boton_MouseMove(Entero indice) {
 void Pic_Botonera_MouseMove() {
     UltimoRatonX = 999.0f;
     PonCursor(mesa, CursorFlecha);
+}
+
+void AbrePersonalYActua() {
+    if (!Laterales.AbrePersonal) return;
+    OcultaPopup();
+    Servicios->Sonido(kSincrono, kSonidoBoton);
+    NuevaPartida = RestaurarAnterior = ReiniciarRed = Falso;
+    Laterales.AbrePersonal();
+    ActuaPeticiones();
 }
 
 void Pic_Boton_MouseDown(Entero indice) {

@@ -13,14 +13,18 @@
 #include "engine/FicherosEstado.h"
 #include "engine/Partida.h"
 #include "engine/Texto.h"
+#include "network/ConexionRed.h"
+#include "network/RedReal.h"
 #include "platform/Cursores.h"
 #include "platform/Formato.h"
 #include "platform/Pantalla.h"
 #include "platform/Recursos.h"
+#include "table/Botonera.h"
 #include "table/Careta.h"
 #include "table/DibujoFichas.h"
 #include "table/DibujoTablero.h"
 #include "table/Dimensiones.h"
+#include "table/Laterales.h"
 #include "table/Mensajes.h"
 #include "table/Mesa.h"
 #include "table/MesaJugable.h"
@@ -122,6 +126,12 @@ bool CompruebaPantalla(int ancho, int alto) {
     return true;
 }
 
+void InstalaRedPrograma() {
+    ConectaRedPrograma(InstalaRedReal());
+    Laterales.IniciaRed = [] { NuevaPartida = IniciaRed() ? Verdadero : Falso; };
+    Laterales.CierraRed = [] { CierraRed(); };
+}
+
 bool ArrancaPrograma(const std::string& carpetaPrograma) {
     // The screen's size is known before any message, which centres itself on it.
     TamanoPantalla pantalla = LeeTamanoPantalla();
@@ -143,6 +153,7 @@ bool ArrancaPrograma(const std::string& carpetaPrograma) {
     if (auto* s = dynamic_cast<ServiciosMesa*>(Servicios)) s->PonVentana(mesa);
     // The close box takes the exit button's road.
     QObject::connect(mesa, &VentanaMesa::CierrePedido, [] { Mesa->Pic_Boton_MouseDown(8); });
+    InstalaRedPrograma();
 
     CargandoFichero = Verdadero;
     CargaConfiguracion();

@@ -6,7 +6,9 @@
 #include "table/Grabadora.h"
 #include "table/Guia.h"
 #include "table/ListaDados.h"
+#include "table/Mesa.h"
 #include "table/PanelContar.h"
+#include "table/Paneles.h"
 #include "table/Popup.h"
 #include "table/Senalar.h"
 
@@ -24,6 +26,19 @@ void MesaJugable::Pic_Boton_MouseDown(Entero indice) {
     // button's is brought up to date first, so an old no-drop pointer does not swallow it.
     if (indice == BotonSalir) Pic_Boton_MouseMove(indice);
     ::Pic_Boton_MouseDown(indice);
+}
+
+void MesaJugable::AbrePersonalParaReconectar() { AbrePersonalYActua(); }
+
+void MesaJugable::MuestraEspera(const std::string& titulo, const std::string& texto,
+                                Entero lineas) {
+    ::MuestraEspera(titulo, texto, lineas);
+}
+
+void MesaJugable::ReiniciaEspera() { SegundosEspera = -1; }
+
+void MesaJugable::OcultaEspera() {
+    if (mesa) mesa->Pic_Info->hide();
 }
 
 bool MesaJugable::ListaDadosVisible() { return ::ListaDadosVisible(); }
