@@ -298,9 +298,12 @@ Continuacion SeccionPaso(unsigned long generacion, bool& esperaRed) {
     // The events may have ended the game (a load, the exit button).
     if (!PartidaEnCurso) return Continuacion::Termina;
     Servicios->PonCursor(PunteroNormal);
-    if (JugarEnRed) GuardaFichero(FicheroPartidaRed);
     Servicios->Espera(300);
     ++NumJugadas;
+    // Written with the step's number already raised, as every stored position is: the file
+    // then holds the record of the move just made, and a resume replays this step under its
+    // own number instead of over that move.
+    if (JugarEnRed) GuardaFichero(FicheroPartidaRed);
 
     if (NuevaTirada) {
         if (auto fin = SeccionTirada(generacion, esperaRed)) return *fin;

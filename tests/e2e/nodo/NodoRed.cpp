@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -199,7 +200,16 @@ void Termina() {
 }
 
 // The person at this machine takes the suggested move, after a pause when asked for one.
+// A client tells its seat once the administrator has accepted it.
+void Aceptado() {
+    static bool dicho = false;
+    if (dicho || !ConexionAceptada || ModoRed != 2) return;
+    dicho = true;
+    Escribe("ACEPTADO " + std::to_string(GiroRed));
+}
+
 void Persona() {
+    Aceptado();
     static long long desde = 0;
     static Entero vista = -1;
     const bool persona = Turno >= 1 && Turno <= 4 && ControlJugador[Turno] == ControlPersona;
@@ -222,7 +232,8 @@ bool LeeOpciones(int argc, char** argv) {
         const std::string a = argv[i];
         const bool hay = i + 1 < argc;
         if (a == "--carpeta" && hay) {
-            opciones.carpeta = argv[++i];
+            // The program changes into its working folder: a relative one would move.
+            opciones.carpeta = std::filesystem::absolute(argv[++i]).string();
             if (opciones.carpeta.back() != '/') opciones.carpeta += '/';
         } else if (a == "--rol" && hay) {
             opciones.administrador = std::string(argv[++i]) == "admin";
@@ -284,7 +295,10 @@ int main(int argc, char** argv) {
     // The players-and-settings window: as it opens outside network play it keeps the
     // situation before network play; the user sets the seats and switches network play on.
     Laterales.AbrePersonal = [] {
-        if (!JugarEnRed) GuardaFichero(FicheroAntesDeRed);
+        if (!JugarEnRed) {
+            GuardaFichero(FicheroAntesDeRed);
+            Escribe("ANTES nombre1=" + Utf8(NombreJugador[1]));
+        }
         PonAjustesRed();
         JugarEnRed = Verdadero;
         ReiniciarRed = Verdadero;
