@@ -6,13 +6,14 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
+#include <new>
 
 #include "engine/Texto.h"
 
 namespace fs = std::filesystem;
 
 std::string Carpeta;
+int (*FalloDiscoPruebas)(OperacionDisco, const fs::path&, size_t) = nullptr;
 
 namespace {
 
@@ -31,10 +32,23 @@ bool EsFichero(const fs::path& ruta) {
     return fs::is_regular_file(ruta, ec);
 }
 
-bool EscribeTodo(int fd, const std::string& contenido) {
+// The name a file is written under before its rename: hidden, after the final name, with a
+// marker no user file carries, so that start-up can tell a killed save's leftovers apart.
+const std::string MarcaTemporal = ".tmp-zuden-";
+constexpr size_t LargoAzarTemporal = 6;  // the XXXXXX of mkstemp
+
+int Fallo(OperacionDisco operacion, const fs::path& ruta, size_t bytes) {
+    return FalloDiscoPruebas ? FalloDiscoPruebas(operacion, ruta, bytes) : 0;
+}
+
+bool EscribeTodo(int fd, const std::string& contenido, const fs::path& ruta) {
     const char* p = contenido.data();
     size_t quedan = contenido.size();
     while (quedan > 0) {
+        if (int e = Fallo(OperacionDisco::Escritura, ruta, quedan)) {
+            errno = e;
+            return false;
+        }
         ssize_t n = ::write(fd, p, quedan);
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -46,13 +60,99 @@ bool EscribeTodo(int fd, const std::string& contenido) {
     return true;
 }
 
-// Mode for a file that replaces `ruta`: the old file's, else what the user's mask allows.
+bool Sincroniza(int fd, OperacionDisco operacion, const fs::path& ruta) {
+    if (int e = Fallo(operacion, ruta, 0)) {
+        errno = e;
+        return false;
+    }
+    while (::fsync(fd) != 0) {
+        if (errno == EINTR) continue;
+        // A file system that cannot flush a folder (EINVAL) has nothing to flush there.
+        return operacion == OperacionDisco::SincronizaCarpeta && errno == EINVAL;
+    }
+    return true;
+}
+
+bool SincronizaCarpeta(const fs::path& carpeta, const fs::path& ruta) {
+    const int fd = ::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool bien = Sincroniza(fd, OperacionDisco::SincronizaCarpeta, ruta);
+    ::close(fd);
+    return bien;
+}
+
+// Mode for a file that replaces `ruta`: the old file's when it is a regular file its owner can
+// read and write; else what the user's mask allows, and never less than the owner's read and
+// write (a file its owner cannot read would fail every later load).
 mode_t ModoFichero(const fs::path& ruta) {
     struct stat st {};
-    if (::stat(ruta.c_str(), &st) == 0) return st.st_mode & 07777;
+    if (::lstat(ruta.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        (st.st_mode & (S_IRUSR | S_IWUSR)) == (S_IRUSR | S_IWUSR))
+        return st.st_mode & 0777;
     mode_t mascara = ::umask(0);
     ::umask(mascara);
-    return 0666 & ~mascara;
+    return (0666 & ~mascara) | S_IRUSR | S_IWUSR;
+}
+
+std::error_code ErrorDe(int numero) { return {numero, std::generic_category()}; }
+
+// The file at `ruta` read whole, only when it is a regular file of at most `limite` bytes.
+bool LeeRegular(const fs::path& ruta, std::string& contenido, std::error_code& error,
+                size_t limite) {
+    // Looked at before it is opened: opening a device may act on it, and opening a pipe for
+    // reading waits for a writer.
+    struct stat st {};
+    if (::stat(ruta.c_str(), &st) != 0) {
+        error = ErrorDe(errno);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error = ErrorDe(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+        return false;
+    }
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        error = ErrorDe(errno);
+        return false;
+    }
+    // Looked at again on what was opened: the name may have been given to something else.
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = ErrorDe(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+        ::close(fd);
+        return false;
+    }
+    if (static_cast<unsigned long long>(st.st_size) > limite) {
+        error = ErrorDe(EFBIG);
+        ::close(fd);
+        return false;
+    }
+    std::string leido;
+    bool bien = true;
+    try {
+        leido.reserve(static_cast<size_t>(st.st_size));
+        char bloque[8192];
+        // A file that grows while it is read is still held to the bound.
+        while (bien) {
+            const ssize_t n = ::read(fd, bloque, sizeof bloque);
+            if (n == 0) break;
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                error = ErrorDe(errno);
+                bien = false;
+            } else if (leido.size() + static_cast<size_t>(n) > limite) {
+                error = ErrorDe(EFBIG);
+                bien = false;
+            } else {
+                leido.append(bloque, static_cast<size_t>(n));
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        error = ErrorDe(ENOMEM);
+        bien = false;
+    }
+    ::close(fd);
+    if (bien) contenido = std::move(leido);
+    return bien;
 }
 
 }  // namespace
@@ -108,50 +208,50 @@ std::vector<std::string> ListaFicheros(const std::string& terminacion) {
     return nombres;
 }
 
-bool LeeFichero(const fs::path& ruta, std::string& contenido, std::error_code& error) {
+bool LeeFichero(const fs::path& ruta, std::string& contenido, std::error_code& error,
+                size_t limite) {
     error.clear();
     if (ruta.empty()) {
         error = std::make_error_code(std::errc::no_such_file_or_directory);
         return false;
     }
-    std::FILE* f = std::fopen(ruta.c_str(), "rb");
-    if (!f) {
-        error = std::error_code(errno, std::generic_category());
-        return false;
-    }
-    std::string leido;
-    char bloque[8192];
-    size_t n;
-    while ((n = std::fread(bloque, 1, sizeof bloque, f)) > 0) leido.append(bloque, n);
-    bool fallo = std::ferror(f);
-    if (fallo) error = std::error_code(errno ? errno : EIO, std::generic_category());
-    std::fclose(f);
-    if (fallo) return false;
-    contenido = std::move(leido);
-    return true;
+    return LeeRegular(ruta, contenido, error, limite);
 }
 
-bool EscribeFichero(const fs::path& ruta, const std::string& contenido) {
-    if (ruta.empty()) return false;
-    fs::path carpeta = ruta.parent_path().empty() ? fs::path(".") : ruta.parent_path();
-    std::string plantilla = (carpeta / ("." + ruta.filename().string() + ".XXXXXX")).string();
-    int fd = ::mkstemp(plantilla.data());
+bool EscribeFichero(const fs::path& ruta, const std::string& contenido, Durabilidad durabilidad) {
+    if (ruta.empty() || !ruta.has_filename()) return false;
+    const fs::path carpeta = ruta.parent_path().empty() ? fs::path(".") : ruta.parent_path();
+    std::string plantilla =
+        (carpeta / ("." + ruta.filename().string() + MarcaTemporal + "XXXXXX")).string();
+    const int fd = ::mkstemp(plantilla.data());
     if (fd < 0) return false;
-    // No fsync: the rename alone keeps a failed write from touching the old file, and the
-    // computer's snapshots are written many times per move.
-    bool bien = ::fchmod(fd, ModoFichero(ruta)) == 0 && EscribeTodo(fd, contenido);
+    const bool duradera = durabilidad == Durabilidad::Duradera;
+    bool bien = ::fchmod(fd, ModoFichero(ruta)) == 0 && EscribeTodo(fd, contenido, ruta);
+    if (bien && duradera) bien = Sincroniza(fd, OperacionDisco::SincronizaFichero, ruta);
     bien = (::close(fd) == 0) && bien;
     if (bien) bien = ::rename(plantilla.c_str(), ruta.c_str()) == 0;
-    if (!bien) ::unlink(plantilla.c_str());
-    return bien;
+    if (!bien) {
+        ::unlink(plantilla.c_str());
+        return false;
+    }
+    // The rename itself reaches the disk only with its folder.
+    return !duradera || SincronizaCarpeta(carpeta, ruta);
 }
 
-bool AnadeAFichero(const fs::path& ruta, const std::string& contenido) {
+bool AnadeAFichero(const fs::path& ruta, const std::string& contenido, size_t limite,
+                   size_t registro) {
     if (ruta.empty()) return false;
-    int fd = ::open(ruta.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    bool bien = EscribeTodo(fd, contenido);
-    return (::close(fd) == 0) && bien;
+    std::string texto;
+    std::error_code error;
+    if (!LeeFichero(ruta, texto, error, limite) && error != std::errc::no_such_file_or_directory)
+        return false;
+    try {
+        if (registro > 1) texto.resize(texto.size() - texto.size() % registro);
+        texto += contenido;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return EscribeFichero(ruta, texto);
 }
 
 bool BorraFichero(const std::string& nombre) {
@@ -178,4 +278,26 @@ bool CreaCarpetaPrivada(const fs::path& ruta) {
     if (padre != carpeta && !padre.empty() && !CreaCarpetaPrivada(padre)) return false;
     if (::mkdir(carpeta.c_str(), 0700) == 0) return true;
     return errno == EEXIST && fs::is_directory(carpeta, ec);
+}
+
+bool EsNombreTemporal(const std::string& nombre) {
+    const size_t cola = MarcaTemporal.size() + LargoAzarTemporal;
+    if (nombre.size() < 2 + cola || nombre[0] != '.' ||
+        nombre.compare(nombre.size() - cola, MarcaTemporal.size(), MarcaTemporal) != 0)
+        return false;
+    return std::all_of(nombre.end() - LargoAzarTemporal, nombre.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    });
+}
+
+int BorraTemporales() {
+    int borrados = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(CarpetaTrabajo(), ec), fin; !ec && it != fin; it.increment(ec)) {
+        std::error_code e;
+        if (EsNombreTemporal(it->path().filename().string()) &&
+            fs::is_regular_file(it->symlink_status(e)) && fs::remove(it->path(), e))
+            ++borrados;
+    }
+    return borrados;
 }

@@ -110,8 +110,41 @@ double ValorNumerico(std::string_view texto) {
     return valor;
 }
 
+namespace {
+
+long Potencia10(int n) {
+    long p = 1;
+    while (n-- > 0) p *= 10;
+    return p;
+}
+
+// The nearest value to `valor` whose written form fits the field and that a load keeps as it
+// is (inside the setting's range and the range the game can stand on): a number cut to its
+// width would read back as another one.
+long ValorQueCabe(const Formato& f, long valor) {
+    // Digits the field has room for, and for a negative number after its sign.
+    long alto = Potencia10(f.ancho) - 1;
+    const int cifrasNegativo = f.ancho - 1;
+    long bajo =
+        cifrasNegativo >= (f.escritura == Escritura::Cifras ? f.cifras : 1) && cifrasNegativo > 0
+            ? -(Potencia10(cifrasNegativo) - 1)
+            : 0;
+    long minimo = std::max<long>(f.validoMin, f.control != Control::Ninguno ? f.minimo : INT16_MIN);
+    long maximo = std::min<long>(f.validoMax, f.control != Control::Ninguno ? f.maximo : INT16_MAX);
+    if (std::max(bajo, minimo) <= std::min(alto, maximo)) {
+        bajo = std::max(bajo, minimo);
+        alto = std::min(alto, maximo);
+    }
+    return std::clamp(valor, bajo, alto);
+}
+
+}  // namespace
+
 void EscritorCampos::operator()(const Formato& f, Entero valor) const {
-    PonCampo(registro, f.posicion, f.ancho, FormaNumero(valor, f.escritura, f.cifras));
+    std::string forma = FormaNumero(valor, f.escritura, f.cifras);
+    if (f.escritura != Escritura::Bandera && static_cast<int>(forma.size()) > f.ancho)
+        forma = FormaNumero(ValorQueCabe(f, valor), f.escritura, f.cifras);
+    PonCampo(registro, f.posicion, f.ancho, forma);
 }
 
 void EscritorCampos::operator()(const Formato& f, const std::string& texto) const {

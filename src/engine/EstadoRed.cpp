@@ -34,27 +34,53 @@ std::string ColaMensajesRed::Texto() const {
     return todo;
 }
 
-void ColaMensajesRed::Anade(std::string texto, Entero origen) {
+bool ColaMensajesRed::Anade(std::string texto, Entero origen) {
+    std::size_t& cuenta = porOrigen_[origen];
+    if (cuenta >= LimiteColaRedPorOrigen) return false;
+    ++cuenta;
     elementos_.push_back({std::move(texto), origen});
+    return true;
+}
+
+void ColaMensajesRed::Vacia() {
+    elementos_.clear();
+    porOrigen_.clear();
+}
+
+std::size_t ColaMensajesRed::DeOrigen(Entero origen) const {
+    auto cuenta = porOrigen_.find(origen);
+    return cuenta == porOrigen_.end() ? 0 : cuenta->second;
+}
+
+void ColaMensajesRed::QuitaDe(Entero origen) {
+    std::erase_if(elementos_, [origen](const ElementoColaRed& e) { return e.origen == origen; });
+    porOrigen_.erase(origen);
+}
+
+void ColaMensajesRed::QuitaCabeza() {
+    auto cuenta = porOrigen_.find(elementos_.front().origen);
+    if (cuenta != porOrigen_.end() && --cuenta->second == 0) porOrigen_.erase(cuenta);
+    elementos_.pop_front();
 }
 
 bool ColaMensajesRed::Toma(std::string_view codigo, std::string& carga) {
     if (elementos_.empty() || CodigoCabeza() != codigo) return false;
     carga = elementos_.front().texto.substr(2);
-    elementos_.pop_front();
+    QuitaCabeza();
     return true;
 }
 
 bool ColaMensajesRed::TomaDe(std::string_view codigo, Entero origen, std::string& carga) {
-    if (elementos_.empty()) return false;
-    // Whatever its code, an item from another origin can never be taken by this wait, and
-    // left at the head it would hold the wait forever.
-    if (elementos_.front().origen != origen) {
-        InformaDescarteRed("mensaje " + CodigoCabeza() + " de un asiento que no juega ahora");
-        elementos_.pop_front();
-        return false;
+    while (!elementos_.empty()) {
+        if (elementos_.front().origen == origen && CodigoCabeza() == codigo)
+            return Toma(codigo, carga);
+        InformaDescarteRed(elementos_.front().origen == origen
+                               ? "mensaje " + CodigoCabeza() + " fuera de orden; se esperaba " +
+                                     std::string(codigo)
+                               : "mensaje " + CodigoCabeza() + " de un asiento que no juega ahora");
+        QuitaCabeza();
     }
-    return Toma(codigo, carga);
+    return false;
 }
 
 Entero OrigenRemoto(Entero turno) { return ModoRed == 1 ? turno : OrigenAdministrador; }

@@ -3,6 +3,7 @@
 // Owner: network play (src/network). Plain C++: the engine reads these without Qt.
 #include <cstddef>
 #include <deque>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -42,9 +43,14 @@ struct ElementoColaRed {
     Entero origen = OrigenAdministrador;
 };
 
+// Most items of one origin that may wait in the queue. A game's waits take each peer's
+// messages almost as they come (a peer is at most a round of turns ahead), so a peer past
+// this bound is flooding and is cut off instead of growing the queue without end.
+inline constexpr std::size_t LimiteColaRedPorOrigen = 4096;
+
 // The queue through which throws, moves and the connection answers reach the loops that
 // wait for them. Items are taken only from the head and only by a loop waiting for their
-// code; an item of another code at the head stays there.
+// code.
 class ColaMensajesRed {
   public:
     bool EstaVacia() const { return elementos_.empty(); }
@@ -54,20 +60,30 @@ class ColaMensajesRed {
     // The items one after the other, as one text ("0106050600126511...").
     std::string Texto() const;
 
-    void Anade(std::string texto, Entero origen = OrigenAdministrador);
-    void Vacia() { elementos_.clear(); }
+    // False, and nothing added, when `origen` already has LimiteColaRedPorOrigen items.
+    bool Anade(std::string texto, Entero origen = OrigenAdministrador);
+    void Vacia();
+    // Items waiting from `origen`.
+    std::size_t DeOrigen(Entero origen) const;
+    // Drops every item of `origen` (a peer that was cut off), keeping the others in order.
+    void QuitaDe(Entero origen);
 
     // Takes the head item when its code is `codigo`: returns true with its payload (the
     // characters after the code) and removes it. Any other head item stays.
     bool Toma(std::string_view codigo, std::string& carga);
-    // As Toma, for the throws and moves of the seat awaited: a head item that came from
-    // another origin, of any code, is dropped and reported instead (one per call, the
-    // waiting loop looks again), so that one client can neither play for another seat nor
-    // block the wait.
+    // As Toma, for a wait on one peer (the turn loop, the start draw): every head item this
+    // wait can never take is dropped and reported until the head is the awaited one or the
+    // queue is empty. That is an item from another origin, and one of the awaited origin
+    // with another code: each peer's messages are taken in the order it sends them, so an
+    // item out of that order (a second throw while its move is awaited) would otherwise
+    // hold the wait for ever.
     bool TomaDe(std::string_view codigo, Entero origen, std::string& carga);
 
   private:
+    void QuitaCabeza();
+
     std::deque<ElementoColaRed> elementos_;
+    std::map<Entero, std::size_t> porOrigen_;
 };
 
 // Written by the sockets' data events (and by the client's close handler, which queues a

@@ -6,10 +6,13 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <new>
+#include <optional>
 #include <system_error>
 
 #include "engine/Ajustes.h"
 #include "engine/Archivos.h"
+#include "engine/CambioReglas.h"
 #include "engine/Campos.h"
 #include "engine/EstadoRed.h"
 #include "engine/Interfaz.h"
@@ -39,6 +42,9 @@ Entero NumeroError(const std::error_code& error) {
             return ErrorRuta;
         case ENOMEM:
             return ErrorMemoria;
+        case EFBIG:
+            // Larger than the two records can ever be: a damaged file.
+            return ErrorTipo;
         case ENOMEDIUM:
         case ENXIO:
         case ENODEV:
@@ -53,6 +59,9 @@ Entero NumeroError(const std::error_code& error) {
     }
 }
 
+// Not an error number of a load: the settings file was missing and could not be written.
+constexpr Entero ErrorNoCreado = -ErrorNoEncontrado;
+
 // The start-up message for an error number; empty for none.
 std::string TextoErrorCarga(Entero numero) {
     switch (numero) {
@@ -64,6 +73,11 @@ std::string TextoErrorCarga(Entero numero) {
             return W(
                 "No se encuentra el fichero de inicialización ZUDEN33.INI. Se ha procedido a "
                 "crearlo automáticamente con los valores establecidos por defecto.");
+        case ErrorNoCreado:
+            return W(
+                "No se encuentra el fichero de inicialización ZUDEN33.INI y no se ha podido "
+                "crear en la carpeta de trabajo. Se continúa con los valores establecidos por "
+                "defecto.");
         case ErrorUnidad:
             return "CID ERROR 68: Unidad " + W(Carpeta) + ": no preparada";
         case ErrorRuta:
@@ -74,18 +88,20 @@ std::string TextoErrorCarga(Entero numero) {
 }
 
 // Overwrites the regular file at `ruta` (creating it when missing) and cuts it to the new
-// length. Anything but a plain file there (a link, a pipe, a folder) is left to the atomic
-// writer, which never writes through it. A write that fails part-way removes the file, so that
+// length; tells whether that worked. Anything but a plain file there (a link, a pipe, a
+// folder), or one that cannot be opened, is left to the atomic writer, which never writes
+// through it: nothing is returned then. A write that fails part-way removes the file, so that
 // no half snapshot can be loaded.
-bool ReescribeEnSitio(const std::filesystem::path& ruta, const std::string& contenido) {
+std::optional<bool> ReescribeEnSitio(const std::filesystem::path& ruta,
+                                     const std::string& contenido) {
     if (ruta.empty()) return false;
     const int fd =
         ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
+    if (fd < 0) return std::nullopt;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return false;
+        return std::nullopt;
     }
     bool bien = true;
     for (size_t hecho = 0; bien && hecho < contenido.size();) {
@@ -100,7 +116,7 @@ bool ReescribeEnSitio(const std::filesystem::path& ruta, const std::string& cont
         bien = ::ftruncate(fd, static_cast<off_t>(contenido.size())) == 0;
     bien = ::close(fd) == 0 && bien;
     if (!bien) ::unlink(ruta.c_str());
-    return true;
+    return bien;
 }
 
 }  // namespace
@@ -127,24 +143,41 @@ bool LeeLineaFichero(std::string_view texto, size_t& pos, std::string& linea) {
     return true;
 }
 
-void GuardaFichero(const std::string& nombre, Reemplazo reemplazo) {
-    CodificaPartida();
-    const std::filesystem::path ruta = RutaFichero(nombre);
-    const std::string contenido = FormaFicheroEstado(RegistroEstado, RegistroJugadas);
-    if (reemplazo == Reemplazo::EnSitio && ReescribeEnSitio(ruta, contenido)) return;
-    EscribeFichero(ruta, contenido);
+bool GuardaFichero(const std::string& nombre, Reemplazo reemplazo) {
+    try {
+        CodificaPartida();
+        const std::filesystem::path ruta = RutaFichero(nombre);
+        const std::string contenido = FormaFicheroEstado(RegistroEstado, RegistroJugadas);
+        if (reemplazo == Reemplazo::EnSitio) {
+            if (auto escrito = ReescribeEnSitio(ruta, contenido)) return *escrito;
+            return EscribeFichero(ruta, contenido, Durabilidad::Desechable);
+        }
+        return EscribeFichero(ruta, contenido);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
 }
 
-void GuardaConfiguracion() { GuardaFichero(FicheroConfiguracion); }
+bool GuardaConfiguracion() { return GuardaFichero(FicheroConfiguracion); }
 
 bool CargaPartida(const std::string& nombre) {
-    std::string contenido;
-    std::error_code error;
-    if (!LeeFichero(RutaFichero(nombre), contenido, error) || DecodificaPartida(contenido) != 0) {
+    bool cargada = false;
+    try {
+        std::string contenido;
+        std::error_code error;
+        cargada = LeeFichero(RutaFichero(nombre), contenido, error, LargoMaximoFicheroEstado) &&
+                  DecodificaPartida(contenido) == 0;
+    } catch (const std::bad_alloc&) {
+        cargada = false;
+    }
+    if (!cargada) {
         ExisteFichero = Falso;
         return false;
     }
     if (!Simulando) {
+        // The loaded options are the game's own; a change that waited for the next throw of
+        // the game it replaces is gone with that game.
+        ReglasPendientes.reset();
         ExisteFichero = Verdadero;
         Mesa->DibujaTablero();
         Mesa->ColocaFichas();
@@ -155,18 +188,26 @@ bool CargaPartida(const std::string& nombre) {
 
 void CargaConfiguracion() {
     ErrCarga = 0;
-    std::string contenido;
-    std::error_code error;
-    if (LeeFichero(RutaFichero(FicheroConfiguracion), contenido, error))
-        ErrCarga = DecodificaPartida(contenido);
-    else
-        ErrCarga = NumeroError(error);
+    try {
+        std::string contenido;
+        std::error_code error;
+        if (LeeFichero(RutaFichero(FicheroConfiguracion), contenido, error,
+                       LargoMaximoFicheroEstado))
+            ErrCarga = DecodificaPartida(contenido);
+        else
+            ErrCarga = NumeroError(error);
+    } catch (const std::bad_alloc&) {
+        ErrCarga = ErrorMemoria;
+    }
     if (ErrCarga == 0) return;
 
-    std::string texto = TextoErrorCarga(ErrCarga);
-    if (!texto.empty()) Servicios->Mensaje("Error en la carga de datos iniciales", texto, 3, 1);
     PonValoresPorDefecto();
-    GuardaConfiguracion();
+    // Written before the message is chosen: a missing file is only said to be created once it
+    // is.
+    const bool escrito = GuardaConfiguracion();
+    const Entero aviso = ErrCarga == ErrorNoEncontrado && !escrito ? ErrorNoCreado : ErrCarga;
+    std::string texto = TextoErrorCarga(aviso);
+    if (!texto.empty()) Servicios->Mensaje("Error en la carga de datos iniciales", texto, 3, 1);
 }
 
 void PonValoresPorDefecto() {

@@ -3,9 +3,12 @@
 // network game and the computer's snapshots. Each is a small file of the working folder
 // holding the two records of the state record, each line a double quote, the record, a
 // double quote and CR LF.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "engine/Jugadas.h"
+#include "engine/RegistroEstado.h"
 #include "engine/Tipos.h"
 
 // Error numbers of a file that cannot be loaded (besides those of its fields, engine/Campos.h).
@@ -39,6 +42,11 @@ extern Entero ErrCarga;
 // load); the recorder's list then does not scroll for every move added. Flag.
 extern Entero CargandoFichero;
 
+// The largest state file: its two records in the file form, the moves record as long as the
+// move counter's four digits allow. A longer file is damaged and is not read.
+inline constexpr std::size_t LargoMaximoFicheroEstado =
+    (LargoRegistroEstado + 4) + (std::size_t{LargoEntradaJugada} * (MaxJugadas - 1) + 4);
+
 // The file form of two records.
 std::string FormaFicheroEstado(const std::string& linea1, const std::string& linea2);
 // Reads the line that starts at `pos` and moves `pos` past it: the text between its double
@@ -53,15 +61,20 @@ enum class Reemplazo : unsigned char {
     EnSitio,
 };
 
-// Writes the whole state to the file `nombre` of the working folder. A failure is silent; with
-// the atomic replacement it leaves any earlier file of that name as it was.
-void GuardaFichero(const std::string& nombre, Reemplazo reemplazo = Reemplazo::Atomico);
-void GuardaConfiguracion();
+// Writes the whole state to the file `nombre` of the working folder and tells whether it was
+// written. The player is told nothing; with the atomic replacement a failure leaves any
+// earlier file of that name as it was, and a success is on the disk when it returns (the
+// computer's snapshots, scratch files, are not flushed).
+bool GuardaFichero(const std::string& nombre, Reemplazo reemplazo = Reemplazo::Atomico);
+bool GuardaConfiguracion();
 // Loads the file `nombre` of the working folder into the shared data, all of it or nothing.
-// Unless Simulando, a load redraws the board and its pieces. Returns whether it loaded.
+// Only a regular file of at most LargoMaximoFicheroEstado bytes is read: anything else fails
+// at once. Unless Simulando, a load redraws the board and its pieces. Returns whether it
+// loaded.
 bool CargaPartida(const std::string& nombre);
-// The start-up load of the settings file. It never fails: on any failure it reports the
-// error, sets the start-up defaults and writes the settings file anew.
+// The start-up load of the settings file. It never fails: on any failure it sets the start-up
+// defaults, writes the settings file anew and reports the error (a missing file, as created
+// or as one that could not be created).
 void CargaConfiguracion();
 // The start-up defaults of the players and the options (no game in progress). The board,
 // the addresses, the colour rotation, the turn and the game code keep their values.

@@ -2,6 +2,7 @@
 
 #include "engine/Ajustes.h"
 #include "engine/Interfaz.h"
+#include "engine/Jugadas.h"
 #include "engine/ModosMesa.h"
 #include "engine/Partida.h"
 #include "engine/Sonidos.h"
@@ -115,4 +116,15 @@ Continuacion TerminaPartida() {
         AnadeHistorial(registro);
     }
     return Continuacion::Termina;
+}
+
+Continuacion TerminaPorJugadas() {
+    const unsigned long generacion = GeneracionPartida;
+    Servicios->PonCursor(PunteroNormal);
+    Mesa->BorraZonasDados();
+    Servicios->Mensaje(W("Final de la Partida"),
+                       W("La  partida  ha  llegado  al  número  máximo  de  jugadas  (") +
+                           std::to_string(MaxJugadas) + W(")  y  termina  sin  ganador."),
+                       2, 1);
+    return GeneracionPartida == generacion ? Continuacion::Termina : Continuacion::Abandona;
 }

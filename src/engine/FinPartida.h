@@ -33,3 +33,9 @@ RegistroHistorial RegistroDelResultado(const ResultadoPartida& resultado);
 // (the loop's clean-up follows) or Abandona when another game was started from inside one of
 // its messages (nothing more of this game is shown or written).
 Continuacion TerminaPartida();
+
+// The end of a game that has reached the most moves its state record can count (MaxJugadas):
+// a message, no winner, no points, no history entry. Entered by the turn loop before a step
+// that might pass the limit; returns Termina, or Abandona when another game was started from
+// inside the message.
+Continuacion TerminaPorJugadas();

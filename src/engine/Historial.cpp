@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <new>
 #include <system_error>
 
 #include "engine/Archivos.h"
@@ -68,12 +69,22 @@ void PonFechaActual(RegistroHistorial& registro) {
 }
 
 bool AnadeHistorial(const RegistroHistorial& registro) {
-    return AnadeAFichero(RutaFichero(FicheroHistorial), CodificaHistorial(registro));
+    try {
+        return AnadeAFichero(RutaFichero(FicheroHistorial), CodificaHistorial(registro),
+                             LargoMaximoHistorial, LargoRegistroHistorial);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
 }
 
 std::vector<RegistroHistorial> CargaHistorial() {
-    std::string contenido;
-    std::error_code error;
-    if (!LeeFichero(RutaFichero(FicheroHistorial), contenido, error)) return {};
-    return LeeHistorial(contenido);
+    try {
+        std::string contenido;
+        std::error_code error;
+        if (!LeeFichero(RutaFichero(FicheroHistorial), contenido, error, LargoMaximoHistorial))
+            return {};
+        return LeeHistorial(contenido);
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
 }

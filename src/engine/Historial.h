@@ -2,6 +2,7 @@
 // The results history "ZUDEN33.HIS": one 57-character record per finished game, written back
 // to back with no separator. The end of a game appends one when the user agrees; the
 // results-history window reads them all.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,9 @@
 
 inline const std::string FicheroHistorial = "ZUDEN33.HIS";
 inline constexpr int LargoRegistroHistorial = 57;
+// The largest history read or added to: a million games, far beyond any player's, far below
+// what would exhaust memory. A longer file is taken as damaged and left as it is.
+inline constexpr std::size_t LargoMaximoHistorial = std::size_t{LargoRegistroHistorial} * 1000000;
 
 struct RegistroHistorial {
     // When the record was written.
@@ -32,7 +36,10 @@ std::vector<RegistroHistorial> LeeHistorial(std::string_view contenido);
 
 // The present local date and time into the record.
 void PonFechaActual(RegistroHistorial& registro);
-// Appends the record to the history file of the working folder; false when it could not.
+// Appends the record to the history file of the working folder, through a new file that
+// replaces it whole and durably: a failure (a full disk, an unreadable or oversized history)
+// leaves the file as it was and returns false. Only whole records of the old file are kept.
 bool AnadeHistorial(const RegistroHistorial& registro);
-// The records of the working folder's history file, oldest first; none when it cannot be read.
+// The records of the working folder's history file, oldest first; none when it cannot be read
+// (not a regular file, longer than LargoMaximoHistorial, memory exhausted).
 std::vector<RegistroHistorial> CargaHistorial();

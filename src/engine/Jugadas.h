@@ -55,6 +55,11 @@ bool EsJugadaContada(Entero tipo);
 // of 40, which the state files and the recorder observe.
 extern std::vector<Jugada> Jugadas;
 inline constexpr int PasoJugadas = 40;
+// The highest move number a state record can carry: its field has four digits. A step of the
+// turn loop may record two moves (its own and a captured piece's), so a new step, or a manual
+// move before a throw, is taken only while CabeOtraJugada holds; the game ends when it fails.
+inline constexpr Entero MaxJugadas = 9999;
+bool CabeOtraJugada();
 // Makes Jugadas anew with bounds 0..limite, every record empty.
 void DimensionaJugadas(int limite);
 inline int LimiteJugadas() { return static_cast<int>(Jugadas.size()) - 1; }

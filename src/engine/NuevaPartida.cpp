@@ -4,6 +4,7 @@
 
 #include "engine/Ajustes.h"
 #include "engine/Azar.h"
+#include "engine/CambioReglas.h"
 #include "engine/Campos.h"
 #include "engine/CargasRed.h"
 #include "engine/EligeJugada.h"
@@ -139,6 +140,8 @@ bool SorteaJugadorInicial() {
 
 void EmpiezaPartida() {
     const unsigned long generacion = NuevaGeneracionPartida();
+    // The throw they waited for belongs to the game this one replaces.
+    AplicaReglasPendientes();
     while (true) {
         EsperandoJugada = Falso;
         EsperandoTirada = Falso;

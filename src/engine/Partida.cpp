@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/Ajustes.h"
+#include "engine/CambioReglas.h"
 #include "engine/Campos.h"
 #include "engine/CargasRed.h"
 #include "engine/Ejecucion.h"
@@ -179,6 +180,7 @@ void InicioDeTurno(bool& esperaRed) {
 
 // The throw. Nothing when the step goes on with the choice.
 std::optional<Continuacion> SeccionTirada(unsigned long generacion, bool& esperaRed) {
+    AplicaReglasPendientes();
     Mesa->OcultaOpcionesContar();
     Mesa->MuestraUltimosDados(Turno);
     Servicios->Sonido(SonidoSincrono, SonidoTirada);
@@ -299,6 +301,12 @@ Continuacion SeccionPaso(unsigned long generacion, bool& esperaRed) {
     if (!PartidaEnCurso) return Continuacion::Termina;
     Servicios->PonCursor(PunteroNormal);
     Servicios->Espera(300);
+    // Past the limit the move counter no longer fits its field, and the state files would hold
+    // another game: the network game is kept as it ended.
+    if (!CabeOtraJugada()) {
+        if (JugarEnRed) GuardaFichero(FicheroPartidaRed);
+        return TerminaPorJugadas();
+    }
     ++NumJugadas;
     // Written with the step's number already raised, as every stored position is: the file
     // then holds the record of the move just made, and a resume replays this step under its
@@ -313,6 +321,7 @@ Continuacion SeccionPaso(unsigned long generacion, bool& esperaRed) {
 }
 
 void Limpieza() {
+    AplicaReglasPendientes();
     Mesa->LimpiaMesa();
     Mesa->OcultaGrabadora();
     PartidaEnCurso = Falso;

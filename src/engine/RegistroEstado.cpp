@@ -379,8 +379,9 @@ std::string CodificaRegistroEstado(const EstadoPartida& estado) {
 
 std::string CodificaRegistroJugadas(const EstadoPartida& estado) {
     if (estado.NumJugadas <= 1) return {};
-    // Positions are counted in size_t: a long game does not wrap them.
-    const size_t jugadas = static_cast<size_t>(estado.NumJugadas - 1);
+    // Positions are counted in size_t: a long game does not wrap them. As many moves as the
+    // move counter's field says: a counter past its digits is written as the largest they hold.
+    const size_t jugadas = static_cast<size_t>(std::min(estado.NumJugadas, MaxJugadas) - 1);
     // Records beyond the vector are written as empty moves.
     std::vector<Jugada> entradas(jugadas, Jugada{});
     if (estado.Jugadas.size() > 1)

@@ -68,38 +68,42 @@ void CuentaRespuesta(std::string_view id, Entero origen) {
     ++RespuestasRed;
 }
 
-void ActuaSobre(const std::string& mensaje, Entero modoRed, Entero origen, RecepcionRed& resultado) {
+// Queues a checked item; `valido` false drops it with `motivo`. A full queue for that origin
+// is left to the caller, who cuts the peer off.
+void Encola(const std::string& item, Entero origen, bool valido, const char* motivo,
+            RecepcionRed& resultado) {
+    if (!valido)
+        InformaDescarteRed(motivo);
+    else if (!ColaRed.Anade(item, origen)) {
+        InformaDescarteRed("cola de recepcion llena para este origen");
+        resultado.colaLlena = true;
+    }
+}
+
+void ActuaSobre(const std::string& mensaje, Entero modoRed, Entero origen,
+                RecepcionRed& resultado) {
     int codigo = ValorDigitos(std::string_view(mensaje).substr(5, 2));
     std::string_view carga = std::string_view(mensaje).substr(LongitudCabeceraRed);
     std::string item = mensaje.substr(5);
     switch (codigo) {
         case CodigoTirada: {
             Entero d1, d2;
-            if (LeeTiradaRed(carga, d1, d2))
-                ColaRed.Anade(item, origen);
-            else
-                InformaDescarteRed("01 con dados fuera de rango");
+            Encola(item, origen, LeeTiradaRed(carga, d1, d2), "01 con dados fuera de rango",
+                   resultado);
             break;
         }
         case CodigoJugada: {
             JugadaRed j;
-            if (LeeJugadaRed(carga, j))
-                ColaRed.Anade(item, origen);
-            else
-                InformaDescarteRed("06 con campos fuera de rango");
+            Encola(item, origen, LeeJugadaRed(carga, j), "06 con campos fuera de rango", resultado);
             break;
         }
         case CodigoInicio:
-            if (DigitoEntre(carga, 0, 1, 2))
-                ColaRed.Anade(item, origen);
-            else
-                InformaDescarteRed("02 con opcion fuera de rango");
+            Encola(item, origen, DigitoEntre(carga, 0, 1, 2), "02 con opcion fuera de rango",
+                   resultado);
             break;
         case CodigoAsiento:
-            if (DigitoEntre(carga, 0, 0, 3))
-                ColaRed.Anade(item, origen);
-            else
-                InformaDescarteRed("03 con asiento fuera de rango");
+            Encola(item, origen, DigitoEntre(carga, 0, 0, 3), "03 con asiento fuera de rango",
+                   resultado);
             break;
         case CodigoIdPartida:
             CuentaRespuesta(carga, origen);
@@ -236,7 +240,10 @@ std::vector<std::string> BufferRed::Corta(std::string_view recibido, Entero modo
 RecepcionRed RecibeDatos(BufferRed& buffer, std::string_view recibido, Entero modoRed,
                          Entero origen) {
     RecepcionRed resultado;
-    for (const std::string& mensaje : buffer.Corta(recibido, modoRed))
+    for (const std::string& mensaje : buffer.Corta(recibido, modoRed)) {
         ActuaSobre(mensaje, modoRed, origen, resultado);
+        // Nothing more of a peer that is being cut off is acted on.
+        if (resultado.colaLlena) break;
+    }
     return resultado;
 }

@@ -74,12 +74,16 @@ struct RecepcionRed {
     bool nuevaPartida = false;
     // Chat records received, in order (the administrator relays them, both show them).
     std::vector<std::string> chats;
+    // The sender's items reached LimiteColaRedPorOrigen: the rest of the event was dropped
+    // and the sender must be cut off.
+    bool colaLlena = false;
 };
 
 // One data event of a socket: cuts the text with the socket's buffer and acts on every
 // whole message as a receiver of role `modoRed` (1 administrator, 2 client): throws, moves
 // and the connection answers are checked and queued in ColaRed with `origen` (the seat the
 // socket carries on the administrator, OrigenAdministrador on a client); 04 is counted, 11
-// applied and 08 empties the queue at once; the rest is returned.
+// applied and 08 empties the queue at once; the rest is returned. Stops at the first item
+// that finds the sender's share of the queue full.
 RecepcionRed RecibeDatos(BufferRed& buffer, std::string_view recibido, Entero modoRed,
                          Entero origen);

@@ -81,16 +81,26 @@ void RedReal::Recibe(SocketWS& socket, int buffer, Entero origen) {
     socket.GetData(datos);
     Entero modo = buffer == BufferCliente ? 2 : 1;
     RecepcionRed recibido = RecibeDatos(buffers_[buffer], datos, modo, origen);
+    if (recibido.colaLlena) {
+        // A peer that sends far more than the game takes is flooding: what it queued can
+        // never all be played, and the queue must not grow without end.
+        ColaRed.QuitaDe(origen);
+        buffers_[buffer].Vacia();
+        socket.CortaConexion();
+        return;
+    }
     if (!recibido.nuevaPartida && recibido.chats.empty()) return;
     // A chat window or a new game must not run inside the socket's slot, which would keep
     // this socket's later data from being read until the game ended.
     QMetaObject::invokeMethod(
         this,
         [this, modo, recibido] {
-            for (const std::string& registro : recibido.chats) {
-                if (modo == 1 && JugarEnRed) EnviaATodos(MensajeChat(registro));
-                if (AlRecibirChat) AlRecibirChat(registro);
-            }
+            // Every record is passed on before any is shown: showing opens a modal window.
+            if (modo == 1 && JugarEnRed)
+                for (const std::string& registro : recibido.chats)
+                    EnviaATodos(MensajeChat(registro));
+            if (AlRecibirChat)
+                for (const std::string& registro : recibido.chats) AlRecibirChat(registro);
             if (recibido.nuevaPartida && JugarEnRed && ModoRed == 2 && AlEmpezarPartidaRed)
                 AlEmpezarPartidaRed();
         },

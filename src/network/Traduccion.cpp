@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Ajustes.h"
+#include "engine/CambioReglas.h"
 #include "engine/EstadoRed.h"
 #include "engine/Interfaz.h"
 #include "engine/RegistroEstado.h"
@@ -74,19 +75,12 @@ void AplicaConfiguracion(const EstadoPartida& e) {
     PausaJugadas = Bandera(e.PausaJugadas != 0);
     SentidoJuego = e.SentidoJuego;
     CalculaSentido();
-    ModoJuego = e.ModoJuego;
-    NumDados = e.NumDados;
-    SelFichas = e.SelFichas;
-    ReglaSeis = e.ReglaSeis;
-    PrimeraFicha = e.PrimeraFicha;
-    MetodoSalida = e.MetodoSalida;
-    CalculaValorSeis();
-    SalidaCondicionada = Bandera(e.SalidaCondicionada != 0);
-    SalidaObligatoria = Bandera(e.SalidaObligatoria != 0);
-    BonoComerSaliendo = Bandera(e.BonoComerSaliendo != 0);
-    BarreraEnSalida = Bandera(e.BarreraEnSalida != 0);
-    BarreraEnSeguro = Bandera(e.BarreraEnSeguro != 0);
-    MetodoCuenta = e.MetodoCuenta;
+    // The administrator keeps a change made during a throw for its next throw; this machine
+    // is counting the same throw and does the same.
+    CambiaReglasEnJuego({e.ModoJuego, e.NumDados, e.SelFichas, e.ReglaSeis, e.PrimeraFicha,
+                         e.MetodoSalida, e.MetodoCuenta, Bandera(e.SalidaCondicionada != 0),
+                         Bandera(e.SalidaObligatoria != 0), Bandera(e.BonoComerSaliendo != 0),
+                         Bandera(e.BarreraEnSalida != 0), Bandera(e.BarreraEnSeguro != 0)});
     NumJugadores = e.NumJugadores;
     NumFichas = e.NumFichas;
     CodigoPartida = e.CodigoPartida;

@@ -16,8 +16,8 @@ namespace {
 std::map<long, QPointer<QTcpSocket>> peticiones;
 long ultimaPeticion = 0;
 
-// Longest a send waits for the system to take bytes it could not take at once.
-constexpr int EsperaEnvioMs = 3000;
+// Longest a closed connection is kept to deliver what was sent before the close.
+constexpr int EsperaCierreMs = 5000;
 
 struct ErrorSocket {
     int numero;
@@ -91,9 +91,13 @@ void SocketWS::LiberaConexion() {
         // Unread input would make the system answer the close with a reset, which can
         // destroy what was just sent.
         if (c->isOpen()) c->readAll();
-        c->disconnectFromHost();
-        c->deleteLater();
         conexion_ = nullptr;
+        if (c->state() == QAbstractSocket::ConnectedState && c->bytesToWrite() > 0) {
+            CierraTrasEnviar(c);
+        } else {
+            c->disconnectFromHost();
+            c->deleteLater();
+        }
     }
     if (servidor_) {
         servidor_->disconnect(this);
@@ -102,6 +106,18 @@ void SocketWS::LiberaConexion() {
         servidor_ = nullptr;
     }
     ipPeticion_.clear();
+}
+
+void SocketWS::CierraTrasEnviar(QTcpSocket* c) {
+    // Owned by nobody now: this socket may take a new connection or be deleted meanwhile.
+    c->setParent(nullptr);
+    connect(c, &QTcpSocket::disconnected, c, &QObject::deleteLater);
+    connect(c, &QTcpSocket::errorOccurred, c, [c] { c->deleteLater(); });
+    QTimer::singleShot(EsperaCierreMs, c, [c] {
+        c->abort();
+        c->deleteLater();
+    });
+    c->disconnectFromHost();
 }
 
 void SocketWS::AdoptaConexion(QTcpSocket* conexion) {
@@ -194,13 +210,36 @@ bool SocketWS::SendData(const std::string& texto) {
     enviando_ = true;
     bool bien = conexion_->write(texto.data(), static_cast<qint64>(texto.size())) ==
                 static_cast<qint64>(texto.size());
-    if (bien) conexion_->flush();
-    // The system took less than all of it: wait for it here rather than leave the rest to
-    // an event loop that may not run for a while.
-    while (bien && conexion_ && conexion_->bytesToWrite() > 0)
-        bien = conexion_->waitForBytesWritten(EsperaEnvioMs);
+    // Hands the system what it takes now; Qt writes the rest when the socket can take it.
+    if (bien && conexion_) conexion_->flush();
     enviando_ = false;
-    return bien && conexion_;
+    if (BytesPendientes() > LimitePendiente) {
+        CortaConexion();
+        return false;
+    }
+    return bien && conexion_ && estado_ == ConectadoWS;
+}
+
+long long SocketWS::BytesPendientes() const {
+    return conexion_ ? static_cast<long long>(conexion_->bytesToWrite()) : 0;
+}
+
+void SocketWS::CortaConexion() {
+    if (estado_ != ConectadoWS) return;
+    if (conexion_) {
+        QTcpSocket* c = conexion_;
+        conexion_ = nullptr;
+        c->disconnect(this);
+        c->abort();
+        c->deleteLater();
+    }
+    estado_ = CerradoPorElOtro;
+    // Raised later: the cut may come from inside a send or a data event, where a close
+    // handler must not run.
+    const std::uint32_t sesion = sesion_;
+    QTimer::singleShot(0, this, [this, sesion] {
+        if (sesion_ == sesion && estado_ == CerradoPorElOtro) emit CloseEvent(indice_);
+    });
 }
 
 void SocketWS::GetData(std::string& texto) {

@@ -8,9 +8,15 @@
 // Close), 9 error (a failed connect or listen stays 9 until Close or Connect). Anything but
 // 0 is taken as usable for sending; a send on a socket that is not connected fails quietly.
 //
-// Events are signals raised from Qt's socket notifications. CloseEvent is raised only when
-// the peer ends the connection (an orderly close or an abort, which folds the "connection
-// aborted" error into the close), once per connection, never for Close() called here.
+// Events are signals raised from Qt's socket notifications. CloseEvent is raised when the
+// peer ends the connection (an orderly close or an abort, which folds the "connection
+// aborted" error into the close) and when this end cuts off a peer that broke a bound
+// (CortaConexion), once per connection, never for Close() called here.
+//
+// Sending never waits for the peer: what the system does not take at once is kept per
+// socket and written out while events run. A peer that leaves more than LimitePendiente
+// bytes unread is cut off, so a peer that stops reading can neither hold the game nor grow
+// this machine's memory.
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -36,6 +42,10 @@ class SocketWS : public QObject {
     static constexpr int ConectadoWS = 7;
     static constexpr int CerradoPorElOtro = 8;
     static constexpr int ConError = 9;
+
+    // Most bytes sent and not yet taken by the system. A game's traffic is a few kilobytes;
+    // only a peer that has stopped reading gets anywhere near it.
+    static constexpr long long LimitePendiente = 1 << 20;
 
     explicit SocketWS(int indice = 0, QObject* parent = nullptr);
     ~SocketWS() override;
@@ -72,9 +82,17 @@ class SocketWS : public QObject {
     bool Accept(long requestID);
     // Ends the connection or stops listening; raises no event.
     void Close();
-    // Sends the whole text at once (written out before returning; no event loop needed).
-    // False when the socket is not connected or the write failed.
+    // Sends the whole text: what the system takes now goes out at once, the rest while
+    // events run. Never waits. False when the socket is not connected, the write failed, or
+    // the peer's unread data passed LimitePendiente (the peer is then cut off).
     bool SendData(const std::string& texto);
+    // Bytes given to SendData that the system has not taken yet.
+    long long BytesPendientes() const;
+    // Ends the connection with a peer that broke a bound (unread data, a flood) as if the
+    // peer had closed it: the state becomes 8 and CloseEvent follows once the present event
+    // has returned, so the close handler runs as for any lost peer. Unsent and unread data
+    // are dropped.
+    void CortaConexion();
     // Every byte received and not yet read, as one string.
     void GetData(std::string& texto);
 
@@ -88,6 +106,9 @@ class SocketWS : public QObject {
   private:
     void AdoptaConexion(QTcpSocket* conexion);
     void LiberaConexion();
+    // The connection ends here with data still to send: it is kept until that has gone out
+    // or a while has passed.
+    static void CierraTrasEnviar(QTcpSocket* conexion);
     void TrasError(int numeroQt);
     void TrasDesconexion();
     void NuevasPeticiones();

@@ -147,7 +147,8 @@ void SueltaFicha(float x, float y) {
         lienzo ? lienzo->Punto(static_cast<int>(RedondeaPar(x)), static_cast<int>(RedondeaPar(y)))
                : kColorInvalido;
     const Entero destino = DestinoSoltar(s, x, y, color);
-    if (destino == SinDestino || destino == CasillaOrigen) {
+    // A manual move takes a move number, and the counter must keep room for the throw's.
+    if (destino == SinDestino || destino == CasillaOrigen || !CabeOtraJugada()) {
         RedibujaTablero();
     } else {
         CasillaDestino = destino;

@@ -5,6 +5,7 @@
 
 #include "engine/Ajustes.h"
 #include "engine/Archivos.h"
+#include "engine/CambioReglas.h"
 #include "engine/EstadoRed.h"
 #include "engine/FicherosEstado.h"
 #include "engine/Interfaz.h"
@@ -177,6 +178,8 @@ void Sal() {
     if (!respuesta) return;
     if (!JugarEnRed) {
         RebobinaTirada();
+        // The throw is made again at the next start, under the options the user left.
+        AplicaReglasPendientes();
         GuardaConfiguracion();
     }
     if (Laterales.CierraRed) Laterales.CierraRed();

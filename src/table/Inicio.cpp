@@ -1,5 +1,9 @@
 #include "table/Inicio.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
@@ -29,6 +33,9 @@
 #include "table/Mesa.h"
 #include "table/MesaJugable.h"
 #include "table/Paneles.h"
+#include "windows/Historic.h"
+#include "windows/MensaRed.h"
+#include "windows/Normas.h"
 
 namespace fs = std::filesystem;
 
@@ -50,13 +57,17 @@ std::string ConBarra(std::string carpeta) {
     return carpeta;
 }
 
-// Whether a file can be created in the folder: the probe is written and deleted again.
+// Whether a file can be created in the folder: the probe is written and deleted again. Never
+// through a link (it would empty the file linked to), never waiting on a pipe of that name.
 bool CarpetaEscribible(const std::string& carpeta) {
     const fs::path sonda = fs::path(carpeta) / kSonda;
-    {
-        std::ofstream f(sonda, std::ios::binary | std::ios::trunc);
-        if (!f) return false;
-    }
+    const int fd = ::open(sonda.c_str(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    struct stat st {};
+    const bool fichero = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    ::close(fd);
+    if (!fichero) return false;
     std::error_code ec;
     fs::remove(sonda, ec);
     return true;
@@ -143,17 +154,22 @@ bool ArrancaPrograma(const std::string& carpetaPrograma) {
 
     PonCarpeta(carpetaPrograma);
     EligeCarpetaTrabajo();
+    // A save killed half-way leaves its new file under a temporary name; the old file is whole.
+    BorraTemporales();
     if (!CompruebaPantalla(pantalla.ancho, pantalla.alto)) return false;
     SiembraAzarReloj();
 
     CierraMesa();
     mesa = new VentanaMesa;
     PreparaJuegoMesa(mesa);
+    Laterales.AbreHistoric = AbreHistoric;
     Mesa = &mesaPantalla;
+    InstalaMensaRed(InstalaRedReal());
     if (auto* s = dynamic_cast<ServiciosMesa*>(Servicios)) s->PonVentana(mesa);
     // The close box takes the exit button's road.
     QObject::connect(mesa, &VentanaMesa::CierrePedido, [] { Mesa->Pic_Boton_MouseDown(8); });
     InstalaRedPrograma();
+    Laterales.AbreNormas = AbreNormas;
 
     CargandoFichero = Verdadero;
     CargaConfiguracion();

@@ -11,6 +11,7 @@
 #include "platform/Reloj.h"
 #include "platform/TextoQt.h"
 #include "table/Dimensiones.h"
+#include "table/Marcos.h"
 #include "table/Mesa.h"
 
 Entero LineasMensaje = 0;
@@ -21,9 +22,6 @@ bool RespuestaMensaje = true;
 namespace {
 
 constexpr int kAncho = 400;
-constexpr int kLadoBoton = 48;
-constexpr int kFilaBotones = 49;  // the message buttons' row of the button strip
-constexpr int kSiX = 0, kNoX = 49, kAyudaX = 294, kSalirX = 343;
 
 constexpr ColorWin kFondo = 0xC0C0C0;
 constexpr ColorWin kGris = 0x808080;
@@ -34,14 +32,7 @@ constexpr Entero kSonidoBoton = 9;
 VentanaMensajes* abierta = nullptr;
 
 AreaDibujo* Boton(QWidget* padre, int x, int y, int xHoja, const char* consejo) {
-    auto* b = new AreaDibujo(padre);
-    b->setGeometry(x, y, kLadoBoton, kLadoBoton);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setToolTip(QTextoDe(W(consejo)));
-    Superficie& s = b->Lienzo();
-    s.Redimensiona(kLadoBoton, kLadoBoton);
-    s.Copia(0, 0, kLadoBoton, kLadoBoton, HojaBotones(), xHoja, kFilaBotones);
-    ::PonCursor(b, "ManoIndice");
+    AreaDibujo* b = BotonDeHoja(padre, x, y, xHoja, W(consejo));
     b->hide();
     return b;
 }
@@ -67,15 +58,6 @@ void MarcoEtiqueta(Superficie& s, const QLabel* l) {
     s.Linea(L - 6, T - 1, L - 6, T + Ht, kGris);
     s.Linea(L + Wd, T + Ht, L + Wd, T - 1, kBlanco);
     s.Linea(L + Wd, T + Ht, L - 6, T + Ht, kBlanco);
-}
-
-// The window's raised frame, two pixels wide: white top and left, grey bottom and right.
-void MarcoVentana(Superficie& s, int W, int H) {
-    for (int i = 0; i < 2; ++i) s.Caja(i, i, W - 1 - i, H - 1 - i, kBlanco);
-    for (int i = 0; i < 2; ++i) {
-        s.Linea(W - 1 - i, H - 1, W - 1 - i, i, kGris);
-        s.Linea(W - 1, H - 1 - i, i, H - 1 - i, kGris);
-    }
 }
 
 }  // namespace
@@ -120,14 +102,14 @@ VentanaMensajes::VentanaMensajes(const std::string& titulo, const std::string& t
     Tex_Mensaje = Etiqueta(Fondo, texto, 9.75, false, kNegro);
     Tex_Mensaje->setGeometry(d.textoX, d.textoY, d.textoAncho, d.textoAlto);
 
-    MarcoVentana(s, d.ancho, d.alto);
+    MarcoRealzado(s, d.ancho, d.alto);
     MarcoEtiqueta(s, Tex_Titulo);
     MarcoEtiqueta(s, Tex_Mensaje);
 
-    Pic_BotAyuda = Boton(Fondo, kBotonAyudaX, d.botonesY, kAyudaX, "Ayuda");
-    Pic_BotSalir = Boton(Fondo, kBotonSalirX, d.botonesY, kSalirX, "Salir");
-    Pic_Si = Boton(Fondo, kBotonSiX, d.botonesY, kSiX, "Aceptar");
-    Pic_No = Boton(Fondo, kBotonNoX, d.botonesY, kNoX, "Cancelar");
+    Pic_BotAyuda = Boton(Fondo, kBotonAyudaX, d.botonesY, kHojaAyuda, "Ayuda");
+    Pic_BotSalir = Boton(Fondo, kBotonSalirX, d.botonesY, kHojaSalir, "Salir");
+    Pic_Si = Boton(Fondo, kBotonSiX, d.botonesY, kHojaSi, "Aceptar");
+    Pic_No = Boton(Fondo, kBotonNoX, d.botonesY, kHojaNo, "Cancelar");
 
     const Entero tema = AyudaMensaje;
     if (tema != 0) Pic_BotAyuda->show();

@@ -7,65 +7,18 @@
 set -euo pipefail
 
 zuden=$(realpath "${1:?usage: juego.sh <path-to-zuden>}")
-# A test that fails ends with status 3. Any other failure is the virtual server's (two
-# servers started at once may pick the same display): that start is tried again.
-if [ -z "${ZUDEN_E2E_EN_XVFB:-}" ]; then
-    export ZUDEN_E2E_EN_XVFB=1
-    for _ in 1 2 3; do
-        estado=0
-        xvfb-run -a -s "-screen 0 800x600x24" bash "$0" "$zuden" || estado=$?
-        [ "$estado" -eq 0 ] || [ "$estado" -eq 3 ] && exit "$estado"
-        sleep 1
-    done
-    exit "$estado"
-fi
+source "$(dirname "$0")/lib/xvfb.sh"
+corre_en_xvfb 800x600 "$0" "$zuden"
 
 FALLA_ESTADO=3
 source "$(dirname "$0")/lib/comun.sh"
 
 prepara_carpetas "$zuden"
 
-# A message window open now (every one has a title; the table is "Zuden").
-dialogo() {
-    local w n
-    for w in $(xdotool search --onlyvisible --name '.+' 2>/dev/null); do
-        n=$(xdotool getwindowname "$w" 2>/dev/null) || continue
-        case "$n" in "" | Zuden | "Zuden - inicio") ;; *) echo "$w"; return 0 ;; esac
-    done
-    return 1
-}
-# Answers every message with Return (Aceptar) until none has come for `$1` tenths of a second.
-contesta() {
-    local quietud=0 w
-    while [ "$quietud" -lt "$1" ]; do
-        kill -0 "$pid" 2>/dev/null || falla "zuden ended while answering its messages"
-        if w=$(dialogo); then
-            xdotool windowfocus "$w" 2>/dev/null || true
-            xdotool key Return
-            quietud=0
-        else
-            quietud=$((quietud + 1))
-        fi
-        sleep 0.1
-    done
-}
 # A picture of the move list: it changes with every move recorded.
 lista() { import -window root -crop 190x240+604+349 png:- 2>/dev/null | md5sum; }
 
-"$tmp/programa/zuden" >"$tmp/salida.txt" 2>&1 &
-pid=$!
-
-ventana=""
-for _ in $(seq 1 300); do
-    kill -0 "$pid" 2>/dev/null || falla "zuden ended during start-up"
-    ventana=$(xdotool search --onlyvisible --name '^Zuden$' 2>/dev/null | head -n 1) || true
-    [ -n "$ventana" ] && break
-    # A first start tells of the missing settings file before the table shows.
-    dialogo >/dev/null && contesta 3
-    sleep 0.1
-done
-[ -n "$ventana" ] || falla "no table window within 30 s"
-contesta 15
+arranca_zuden
 
 # New game: button 1 of the bar, the start question, the draw and its messages.
 xdotool mousemove 668 44 click 1

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "HistorialDePrueba.h"
 #include "RegistroEstadoTestApoyo.h"
 #include "engine/Historial.h"
 
@@ -7,41 +8,26 @@ using namespace apoyo_estado;
 
 namespace {
 
-RegistroHistorial Partida(Entero dia, Entero puntos, bool parejas) {
-    RegistroHistorial r;
-    r.Anio = 2005;
-    r.Mes = 1;
-    r.Dia = dia;
-    r.Hora = 7;
-    r.Minuto = 40;
-    r.Nombre[0] = "Alira";
-    r.Nombre[1] = "Tobal";
-    r.Nombre[2] = parejas ? "Nelia" : "";
-    r.Nombre[3] = W("Maximiliánez");  // longer than its place
-    r.Puntos = puntos;
-    r.Parejas = parejas;
-    return r;
-}
-
 TEST(HistorialRegistro, WritesFiftySevenFixedCharacters) {
-    const std::string individual = CodificaHistorial(Partida(5, 75, false));
+    const std::string individual = CodificaHistorial(PartidaDeHistorial(5, 75, false));
     EXPECT_EQ(individual,
               "200501050740"
               "Alira    "
               "Tobal    "
               "         " +
                   W("Maximiliá") + "075" + std::string(6, ' '));
-    const std::string parejas = CodificaHistorial(Partida(31, 100, true));
+    const std::string parejas = CodificaHistorial(PartidaDeHistorial(31, 100, true));
     EXPECT_EQ(parejas.size(), 57u);
     EXPECT_EQ(parejas.substr(0, 12), "200501310740");
     EXPECT_EQ(parejas.substr(30, 9), "Nelia    ");
     EXPECT_EQ(parejas.substr(48, 4), "100P");
-    EXPECT_EQ(CodificaHistorial(Partida(1, 5, false)).substr(48, 4), "005 ");
+    EXPECT_EQ(CodificaHistorial(PartidaDeHistorial(1, 5, false)).substr(48, 4), "005 ");
 }
 
 TEST(HistorialRegistro, ReadsBackWhatItWrote) {
     for (bool parejas : {false, true}) {
-        RegistroHistorial r = DecodificaHistorial(CodificaHistorial(Partida(9, 38, parejas)));
+        RegistroHistorial r =
+            DecodificaHistorial(CodificaHistorial(PartidaDeHistorial(9, 38, parejas)));
         EXPECT_EQ(r.Anio, 2005);
         EXPECT_EQ(r.Mes, 1);
         EXPECT_EQ(r.Dia, 9);
@@ -54,7 +40,7 @@ TEST(HistorialRegistro, ReadsBackWhatItWrote) {
         EXPECT_EQ(r.Parejas, parejas);
     }
     // Points filled with blanks read like points filled with zeros.
-    std::string texto = CodificaHistorial(Partida(9, 38, false));
+    std::string texto = CodificaHistorial(PartidaDeHistorial(9, 38, false));
     texto.replace(48, 3, " 38");
     EXPECT_EQ(DecodificaHistorial(texto).Puntos, 38);
     texto.replace(48, 4, "5  X");
@@ -69,8 +55,8 @@ class HistorialFichero : public ::testing::Test {
 
 TEST_F(HistorialFichero, AppendedRecordsComeBackOldestFirst) {
     EXPECT_TRUE(CargaHistorial().empty());  // no file yet
-    ASSERT_TRUE(AnadeHistorial(Partida(20, 12, false)));
-    ASSERT_TRUE(AnadeHistorial(Partida(3, 100, true)));
+    ASSERT_TRUE(AnadeHistorial(PartidaDeHistorial(20, 12, false)));
+    ASSERT_TRUE(AnadeHistorial(PartidaDeHistorial(3, 100, true)));
     EXPECT_EQ(LeeBytes(carpeta / "ZUDEN33.HIS").size(), 114u);
 
     // A damaged tail is left out.

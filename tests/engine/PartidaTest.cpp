@@ -234,6 +234,27 @@ TEST_F(PartidaRedTest, RemoteThrowAndMoveAreTakenAndPassedOn) {
     EXPECT_TRUE(std::filesystem::exists(carpeta / FicheroPartidaRed)) << "written at each step";
 }
 
+TEST_F(PartidaRedTest, UnMensajeFueraDeOrdenDelAsientoEsperadoSeDescartaYLaPartidaSigue) {
+    // Seat 2's extra throw sits ahead of the move awaited: it can never be taken, and left
+    // at the head it would hold the wait for ever.
+    ColaRed.Anade("010500", 2);                        // the throw: a 5
+    ColaRed.Anade("010600", 2);                        // a throw too many
+    ColaRed.Anade(Jugada06(38, "50050310000039"), 2);  // piece 1 out onto 39
+    PreparaTurno(2, 38);
+    long pasadas = 0;
+    servicios.alDejarCorrer = [&] {
+        // A wait that never ends is ended here, so the checks below tell it.
+        if (Grabada(38) || ++pasadas > 1000) PartidaEnCurso = Falso;
+    };
+    JuegaPartida();
+    EXPECT_EQ(Jugadas[38].Ficha, 1);
+    EXPECT_EQ(Posicion[2][1], 39);
+    EXPECT_EQ(MensajesDescartados - descartadosAntes, 1) << "the extra throw";
+    ASSERT_EQ(red.tiradas.size(), 1u);
+    EXPECT_EQ(red.tiradas[0], (std::pair<Entero, Entero>{5, 0}))
+        << "the extra throw is not passed on";
+}
+
 // The network game file is a stored position like any other: the move just made is in it,
 // and a resume plays the next step under the next number.
 TEST_F(PartidaRedTest, ElFicheroDeRedGuardaLaJugadaRecienHecha) {

@@ -337,6 +337,42 @@ TEST_F(EstadoRegistro, DecodeReplacesTheGameAndRebuildsTheRecorderList) {
     EXPECT_EQ(mesa.descritas.size(), 3u);
 }
 
+// While the computer simulates, nothing replaces an odd setting, so whatever is written is read
+// back as it stands: a number too wide for its field must be written as a value that stays the
+// same through every later save and load.
+TEST_F(EstadoRegistro, UnNumeroDemasiadoAnchoSeEscribeComoElValorMasCercanoQueSeLee) {
+    const struct {
+        const char* que;
+        Entero* dato;
+        Entero valor, leido;
+    } casos[] = {
+        {"speed -5", &VelocidadJuego, -5, 0},
+        {"speed -50", &VelocidadJuego, -50, 0},
+        {"speed 1000", &VelocidadJuego, 1000, 100},
+        {"level -50", &NivelJugador[2], -50, 0},
+        {"level 5000", &NivelJugador[2], 5000, 100},
+        {"colour rotation -1", &GiroColores, -1, 0},
+        {"game mode 12", &ModoJuego, 12, 3},
+        {"move count 10000", &NumJugadas, 10000, MaxJugadas},
+        {"move count -100", &NumJugadas, -100, 0},
+    };
+    for (const auto& c : casos) {
+        for (bool simulando : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << c.que << (simulando ? ", simulating" : ""));
+            PonEstadoPartida(EstadoInicial());
+            *c.dato = c.valor;
+            Simulando = Bandera(simulando);
+            ASSERT_TRUE(GuardaFichero("uno.SIM"));
+            PonEstadoPartida(EstadoInicial());
+            ASSERT_TRUE(CargaPartida("uno.SIM"));
+            EXPECT_EQ(*c.dato, c.leido);
+            ASSERT_TRUE(GuardaFichero("dos.SIM"));
+            EXPECT_EQ(LeeBytes(carpeta / "dos.SIM"), LeeBytes(carpeta / "uno.SIM"));
+        }
+    }
+    Simulando = Falso;
+}
+
 // ---- Random positions ------------------------------------------------------------------------
 
 // A valid state of a game in progress, every field in range and names already normalised.
@@ -500,9 +536,13 @@ const CampoEntrada kEntrada[] = {
 std::string EntradasCampoACampo(const std::vector<Jugada>& jugadas, Entero numJugadas) {
     std::string r(static_cast<size_t>(numJugadas - 1) * 20, ' ');
     for (Entero m = 1; m < numJugadas; ++m)
-        for (const CampoEntrada& c : kEntrada)
+        for (const CampoEntrada& c : kEntrada) {
+            long v = jugadas[m].*c.dato;
+            if (FormaNumero(v, Escritura::Cifras, c.ancho).size() > static_cast<size_t>(c.ancho))
+                v = std::clamp<long>(v, 0, c.maximo);
             PonCampo(r, (m - 1) * 20 + c.posicion, c.ancho,
-                     FormaNumero(jugadas[m].*c.dato, Escritura::Cifras, c.ancho));
+                     FormaNumero(v, Escritura::Cifras, c.ancho));
+        }
     return r;
 }
 
@@ -545,12 +585,16 @@ TEST_F(EstadoRegistro, MoveEntriesAreWrittenAsTheirFieldsWhateverTheValue) {
         {&Jugada::Tipo, 11, "11520711210560630100"},
         {&Jugada::CasillaDestino, 100, "11520703210561000100"},
         {&Jugada::Suceso, 6, "11520703210560630106"},
-        // Values a game never holds are cut to their field like any other text.
-        {&Jugada::Pasos, 100, "11521003210560630100"},
-        {&Jugada::Jugador, -1, "-1520703210560630100"},
-        {&Jugada::CasillaOrigen, -5, "1152070321-000630100"},
-        {&Jugada::CasillaDestino, 1234, "11520703210561230100"},
-        {&Jugada::Suceso, -12, "115207032105606301-1"},
+        // Values a game never holds, too wide for their field: the nearest value a load takes
+        // (a value cut to its width would read back as another one, or not at all).
+        {&Jugada::Pasos, 100, "11522403210560630100"},
+        {&Jugada::Jugador, -1, "01520703210560630100"},
+        {&Jugada::CasillaOrigen, -5, "11520703210000630100"},
+        {&Jugada::CasillaDestino, 1234, "11520703210561000100"},
+        {&Jugada::Suceso, -12, "11520703210560630100"},
+        // Too large for the field's range but not for its width: written as it stands, and a
+        // load refuses it.
+        {&Jugada::Pasos, 30, "11523003210560630100"},
     };
     EstadoPartida e = EstadoPartidaEnCurso();
     e.NumJugadas = 2;

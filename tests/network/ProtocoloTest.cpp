@@ -184,45 +184,97 @@ TEST_F(ProtocoloRecepcionTest, CadaElementoGuardaSuOrigenYSoloLoTomaElAsientoEsp
     BufferRed buffer;
     RecibeDatos(buffer, Tirada65, Administrador, 3);
     std::string carga;
-    // The loop waiting for a move leaves a throw where it is.
-    EXPECT_FALSE(ColaRed.TomaDe("06", OrigenRemoto(3), carga));
-    EXPECT_EQ(ColaRed.Elementos(), 1u);
     EXPECT_TRUE(ColaRed.TomaDe("01", OrigenRemoto(3), carga));
     EXPECT_EQ(carga, "0605");
 
-    // A throw from the socket of a seat that is not in turn is dropped, not taken.
+    // Throws from the socket of a seat that is not in turn are dropped, not taken, and do
+    // not cost the wait a pass each.
     RecibeDatos(buffer, Tirada65 + Tirada65, Administrador, 1);
     ColaRed.Anade("010403", 3);
-    EXPECT_FALSE(ColaRed.TomaDe("01", OrigenRemoto(3), carga));
-    EXPECT_FALSE(ColaRed.TomaDe("01", OrigenRemoto(3), carga));
-    EXPECT_EQ(MensajesDescartados, 2);
     EXPECT_TRUE(ColaRed.TomaDe("01", OrigenRemoto(3), carga));
     EXPECT_EQ(carga, "0403");
-
-    // A stray move of seat 1 ahead of seat 3's throw must not hold the wait for the throw
-    // forever: nothing seat 1 sent can be taken while seat 3 is in turn.
-    ColaRed.Vacia();
-    MensajesDescartados = 0;
-    RecibeDatos(buffer, Jugada12, Administrador, 1);
-    RecibeDatos(buffer, Tirada65, Administrador, 3);
-    bool tomada = false;
-    for (int pasada = 0; pasada < 3 && !tomada; ++pasada)
-        tomada = ColaRed.TomaDe("01", OrigenRemoto(3), carga);
-    EXPECT_TRUE(tomada);
-    EXPECT_EQ(carga, "0605");
-    EXPECT_EQ(MensajesDescartados, 1);
+    EXPECT_EQ(MensajesDescartados, 2);
     EXPECT_TRUE(ColaRed.EstaVacia());
-    // The seat in turn's own item of another code stays at the head for its own wait.
-    RecibeDatos(buffer, Jugada12, Administrador, 3);
-    EXPECT_FALSE(ColaRed.TomaDe("01", OrigenRemoto(3), carga));
-    EXPECT_EQ(ColaRed.Elementos(), 1u);
-    ColaRed.Vacia();
 
     // On a client everything comes from the administrator, whatever seat is in turn.
     ModoRed = Cliente;
     RecibeDatos(buffer, Jugada12, Cliente, OrigenAdministrador);
     EXPECT_TRUE(ColaRed.TomaDe("06", OrigenRemoto(2), carga));
     EXPECT_EQ(carga, "001265110321056067");
+}
+
+TEST_F(ProtocoloRecepcionTest, UnElementoQueLaEsperaNuncaTomaraSeDescartaYSeInforma) {
+    // Each wait takes one peer's messages in the order the peer sends them; whatever stands
+    // before the awaited item at the head can never be taken and would hold the wait.
+    struct Caso {
+        const char* que;
+        std::vector<std::pair<std::string, Entero>> cola;  // (item, origin), head first
+        const char* espera;                                // code awaited from seat 3
+        long descartados;
+        const char* carga;  // payload taken, "" when nothing is
+    };
+    ModoRed = Administrador;
+    const std::string jugada = Jugada12.substr(5);
+    const Caso casos[] = {
+        {"a second throw of the awaited seat while its move is awaited",
+         {{"010605", 3}, {jugada, 3}},
+         "06",
+         1,
+         "001265110321056067"},
+        {"a move of the awaited seat while its throw is awaited",
+         {{jugada, 3}, {"010403", 3}},
+         "01",
+         1,
+         "0403"},
+        {"a stray move of another seat ahead of the awaited throw",
+         {{jugada, 1}, {"010605", 3}},
+         "01",
+         1,
+         "0605"},
+        {"a flood of extra throws with nothing behind",
+         {{"010605", 3}, {"010605", 3}, {"010605", 3}},
+         "06",
+         3,
+         ""},
+        {"the awaited item at the head", {{"010605", 3}, {jugada, 1}}, "01", 0, "0605"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        ColaRed.Vacia();
+        MensajesDescartados = 0;
+        for (const auto& [item, origen] : c.cola) ASSERT_TRUE(ColaRed.Anade(item, origen));
+        std::string carga;
+        EXPECT_EQ(ColaRed.TomaDe(c.espera, OrigenRemoto(3), carga), *c.carga != '\0');
+        EXPECT_EQ(carga, c.carga);
+        EXPECT_EQ(MensajesDescartados, c.descartados);
+    }
+    // Taking the awaited item leaves what follows it in place.
+    EXPECT_EQ(ColaRed.Texto(), jugada);
+}
+
+TEST_F(ProtocoloRecepcionTest, LaColaTieneUnLimitePorOrigen) {
+    ModoRed = Administrador;
+    BufferRed buffer;
+    std::string rafaga;
+    for (std::size_t i = 0; i < LimiteColaRedPorOrigen + 10; ++i) rafaga += Tirada65;
+    RecepcionRed recibido = RecibeDatos(buffer, rafaga + MensajeChat("x"), Administrador, 2);
+    EXPECT_TRUE(recibido.colaLlena);
+    EXPECT_TRUE(recibido.chats.empty()) << "nothing after the overflow is acted on";
+    EXPECT_EQ(ColaRed.DeOrigen(2), LimiteColaRedPorOrigen);
+    EXPECT_EQ(MensajesDescartados, 1);
+    // Another origin still has its own room; a dropped origin frees its share.
+    EXPECT_TRUE(ColaRed.Anade("010605", 1));
+    EXPECT_FALSE(ColaRed.Anade("010605", 2));
+    ColaRed.QuitaDe(2);
+    EXPECT_EQ(ColaRed.Texto(), "010605");
+    EXPECT_EQ(ColaRed.DeOrigen(2), 0u);
+    EXPECT_TRUE(ColaRed.Anade("010605", 2));
+    // Taking from the head gives the room back too.
+    std::string carga;
+    ASSERT_TRUE(ColaRed.TomaDe("01", 1, carga));
+    EXPECT_EQ(ColaRed.DeOrigen(1), 0u);
+    ColaRed.Vacia();
+    EXPECT_EQ(ColaRed.DeOrigen(2), 0u);
 }
 
 TEST_F(ProtocoloRecepcionTest, LaRespuesta04CuentaUnaVezPorAsientoYSoloEnLaFase) {

@@ -1,7 +1,12 @@
 #pragma once
 // Shared by the network tests: the network state put back between tests, and a bounded
 // wait that lets socket events run.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -45,6 +50,25 @@ inline bool EsperaHasta(const std::function<bool()>& hecho, int ms = 3000) {
 // Lets events run for a while: for checking that something does NOT happen.
 inline void DejaPasar(int ms = 200) {
     EsperaHasta([] { return false; }, ms);
+}
+
+// A plain loopback peer on `puerto` with a tiny receive window that reads nothing unless told
+// to: what is sent to it stays mostly on the sending side. -1 when it cannot connect.
+inline int ParDeVentanaPequena(int puerto) {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    int pequeno = 4096;
+    setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &pequeno, sizeof pequeno);
+    timeval limite{5, 0};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limite, sizeof limite);
+    sockaddr_in destino{};
+    destino.sin_family = AF_INET;
+    destino.sin_port = htons(static_cast<uint16_t>(puerto));
+    destino.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(fd, reinterpret_cast<sockaddr*>(&destino), sizeof destino) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 class RedTest : public ::testing::Test {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -121,6 +123,90 @@ TEST_F(RedAdministradorTest, UnChatVuelveATodosLosClientesTrasElEvento) {
     EXPECT_EQ(Lee(*clientes_[0], chat.size()), chat);
     ASSERT_EQ(mostrados.size(), 1u);
     EXPECT_EQ(mostrados[0], chat.substr(7));
+}
+
+TEST_F(RedAdministradorTest, UnaRafagaDeMensajesValidosCortaAlClienteYLaColaQuedaAcotada) {
+    EventosSocket eventos(*red_.WSServidor(2));
+    ColaRed.Anade("010403", 1);  // seat 1's throw, waiting its turn
+    std::string rafaga;
+    for (int i = 0; i < 64; ++i) rafaga += Tirada65;
+    std::size_t mayor = 0;
+    int enviadas = 0;
+    bool cortado = false;
+    // Three times the bound, sent as the peer would: as fast as the administrator reads.
+    while (!cortado && enviadas < 3 * static_cast<int>(LimiteColaRedPorOrigen)) {
+        if (clientes_[1]->SendData(rafaga)) enviadas += 64;
+        QCoreApplication::processEvents();
+        mayor = std::max(mayor, ColaRed.DeOrigen(2));
+        cortado = red_.WSServidor(2)->State() != SocketWS::ConectadoWS;
+    }
+    ASSERT_TRUE(EsperaHasta([&] { return !eventos.cierres.empty(); }))
+        << "the flooding client was never cut off";
+    DejaPasar(100);
+    EXPECT_EQ(eventos.cierres, std::vector<int>{2}) << "handled once, as the peer's close";
+    EXPECT_EQ(red_.WSServidor(2)->State(), SocketWS::CerradoPorElOtro);
+    EXPECT_LE(mayor, LimiteColaRedPorOrigen);
+    EXPECT_EQ(ColaRed.DeOrigen(2), 0u) << "the flood does not stay behind";
+    EXPECT_EQ(ColaRed.Texto(), "010403") << "other seats' items stay";
+    // The other client is still served.
+    Turno = 4;
+    red_.EnviaTirada(3, 0);
+    EXPECT_EQ(Lee(*clientes_[0], 11), "ZUA43010300");
+}
+
+TEST_F(RedAdministradorTest, UnClienteQueNoLeeNoDetieneLosEnviosYSeCortaEnElLimite) {
+    // A third client that sends chat and never reads what comes back: every record is
+    // relayed to it too, and the administrator must neither wait for it nor keep its data
+    // without end.
+    const int fd = ParDeVentanaPequena(red_.WSServidor(0)->LocalPort);
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(EsperaHasta([&] {
+        return red_.WSServidor(3) && red_.WSServidor(3)->State() == SocketWS::ConectadoWS;
+    }));
+    EventosSocket eventos(*red_.WSServidor(3));
+    long mostrados = 0;
+    red_.AlRecibirChat = [&](const std::string&) { ++mostrados; };
+
+    const std::string chat = MensajeChat("Hostil   12:00" + std::string(200, 'h'));
+    std::string porEnviar;
+    long long mayorPendiente = 0, pendienteVisto = 0;
+    long enviados = 0;
+    std::string recibidoSano;
+    long chatsSanos = 0;
+    while (eventos.cierres.empty() && enviados < 200000) {
+        while (porEnviar.size() < 16 * chat.size()) {
+            porEnviar += chat;
+            ++enviados;
+        }
+        const long n = send(fd, porEnviar.data(), porEnviar.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (n > 0) porEnviar.erase(0, static_cast<std::size_t>(n));
+        QCoreApplication::processEvents();
+        if (SocketWS* s = red_.WSServidor(3)) {
+            mayorPendiente = std::max(mayorPendiente, s->BytesPendientes());
+            if (s->BytesPendientes() > 0) pendienteVisto = s->BytesPendientes();
+        }
+        std::string trozo;
+        clientes_[0]->GetData(trozo);
+        recibidoSano += trozo;
+        chatsSanos += static_cast<long>(recibidoSano.size() / chat.size());
+        recibidoSano.erase(0, recibidoSano.size() / chat.size() * chat.size());
+    }
+    close(fd);
+    ASSERT_EQ(eventos.cierres, std::vector<int>{3}) << "the client that never reads is cut off";
+    EXPECT_GT(pendienteVisto, 0) << "sends to it were kept, not waited for";
+    EXPECT_LE(mayorPendiente, SocketWS::LimitePendiente) << "memory kept for it beyond the bound";
+    EXPECT_EQ(red_.WSServidor(3)->BytesPendientes(), 0);
+    // Every record it sent before the cut was relayed to the others and shown here.
+    EXPECT_TRUE(EsperaHasta([&] {
+        std::string trozo;
+        clientes_[0]->GetData(trozo);
+        recibidoSano += trozo;
+        chatsSanos += static_cast<long>(recibidoSano.size() / chat.size());
+        recibidoSano.erase(0, recibidoSano.size() / chat.size() * chat.size());
+        return chatsSanos == mostrados;
+    }));
+    EXPECT_GT(mostrados, 0);
+    EXPECT_EQ(recibidoSano, "");
 }
 
 TEST_F(RedAdministradorTest, UnElementoEliminadoNoRecibeNiEnvia) {

@@ -8,6 +8,7 @@
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <string>
@@ -132,29 +133,32 @@ TEST_F(SocketLoopbackTest, UnAbortoDelOtroLadoDaUnSoloClose) {
     }
 }
 
-TEST_F(SocketLoopbackTest, UnCierreDuranteUnEnvioAvisaCuandoElEnvioHaTerminado) {
-    // A peer on its own thread with a tiny receive window: a big send has to wait for it,
-    // and meanwhile the peer sends a message and ends its side.
-    std::atomic<bool> enviando{false};
+// Sends 64 KiB pieces to a peer that does not read until some of it is kept on this side
+// (the system has taken all it would), staying below the bound. Returns what was sent.
+std::string EnviaHastaQuedarPendiente(SocketWS& s) {
+    const std::string trozo(64 * 1024, 'x');
+    std::string enviado;
+    while (s.BytesPendientes() == 0 && enviado.size() < 64u * 1024 * 1024) {
+        if (!s.SendData(trozo)) break;
+        enviado += trozo;
+    }
+    return enviado;
+}
+
+TEST_F(SocketLoopbackTest, UnCierreConDatosAunPorEnviarAvisaFueraDelEnvio) {
+    // The peer reads slowly: a big send is left mostly to the event loop, and meanwhile the
+    // peer sends a message and ends its side.
+    std::atomic<bool> enviado{false};
     const int puerto = escucha_.LocalPort;
     std::thread par([&] {
-        int fd = socket(AF_INET, SOCK_STREAM, 0);
-        int pequeno = 4096;
-        setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &pequeno, sizeof pequeno);
-        timeval limite{5, 0};
-        setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limite, sizeof limite);
-        sockaddr_in destino{};
-        destino.sin_family = AF_INET;
-        destino.sin_port = htons(static_cast<uint16_t>(puerto));
-        destino.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (connect(fd, reinterpret_cast<sockaddr*>(&destino), sizeof destino) == 0) {
-            for (int i = 0; i < 500 && !enviando; ++i) usleep(10000);
-            usleep(50000);
-            send(fd, "ZUA43010605", 11, 0);
-            shutdown(fd, SHUT_WR);
-            char trozo[4096];
-            while (recv(fd, trozo, sizeof trozo, 0) > 0) {
-            }
+        int fd = ParDeVentanaPequena(puerto);
+        if (fd < 0) return;
+        for (int i = 0; i < 500 && !enviado; ++i) usleep(10000);
+        usleep(50000);
+        send(fd, "ZUA43010605", 11, 0);
+        shutdown(fd, SHUT_WR);
+        char trozo[4096];
+        while (recv(fd, trozo, sizeof trozo, 0) > 0) {
         }
         close(fd);
     });
@@ -168,10 +172,11 @@ TEST_F(SocketLoopbackTest, UnCierreDuranteUnEnvioAvisaCuandoElEnvioHaTerminado) 
                      [&](int) { avisosDentro.push_back(dentroDelEnvio); });
 
     dentroDelEnvio = true;
-    enviando = true;
-    const bool enviado = elemento_.SendData(std::string(32 * 1024 * 1024, 'x'));
+    EnviaHastaQuedarPendiente(elemento_);
     dentroDelEnvio = false;
-    EXPECT_FALSE(enviado) << "the peer's close came in the middle of the send";
+    EXPECT_EQ(elemento_.State(), SocketWS::ConectadoWS);
+    EXPECT_GT(elemento_.BytesPendientes(), 0) << "each send waited for the slow peer";
+    enviado = true;
     ASSERT_TRUE(EsperaHasta([&] { return !eventos.cierres.empty(); }, 8000));
     par.join();
     DejaPasar(100);
@@ -181,6 +186,84 @@ TEST_F(SocketLoopbackTest, UnCierreDuranteUnEnvioAvisaCuandoElEnvioHaTerminado) 
     std::string datos;
     elemento_.GetData(datos);
     EXPECT_EQ(datos, "ZUA43010605") << "the message before the close is still read";
+}
+
+TEST_F(SocketLoopbackTest, UnParQueNoLeeSeCortaAlPasarElLimiteYDaUnSoloClose) {
+    int fd = ParDeVentanaPequena(escucha_.LocalPort);
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(EsperaHasta([&] { return elemento_.State() == SocketWS::ConectadoWS; }));
+    EventosSocket eventos(elemento_);
+    bool dentroDelEnvio = false;
+    bool cierreDentro = false;
+    QObject::connect(&elemento_, &SocketWS::CloseEvent,
+                     [&](int) { cierreDentro = dentroDelEnvio; });
+
+    const std::string chat = "ZUA4320" + std::string(214, 'c');
+    long long maximo = 0;
+    int enviados = 0;
+    bool aceptado = true;
+    // Far more than the bound, in case the system takes a lot before anything is kept here.
+    while (aceptado && enviados < 200000) {
+        dentroDelEnvio = true;
+        aceptado = elemento_.SendData(chat);
+        dentroDelEnvio = false;
+        maximo = std::max(maximo, elemento_.BytesPendientes());
+        ++enviados;
+        // Events run now and then, as they do in the game's waits.
+        if (enviados % 64 == 0) QCoreApplication::processEvents();
+    }
+    EXPECT_FALSE(aceptado) << "the peer was never cut off";
+    EXPECT_LE(maximo, SocketWS::LimitePendiente) << "kept beyond the bound";
+    EXPECT_GT(maximo, SocketWS::LimitePendiente - static_cast<long long>(chat.size()))
+        << "cut before the bound was reached";
+    EXPECT_EQ(elemento_.State(), SocketWS::CerradoPorElOtro);
+    EXPECT_EQ(elemento_.BytesPendientes(), 0);
+    EXPECT_FALSE(elemento_.SendData(chat));
+    EXPECT_TRUE(eventos.cierres.empty()) << "the close waits until the present event returns";
+    ASSERT_TRUE(EsperaHasta([&] { return !eventos.cierres.empty(); }));
+    DejaPasar(100);
+    EXPECT_EQ(eventos.cierres, std::vector<int>{1});
+    EXPECT_FALSE(cierreDentro);
+    EXPECT_TRUE(eventos.errores.empty());
+    // The peer sees its connection gone.
+    char trozo[4096];
+    long leido = 1;
+    while (leido > 0) leido = recv(fd, trozo, sizeof trozo, 0);
+    EXPECT_LE(leido, 0);
+    close(fd);
+    elemento_.Close();
+    EXPECT_EQ(elemento_.State(), SocketWS::Cerrado);
+}
+
+TEST_F(SocketLoopbackTest, LoEnviadoAntesDeUnCloseLlegaAunqueElParLeaDespacio) {
+    int fd = ParDeVentanaPequena(escucha_.LocalPort);
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(EsperaHasta([&] { return elemento_.State() == SocketWS::ConectadoWS; }));
+    const std::string mucho = EnviaHastaQuedarPendiente(elemento_);
+    ASSERT_TRUE(elemento_.SendData("fin"));
+    ASSERT_GT(elemento_.BytesPendientes(), 0);
+    elemento_.Close();
+    EXPECT_EQ(elemento_.State(), SocketWS::Cerrado);
+    // Whatever the close left to be deleted goes now, as it would in the program's loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The peer reads on its own thread while this one lets events run.
+    std::string recibido;
+    std::thread lector([&] {
+        char trozo[4096];
+        long n;
+        while ((n = recv(fd, trozo, sizeof trozo, 0)) > 0)
+            recibido.append(trozo, static_cast<std::size_t>(n));
+    });
+    std::atomic<bool> listo{false};
+    std::thread aviso([&] {
+        lector.join();
+        listo = true;
+    });
+    EXPECT_TRUE(EsperaHasta([&] { return listo.load(); }, 8000));
+    aviso.join();
+    close(fd);
+    EXPECT_EQ(recibido.size(), mucho.size() + 3);
+    EXPECT_EQ(recibido.substr(recibido.size() - 3), "fin");
 }
 
 TEST_F(SocketLoopbackTest, UnaPeticionNoAceptadaSeCierra) {

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/Ajustes.h"
+#include "engine/CambioReglas.h"
+#include "engine/Partida.h"
 #include "engine/RegistroEstado.h"
 #include "engine/Tablero.h"
 #include "engine/Valores.h"
@@ -192,6 +194,23 @@ TEST_F(TraduccionConfiguracionTest, LosAjustesLleganGiradosAlCliente) {
     EXPECT_EQ(VelocidadJuego, 90);
     EXPECT_EQ(ModoRed, 2);
     EXPECT_EQ(GiroRed, 2);
+}
+
+// The administrator keeps a rule change made during a throw for the next throw; a client
+// counting that same throw must not take it any earlier.
+TEST_F(TraduccionConfiguracionTest, DuranteUnaTiradaLasNormasEsperanALaSiguiente) {
+    PartidaEnCurso = Verdadero;
+    EsperandoMensajeRed = Verdadero;  // the administrator's seat is choosing
+    ASSERT_TRUE(SacaConfiguracionRed());
+    EXPECT_EQ(NombreJugador[4], "Berta") << "the seats are taken at once";
+    EXPECT_EQ(SentidoJuego, 1);
+    EXPECT_EQ(std::make_tuple(NumDados, ReglaSeis, ValorSeis, MetodoCuenta, BarreraEnSeguro),
+              std::make_tuple(2, 1, 7, 2, Falso));
+    EsperandoMensajeRed = Falso;
+    AplicaReglasPendientes();  // the next throw
+    EXPECT_EQ(std::make_tuple(NumDados, ReglaSeis, ValorSeis, MetodoCuenta, BarreraEnSeguro),
+              std::make_tuple(1, 2, 12, 1, Verdadero));
+    PartidaEnCurso = Falso;
 }
 
 TEST_F(TraduccionConfiguracionTest, UnRegistroConUnAjusteFueraDeRangoNoCambiaNada) {

@@ -336,6 +336,24 @@ TEST_F(EntradaMesa, ManualMovesAreRecordedAndPlayed) {
               (std::vector<std::string>{"  7 Movimiento manual", "  8 Movimiento manual"}));
 }
 
+// Near the most moves a game can count, a move by hand must leave the throw's move (and a
+// capture's) a number of its own: past that, a dropped piece goes back.
+TEST_F(EntradaMesa, ElMovimientoManualDejaSitioALaJugadaDeLaTirada) {
+    EnPausa(3, MaxJugadas - 2);
+    DimensionaJugadas(40);
+    escenario::Coloca(1, 1, 60);
+    escenario::Coloca(1, 2, 62);
+    EnciendeMovimientoManual();
+    const QPoint caja(CuadroEsperaX[1] + 5, CuadroEsperaY[1] + 5);
+    Arrastra(PuntoFicha(1, 1), caja);
+    EXPECT_EQ(Posicion[1][1], 0);
+    EXPECT_EQ(NumJugadas, MaxJugadas - 1);
+    Arrastra(PuntoFicha(1, 2), caja);
+    EXPECT_EQ(Posicion[1][2], 62) << "put back";
+    EXPECT_EQ(NumJugadas, MaxJugadas - 1);
+    EXPECT_EQ(Turno, 3);
+}
+
 TEST_F(EntradaMesa, KeyEndsManualMovingWhateverThePopupPointedAt) {
     EnPausa(3, 7);
     escenario::Coloca(1, 1, 60);

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -15,6 +17,7 @@
 #include "engine/Tablero.h"
 #include "engine/Texto.h"
 #include "platform/Pantalla.h"
+#include "table/Botonera.h"
 #include "table/Dimensiones.h"
 #include "table/Inicio.h"
 #include "table/Mensajes.h"
@@ -239,6 +242,9 @@ TEST_F(MesaInicio, StartWithoutAGameEndsWithTheStartMessage) {
     // The window covers the screen and shows the board.
     ASSERT_NE(mesa, nullptr);
     EXPECT_EQ(mesa->Lienzo().Punto(83, 300), mesa->Pic_TableroVacio.Punto(83, 300));
+    // The side windows built so far are installed: their buttons can be pressed.
+    EXPECT_FALSE(BotonDeshabilitado(BotonHistoric));
+    EXPECT_FALSE(BotonDeshabilitado(BotonMensaRed));
 }
 
 TEST_F(MesaInicio, AFirstStartTellsOfTheMissingSettingsOnTheRealScreen) {
@@ -255,6 +261,44 @@ TEST_F(MesaInicio, AFirstStartTellsOfTheMissingSettingsOnTheRealScreen) {
     EXPECT_EQ(anchoVisto, LeeTamanoPantalla().ancho);
     EXPECT_GT(anchoVisto, 0);
     EXPECT_TRUE(fs::exists(programa / "ZUDEN33.INI")) << "the defaults are written";
+}
+
+// A save killed at the last run left its new file under a temporary name beside the old one.
+TEST_F(MesaInicio, ElArranqueBorraLosTemporalesDeUnGuardadoInterrumpido) {
+    PonCarpeta(programa.string());
+    PonValoresPorDefecto();
+    TableroInicial();
+    GuardaConfiguracion();
+    const std::string guardado = Lee(programa / "ZUDEN33.INI");
+    Escribe(programa / ".ZUDEN33.INI.tmp-zuden-Q7x9Zp", guardado.substr(0, 300));
+    Escribe(programa / ".ZUDEN33.HIS.tmp-zuden-0aB1cD", "2026");
+    Escribe(programa / "notas.txt", "del jugador");
+    ASSERT_TRUE(ArrancaPrograma(programa.string()));
+    std::vector<std::string> quedan;
+    for (const auto& e : fs::directory_iterator(programa)) quedan.push_back(e.path().filename());
+    std::sort(quedan.begin(), quedan.end());
+    EXPECT_EQ(quedan, (std::vector<std::string>{"ZUDEN33.INI", "notas.txt"}));
+    EXPECT_EQ(Lee(programa / "ZUDEN33.INI"), guardado);
+    EXPECT_EQ(Titulos(servicios.vistos), std::vector<std::string>{TituloPrograma});
+}
+
+// No settings file, and none can be written (the disk is full): the player is not told that
+// one was created, and the game starts with the defaults.
+TEST_F(MesaInicio, SinPoderCrearLaConfiguracionNoDiceQueSeHaCreado) {
+    FalloDiscoPruebas = [](OperacionDisco, const fs::path&, size_t) { return ENOSPC; };
+    const bool arrancado = ArrancaPrograma(programa.string());
+    FalloDiscoPruebas = nullptr;
+    ASSERT_TRUE(arrancado);
+    ASSERT_EQ(Titulos(servicios.vistos),
+              (std::vector<std::string>{"Error en la carga de datos iniciales", TituloPrograma}));
+    EXPECT_EQ(servicios.vistos[0].texto,
+              W("No se encuentra el fichero de inicialización ZUDEN33.INI y no se ha podido "
+                "crear en la carpeta de trabajo. Se continúa con los valores establecidos por "
+                "defecto."));
+    EXPECT_FALSE(fs::exists(programa / "ZUDEN33.INI"));
+    EXPECT_EQ(NombreJugador[1], "Alira");
+    ASSERT_NE(mesa, nullptr);
+    EXPECT_TRUE(mesa->isVisible());
 }
 
 }  // namespace

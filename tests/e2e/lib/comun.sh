@@ -26,3 +26,50 @@ prepara_carpetas() {
     unset QT_QPA_PLATFORM
     cp "$1" "$tmp/programa/zuden"
 }
+
+# The program's windows while it runs (pid in $pid). A message window open now: any titled
+# window but the table and the windows named in VENTANAS_PROPIAS (a |-separated list of the
+# script's own side windows, which are not messages).
+dialogo() {
+    local w n
+    for w in $(xdotool search --onlyvisible --name '.+' 2>/dev/null); do
+        n=$(xdotool getwindowname "$w" 2>/dev/null) || continue
+        case "$n" in "" | Zuden | "Zuden - inicio") continue ;; esac
+        case "|${VENTANAS_PROPIAS:-}|" in *"|$n|"*) continue ;; esac
+        echo "$w"
+        return 0
+    done
+    return 1
+}
+# Answers every message with Return (Aceptar) until none has come for `$1` tenths of a second.
+contesta() {
+    local quietud=0 w
+    while [ "$quietud" -lt "$1" ]; do
+        kill -0 "$pid" 2>/dev/null || falla "zuden ended while answering its messages"
+        if w=$(dialogo); then
+            xdotool windowfocus "$w" 2>/dev/null || true
+            xdotool key Return
+            quietud=0
+        else
+            quietud=$((quietud + 1))
+        fi
+        sleep 0.1
+    done
+}
+# Starts the program copied by prepara_carpetas (its output added to $tmp/salida.txt), waits
+# for the table window, answering the messages of the start, and leaves its pid in $pid.
+arranca_zuden() {
+    "$tmp/programa/zuden" >>"$tmp/salida.txt" 2>&1 &
+    pid=$!
+    local ventana=""
+    for _ in $(seq 1 300); do
+        kill -0 "$pid" 2>/dev/null || falla "zuden ended during start-up"
+        ventana=$(xdotool search --onlyvisible --name '^Zuden$' 2>/dev/null | head -n 1) || true
+        [ -n "$ventana" ] && break
+        # A first start tells of the missing settings file before the table shows.
+        dialogo >/dev/null && contesta 3
+        sleep 0.1
+    done
+    [ -n "$ventana" ] || falla "no table window within 30 s"
+    contesta 15
+}
