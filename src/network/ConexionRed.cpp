@@ -189,24 +189,7 @@ bool FaseAdministrador() {
         red->EliminaElemento(k);
         Conectado[k] = Falso;
     }
-    for (int k = 1; k <= 3; ++k) {
-        SocketWS* e = red->CreaElemento(k);
-        e->LocalPort = PuertoRedPrograma();
-        // A posted event of a removed element must not act on the one made in its place.
-        QPointer<SocketWS> p(e);
-        auto vigente = [p](int i) { return p && red && red->WSServidor(i) == p.data(); };
-        QObject::connect(e, &SocketWS::CloseEvent, red, [vigente](int i) {
-            Despues([vigente, i] {
-                if (vigente(i)) WSServidor_Close(i);
-            });
-        });
-        QObject::connect(e, &SocketWS::Error, red,
-                         [vigente](int i, int numero, const std::string& d) {
-                             Despues([vigente, i, numero, d] {
-                                 if (vigente(i)) WSServidor_Error(i, numero, d);
-                             });
-                         });
-    }
+    for (int k = 1; k <= 3; ++k) red->CreaElemento(k)->LocalPort = PuertoRedPrograma();
     NumJugadoresRed = CuentaRemotos();
 
     MismaPartidaRed = Verdadero;
@@ -406,6 +389,22 @@ void ConectaRedPrograma(RedReal& r) {
         }
         Despues([i, numero, d] { WSServidor_Error(i, numero, d); });
     });
+    r.AlCrearElemento = [](SocketWS& e) {
+        // A posted event of a removed element must not act on the one made in its place.
+        QPointer<SocketWS> p(&e);
+        auto vigente = [p](int i) { return p && red && red->WSServidor(i) == p.data(); };
+        QObject::connect(&e, &SocketWS::CloseEvent, red, [vigente](int i) {
+            Despues([vigente, i] {
+                if (vigente(i)) WSServidor_Close(i);
+            });
+        });
+        QObject::connect(&e, &SocketWS::Error, red,
+                         [vigente](int i, int numero, const std::string& d) {
+                             Despues([vigente, i, numero, d] {
+                                 if (vigente(i)) WSServidor_Error(i, numero, d);
+                             });
+                         });
+    };
     SocketWS* cliente = &r.WSCliente();
     QObject::connect(cliente, &SocketWS::CloseEvent, &r,
                      [](int) { Despues([] { WSCliente_Close(); }); });

@@ -13,18 +13,22 @@ source "$(dirname "$0")/lib/red.sh"
 puerto=$(puerto_libre)
 # The clients connect one after the other, so each gets the same seat both times: a client
 # keeps the game saved for its own seat only.
-# $1: how long the clients' players think over a move, in ms.
+# $@: what the clients' players do besides taking the suggested move.
 arranca() {
     maquina a "$puerto" --rol admin --remotos 1:127.0.0.1,2:127.0.0.1
-    maquina c1 "$puerto" --rol cliente --pausa-persona "$1"
+    maquina c1 "$puerto" --rol cliente "$@"
     espera_linea c1 '^ACEPTADO 1' 20
-    maquina c2 "$puerto" --rol cliente --pausa-persona "$1"
+    maquina c2 "$puerto" --rol cliente "$@"
 }
 
-# Long enough for every machine to be at the same step when they are killed.
-arranca 400
+# From move 20 on a client's player thinks for ever: every machine comes to wait for that
+# move, having written the same step, and all are killed then.
+arranca --piensa-desde 20
 for _ in $(seq 1 1200); do
-    grep -ah '^ELIGE' "$tmp/c1.log" "$tmp/c2.log" | awk '$2 >= 20 { f = 1 } END { exit !f }' && break
+    grep -ah '^ELIGE' "$tmp/c1.log" "$tmp/c2.log" | awk '$2 >= 20 { f = 1 } END { exit !f }' &&
+        [ -s "$tmp/a/ZUDEN33.DRE" ] && [ -s "$tmp/c1/ZUDEN33.DRE" ] && [ -s "$tmp/c2/ZUDEN33.DRE" ] &&
+        [ "$(id_partida_red a)" = "$(id_partida_red c1)" ] &&
+        [ "$(id_partida_red a)" = "$(id_partida_red c2)" ] && break
     sleep 0.05
 done
 mata a c1 c2
@@ -36,7 +40,7 @@ paso=$(echo "$id" | cut -c1-4 | sed 's/^0*//')
 echo "killed at step $((paso + 0)) of game $(echo "$id" | cut -c5-8)"
 for m in a c1 c2; do mv "$tmp/$m.log" "$tmp/$m-antes.log"; done
 
-arranca 0
+arranca
 termina a 150
 termina c1 30
 termina c2 30

@@ -10,7 +10,8 @@
 // position in the administrator's numbering, every move sent, and the state at the end.
 //
 //   zuden_nodo_red --carpeta DIR --rol admin|cliente [--remotos 1:IP,2:IP] [--admin IP]
-//                  [--responde "Título=0"]... [--pausa-persona MS] [--nivel N]
+//                  [--responde "Título=0"]... [--pausa-persona MS] [--piensa-desde N]
+//                  [--nivel N]
 //   zuden_nodo_red --elige-puerto        prints a free TCP port of 127.0.0.1
 #include <QApplication>
 #include <QTcpServer>
@@ -49,6 +50,7 @@ struct Opciones {
     std::string direccionAdministrador = "127.0.0.1";
     std::map<std::string, bool> respuestas;  // message title (UTF-8) -> answer
     int pausaPersona = 0;
+    int piensaDesde = 0;  // from this move on the person never chooses (0: always does)
     int nivel = 10;
 };
 
@@ -221,6 +223,7 @@ void Persona() {
         vista = NumJugadas;
         Escribe("ELIGE " + std::to_string(NumJugadas));
     }
+    if (opciones.piensaDesde > 0 && NumJugadas >= opciones.piensaDesde) return;
     if (desde == 0) desde = Ahora();
     if (Ahora() - desde < static_cast<long long>(opciones.pausaPersona) * 1000000) return;
     desde = 0;
@@ -258,6 +261,8 @@ bool LeeOpciones(int argc, char** argv) {
             opciones.respuestas[r.substr(0, igual)] = r.substr(igual + 1) != "0";
         } else if (a == "--pausa-persona" && hay) {
             opciones.pausaPersona = std::atoi(argv[++i]);
+        } else if (a == "--piensa-desde" && hay) {
+            opciones.piensaDesde = std::atoi(argv[++i]);
         } else if (a == "--nivel" && hay) {
             opciones.nivel = std::atoi(argv[++i]);
         } else {
