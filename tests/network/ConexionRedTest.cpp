@@ -68,6 +68,21 @@ class MesaConexion : public MesaJuego {
     int reconexiones = 0;
 };
 
+// A plain administrator peer for a client under test: it listens on `puerto` and does
+// `alAceptar` with each connection it has just taken.
+struct AdministradorDePrueba {
+    bool Escucha(int puerto, std::function<void(SocketWS&)> alAceptar) {
+        escucha.DireccionEscucha = "127.0.0.1";
+        escucha.LocalPort = puerto;
+        QObject::connect(&escucha, &SocketWS::ConnectionRequest, [this, alAceptar](int, long id) {
+            conexion.Accept(id);
+            alAceptar(conexion);
+        });
+        return escucha.Listen();
+    }
+    SocketWS escucha{0}, conexion{1};
+};
+
 int PuertoLibre() {
     QTcpServer s;
     s.listen(QHostAddress::LocalHost, 0);
@@ -369,14 +384,10 @@ TEST_F(ConexionRedTest, ElClienteMandaSuPartidaSoloSiEsDeSuAsiento) {
         NumJugadas = 12;
         PartidaEnCurso = Falso;
         GuardaFichero(FicheroPartidaRed);
-        SocketWS escucha(0), administrador(1);
-        escucha.DireccionEscucha = "127.0.0.1";
-        escucha.LocalPort = puerto_;
-        ASSERT_TRUE(escucha.Listen());
-        QObject::connect(&escucha, &SocketWS::ConnectionRequest, [&](int, long id) {
-            administrador.Accept(id);
-            administrador.SendData(std::string("ZUA4303") + c.asiento);
-        });
+        AdministradorDePrueba otro;
+        SocketWS& administrador = otro.conexion;
+        ASSERT_TRUE(otro.Escucha(
+            puerto_, [&](SocketWS& a) { a.SendData(std::string("ZUA4303") + c.asiento); }));
         std::string respuesta;
         QObject::connect(&administrador, &SocketWS::DataArrival, [&] {
             respuesta += Lee(administrador);
@@ -409,14 +420,8 @@ TEST_F(ConexionRedTest, ElClienteRechazadoVuelveALaSituacionAnterior) {
         JugarEnRed = Verdadero;
         ModoRed = 2;
         DireccionIP[4] = "127.0.0.1";
-        SocketWS escucha(0), administrador(1);
-        escucha.DireccionEscucha = "127.0.0.1";
-        escucha.LocalPort = puerto_;
-        ASSERT_TRUE(escucha.Listen());
-        QObject::connect(&escucha, &SocketWS::ConnectionRequest, [&](int, long id) {
-            administrador.Accept(id);
-            administrador.Close();
-        });
+        AdministradorDePrueba otro;
+        ASSERT_TRUE(otro.Escucha(puerto_, [](SocketWS& a) { a.Close(); }));
         EXPECT_FALSE(IniciaRed());
         ASSERT_FALSE(agotado_);
         EXPECT_FALSE(JugarEnRed);
