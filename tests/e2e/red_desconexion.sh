@@ -81,7 +81,7 @@ echo "lost client: seat $perdida went to the computer and $(wc -l <"$tmp/perdido
     falla_red "the client did not ask about the lost administrator"
 [ -n "$(mensaje sinadmin_c 'Restaurar situación anterior')" ] ||
     falla_red "the client did not offer the situation before network play"
-antes=$(grep -a '^ANTES ' "$tmp/sinadmin_c.log" | head -n 1 | cut -d' ' -f2)
+antes=$(grep -a -m 1 '^ANTES ' "$tmp/sinadmin_c.log" | cut -d' ' -f2)
 grep -aq "^FIN red=0 .*$antes " "$tmp/sinadmin_c.log" ||
     falla_red "the client did not leave network play with $antes back: $(grep -a '^FIN' "$tmp/sinadmin_c.log")"
 echo "lost administrator: the client left network play and has $antes back"

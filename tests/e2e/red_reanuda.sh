@@ -48,7 +48,7 @@ termina c2 30
 [ -n "$(mensaje a 'Continuar partida anterior')" ] || falla_red "the administrator did not offer the unfinished game"
 for m in c1 c2; do igual_que a "$m"; done
 [ -n "$(mensaje a 'Final de la Partida')" ] || falla_red "the resumed game did not end"
-primera=$(grep -a '^ENVIA' "$tmp/a.log" | head -n 1 | cut -d' ' -f2)
+primera=$(grep -a -m 1 '^ENVIA' "$tmp/a.log" | cut -d' ' -f2)
 [ "$primera" = "$paso" ] || falla_red "the resumed game went on with move $primera, not $paso"
 grep -aq '^MENSAJE Comienza la Partida' "$tmp/a.log" && falla_red "a new game was started instead"
 echo "PASS: the game of step $paso resumed on every machine and agreed to its end"

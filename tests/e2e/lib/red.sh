@@ -117,4 +117,4 @@ id_partida_red() {
 }
 
 # mensaje NAME TITLE: the machine showed a message of that title (its text is printed).
-mensaje() { grep -a "^MENSAJE $2|" "$tmp/$1.log" | head -n 1; }
+mensaje() { grep -a -m 1 "^MENSAJE $2|" "$tmp/$1.log" || true; }
