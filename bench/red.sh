@@ -21,10 +21,10 @@ export HOME="$tmp/casa" XDG_RUNTIME_DIR="$tmp/run" QT_QPA_PLATFORM=offscreen \
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
-# Each line: "<time of the send, ns> <move>" of one machine, "<move> <time recorded>" of the
-# other; a move is counted once, with the first recording of its number after its send.
+# Milliseconds from each move one machine sent of its own seats to the other machine's
+# recording of that move number.
 latencias() {
-    awk 'NR == FNR { if ($1 == "ENVIA") { sub("t=", "", $3); envio[$2] = $3 } next }
+    awk 'NR == FNR { if ($1 == "ENVIA" && $4 == "propia=1") { sub("t=", "", $3); envio[$2] = $3 } next }
          $1 == "JUGADA" && ($2 in envio) && !($2 in visto) {
              sub("t=", "", $3); visto[$2] = 1; printf "%.3f\n", ($3 - envio[$2]) / 1e6 }' "$1" "$2"
 }
@@ -47,7 +47,7 @@ for p in $(seq 1 "$partidas"); do
     latencias "$d/c.log" "$d/a.log" >>"$d/lat.txt"
     cat "$d/lat.txt" >>"$tmp/todas.txt"
     echo "game $p: $jugadas moves in $segundos s, $(awk -v j="$jugadas" -v s="$segundos" \
-        'BEGIN { printf "%.1f", s > 0 ? j / s : 0 }') moves/s, $(wc -l <"$d/lat.txt") sends timed"
+        'BEGIN { printf "%.1f", (s > 0 ? j / s : 0) }') moves/s, $(wc -l <"$d/lat.txt") sends timed"
 done
 sort -n "$tmp/todas.txt" | awk '{ v[NR] = $1 }
     END { if (NR == 0) { print "no move timed"; exit }

@@ -142,7 +142,10 @@ class RedNodo : public RedJuego {
     void EnviaTirada(Entero d1, Entero d2) override { real_->EnviaTirada(d1, d2); }
     void EnviaJugada(Entero n, Entero d1, Entero d2, Entero pasos, Entero tipo, Entero ficha,
                      Entero indice, Entero origen, Entero destino) override {
-        Escribe("ENVIA " + std::to_string(n) + " t=" + std::to_string(Ahora()));
+        // propia=1: a move of a seat this machine plays; 0: one the administrator passes on.
+        const bool propia = ModoRed == 2 ? Turno == 4 : ControlJugador[Turno] != ControlRemoto;
+        Escribe("ENVIA " + std::to_string(n) + " t=" + std::to_string(Ahora()) +
+                " propia=" + (propia ? "1" : "0"));
         real_->EnviaJugada(n, d1, d2, pasos, tipo, ficha, indice, origen, destino);
     }
     void EnviaTiradaATodos(Entero d1, Entero d2) override { real_->EnviaTiradaATodos(d1, d2); }
