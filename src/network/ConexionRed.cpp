@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/Ajustes.h"
-#include "engine/Archivos.h"
+#include "base/Archivos.h"
 #include "engine/EstadoRed.h"
 #include "engine/FicherosEstado.h"
 #include "engine/Interfaz.h"
@@ -15,14 +15,15 @@
 #include "engine/Partida.h"
 #include "engine/RegistroEstado.h"
 #include "engine/Tablero.h"
-#include "engine/Texto.h"
+#include "engine/TemasAyuda.h"
+#include "base/Texto.h"
 #include "network/Protocolo.h"
 #include "network/RedReal.h"
 #include "platform/Formato.h"
 
 namespace {
 
-constexpr Entero TemaRed = 5100;
+
 constexpr Entero UnBoton = 1;
 constexpr Entero DosBotones = 2;
 const char* const SaltoLinea = "\r\n";
@@ -116,7 +117,7 @@ void RestauraAntesDeRed() {
         Mensaje("Restaurar situación anterior",
                 W("No se ha podido restaurar la situación que había antes de entrar en red. "
                   "Se comenzará una nueva partida con los valores actuales."),
-                2, UnBoton, TemaRed);
+                2, UnBoton, TemaAvisosRed);
         EmpiezaPartida();
         return;
     }
@@ -137,7 +138,7 @@ void AvisaPartidaRedIlegible() {
     Mensaje("Continuar partida anterior",
             W("No se ha podido restaurar la partida en red que no finalizó. Se comenzará una "
               "nueva partida."),
-            2, UnBoton, TemaRed);
+            2, UnBoton, TemaAvisosRed);
 }
 
 // The client's new game on message 08. One that came while the connection phase was ending
@@ -221,15 +222,15 @@ bool FaseAdministrador() {
         JugarEnRed = Falso;
         return false;
     }
-    Mesa->OcultaEspera();
-    Mesa->ColocaBotonera();
+    GanchosMesa->OcultaEspera();
+    GanchosMesa->ColocaBotonera();
 
     if (MismaPartidaRed &&
         Mensaje("Continuar partida anterior",
                 W("Si lo desea, puede restaurar la situación de la última partida en red que no "
                   "finalizó. Pulse el botón Aceptar para continuar la partida inacabada. Si pulsa "
                   "el botón Cancelar comenzará una nueva partida en red."),
-                4, DosBotones, TemaRed)) {
+                4, DosBotones, TemaAvisosRed)) {
         if (CargaPartidaRed()) {
             red->EnviaATodos(MensajeInicio(2));
             SigueCargada();
@@ -270,7 +271,7 @@ bool FaseCliente() {
         return false;
     }
     Servicios->Espera(700);
-    Mesa->OcultaEspera();
+    GanchosMesa->OcultaEspera();
 
     while (!ConexionAceptada) {
         std::string carga;
@@ -299,11 +300,11 @@ bool FaseCliente() {
         IdPartidaRed = "00000000";
     cliente.SendData(MensajeIdPartida(IdPartidaRed));
 
-    Mesa->ReiniciaEspera();
+    GanchosMesa->ReiniciaEspera();
     Ahora();
     bool nueva = false, contestada = false;
     while (EsperandoConexiones) {
-        Mesa->MuestraEspera(
+        GanchosMesa->MuestraEspera(
             W("Juego en red"),
             W("Se ha realizado con éxito su conexión con el  Administrador  de la partida. Esta "
               "pendiente la finalización del proceso de conexiones para poder comenzar al juego. "
@@ -325,8 +326,8 @@ bool FaseCliente() {
     FinFase();
     if (!JugarEnRed) return false;
     Servicios->Espera(500);
-    Mesa->OcultaEspera();
-    Mesa->ColocaBotonera();
+    GanchosMesa->OcultaEspera();
+    GanchosMesa->ColocaBotonera();
     if (nueva) return true;
 
     if (!CargaPartidaRed()) {
@@ -421,18 +422,18 @@ bool IniciaRed() {
         PartidaEnCurso = Falso;
         NuevaGeneracionPartida();
     }
-    Mesa->LimpiaMesa();
-    Mesa->OcultaPanelTurno();
-    Mesa->OcultaGrabadora();
+    GanchosMesa->LimpiaMesa();
+    GanchosMesa->OcultaPanelTurno();
+    GanchosMesa->OcultaGrabadora();
 
     ReiniciaConexionRed();
     EsperandoConexiones = Verdadero;
     FaseConexionRed = Verdadero;
     ColaRed.Vacia();
     RegistroEstado.clear();
-    Mesa->ReiniciaEspera();
+    GanchosMesa->ReiniciaEspera();
     Ahora();
-    return ModoRed == 1 ? FaseAdministrador() : FaseCliente();
+    return ModoRed == AdministradorRed ? FaseAdministrador() : FaseCliente();
 }
 
 void CierraRed() {
@@ -449,18 +450,18 @@ void CierraRed() {
     NumConectados = CuentaConectados();
     JugarEnRed = Falso;
     ConexionAceptada = Falso;
-    Mesa->OcultaEspera();
+    GanchosMesa->OcultaEspera();
     EsperandoConexiones = Falso;
-    Mesa->ColocaBotonera();
+    GanchosMesa->ColocaBotonera();
 }
 
 void MuestraConexion() {
-    if (ModoRed == 1) {
-        Mesa->MuestraEspera(W(NumJugadoresRed == 1 ? "Conectando con jugador en red"
+    if (ModoRed == AdministradorRed) {
+        GanchosMesa->MuestraEspera(W(NumJugadoresRed == 1 ? "Conectando con jugador en red"
                                                    : "Conectando con jugadores en red"),
                             TextoConexionAdministrador(), static_cast<Entero>(NumJugadoresRed + 3));
     } else {
-        Mesa->MuestraEspera(
+        GanchosMesa->MuestraEspera(
             W("Conectando con Administrador"),
             W("Se está procediendo  a  la  conexión  con  el  Administrador  de  la "
               "partida. Permanezca a la espera.") +
@@ -485,7 +486,7 @@ void WSServidor_ConnectionRequest(int /*indice*/, long requestID) {
                         ip +
                         W(") no coincide con la de ninguno de los jugadores de la mesa de juego. "
                           "Compruebe que la Dirección IP de ese jugador es correcta."),
-                    4, UnBoton, TemaRed);
+                    4, UnBoton, TemaAvisosRed);
         });
         return;
     }
@@ -520,10 +521,10 @@ void WSServidor_Close(int indice) {
                                 W("Pulse el botón  Aceptar  para intentar conectar nuevamente. Si "
                                   "pulsa el botón  Cancelar  continuará la partida actual con ese "
                                   "jugador en modo Automático."),
-                            4, DosBotones, TemaRed);
+                            4, DosBotones, TemaAvisosRed);
     if (reconecta) {
         CierraRed();
-        Mesa->AbrePersonalParaReconectar();
+        GanchosMesa->AbrePersonalParaReconectar();
         return;
     }
     ControlJugador[s] = ControlOrdenador;
@@ -542,9 +543,9 @@ void WSCliente_Close() {
             W("Se ha cortado la comunicación con el  Administrador  de la partida.   Pulse  el  "
               "botón   Aceptar   para  intentar  conectar nuevamente.  Si pulsa el  botón  "
               "Cancelar  comenzará  una nueva partida en modo local."),
-            4, DosBotones, TemaRed);
+            4, DosBotones, TemaAvisosRed);
         if (reconecta) {
-            Mesa->AbrePersonalParaReconectar();
+            GanchosMesa->AbrePersonalParaReconectar();
             return;
         }
         const bool restaura = Mensaje(
@@ -553,7 +554,7 @@ void WSCliente_Close() {
               "entrar en red?.  Pulse  el  botón  Aceptar para volver a la situación anterior.  "
               "Pulse el  botón  Cancelar para iniciar una nueva partida con los valores "
               "actuales."),
-            4, DosBotones, TemaRed);
+            4, DosBotones, TemaAvisosRed);
         if (restaura)
             RestauraAntesDeRed();
         else
@@ -565,7 +566,7 @@ void WSCliente_Close() {
             W("El Administrador de la partida ha rechazado su solicitud de conexión.   Compruebe  "
               "que  la   Dirección IP  local  que  ha comunicado al Administrador de la partida "
               "es correcta."),
-            3, UnBoton, TemaRed);
+            3, UnBoton, TemaAvisosRed);
     ColaRed.Anade("030");
     RestauraAntesDeRed();
 }

@@ -8,7 +8,7 @@
 // connection request posts its message.
 #include <string>
 
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 
 class RedReal;
 

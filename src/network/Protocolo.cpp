@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "base/Texto.h"
 #include "engine/EstadoRed.h"
 #include "engine/RegistroEstado.h"
-#include "engine/Texto.h"
 #include "network/Traduccion.h"
 
 namespace {
@@ -111,7 +111,7 @@ void ActuaSobre(const std::string& mensaje, Entero modoRed, Entero origen,
         case CodigoNuevaPartida:
             // A new game that comes before the answer that ends a client's connection phase
             // (the queue is emptied of that answer here) ends the phase's wait in its place.
-            if (FaseConexionRed && modoRed == 2) EsperandoConexiones = Falso;
+            if (FaseConexionRed && modoRed == ClienteRed) EsperandoConexiones = Falso;
             ColaRed.Vacia();
             RegistroEstado.clear();
             resultado.nuevaPartida = true;

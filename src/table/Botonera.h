@@ -4,14 +4,11 @@
 // and the move list below it, and what each button does.
 #include <QPointer>
 
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
+#include "engine/ModosMesa.h"
 #include "platform/Superficie.h"
 
 class VentanaMesa;
-
-inline constexpr Entero BotonNueva = 1, BotonPersonal = 2, BotonNormas = 3, BotonTutor = 4,
-                        BotonEstadis = 5, BotonHistoric = 6, BotonAyuda = 7, BotonSalir = 8,
-                        BotonMensaRed = 9;
 
 // ---- Controls (owner: this file; made with the table window by CreaBotonera) ----------------
 // Buttons 1..9 inside the bar (element 0 unused), each 48 by 48. A disabled button is one that
@@ -60,6 +57,3 @@ void Pic_Boton_MouseDown(Entero indice);
 // What button 2 does, without its pointer test: opens the players-and-settings window and
 // acts on its requests. For a lost connection, which must always be able to offer a new one.
 void AbrePersonalYActua();
-
-// The exit's rewind of an interrupted throw to its start, before the game is saved.
-void RebobinaTirada();

@@ -11,8 +11,8 @@ class MesaJugable : public MesaPantalla {
     void MuestraMensajeTurno() override;
     void SenalaJugada(Entero casilla, Entero modo) override;
     void ColocaBotonera() override;
-    void Form_MouseMove(Entero boton, Entero shift, float x, float y) override;
-    void Pic_Boton_MouseDown(Entero indice) override;
+    void RefrescaCursor() override;
+    void AbreAjustes() override;
     void AbrePersonalParaReconectar() override;
     void MuestraEspera(const std::string& titulo, const std::string& texto,
                        Entero lineas) override;
@@ -23,6 +23,9 @@ class MesaJugable : public MesaPantalla {
     void OcultaOpcionesContar() override;
     void PonCursorBoton(Entero boton, const std::string& nombre) override;
 };
+
+// The window's close box: the exit button's road, whatever pointer that button showed last.
+void SalidaPorCierre();
 
 // Puts the controls a person plays with on a freshly made table window and ties the window's
 // mouse and keyboard to their handlers (what loading the window does).

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "engine/Ajustes.h"
-#include "engine/Archivos.h"
+#include "base/Archivos.h"
 #include "engine/FicherosEstado.h"
 #include "engine/Jugadas.h"
 #include "engine/Tablero.h"
-#include "engine/Texto.h"
+#include "base/Texto.h"
 #include "network/ConexionRed.h"
 #include "network/Protocolo.h"
 #include "network/RedPruebas.h"
@@ -105,7 +105,7 @@ class ConexionRedTest : public RedTest {
         setenv("ZUDEN_ESCUCHA_RED", "127.0.0.1", 1);
         Red = &red_;
         Servicios = &servicios_;
-        Mesa = &mesa_;
+        GanchosMesa = &mesa_;
         ConectaRedPrograma(red_);
         // A phase that would wait for ever ends here, and the test tells it.
         reloj_.start();
@@ -153,7 +153,7 @@ class ConexionRedTest : public RedTest {
     // Administrator with the remote seats given, each at 127.0.0.1 unless said.
     void Administrador(std::map<Entero, std::string> remotos) {
         JugarEnRed = Verdadero;
-        ModoRed = 1;
+        ModoRed = AdministradorRed;
         for (auto& [s, ip] : remotos) {
             ControlJugador[s] = ControlRemoto;
             DireccionIP[s] = ip;
@@ -190,7 +190,7 @@ class ConexionRedTest : public RedTest {
 };
 
 TEST_F(ConexionRedTest, ElPanelDeEsperaDiceQuienFaltaPorConectar) {
-    ModoRed = 1;
+    ModoRed = AdministradorRed;
     ControlJugador[1] = ControlRemoto;
     DireccionIP[1] = "10.0.0.2";
     NumJugadoresRed = 1;
@@ -212,7 +212,7 @@ TEST_F(ConexionRedTest, ElPanelDeEsperaDiceQuienFaltaPorConectar) {
               "Jugador Cna (10.0.0.4) : CONECTADO\r\n");
     EXPECT_EQ(mesa_.espera.lineas, 5);
 
-    ModoRed = 2;
+    ModoRed = ClienteRed;
     MuestraConexion();
     EXPECT_EQ(mesa_.espera.titulo, "Conectando con Administrador");
     EXPECT_EQ(mesa_.espera.lineas, 5);
@@ -374,10 +374,10 @@ TEST_F(ConexionRedTest, ElClienteMandaSuPartidaSoloSiEsDeSuAsiento) {
         ReiniciaEstadoRed();
         Red = &red_;
         Servicios = &servicios_;
-        Mesa = &mesa_;
+        GanchosMesa = &mesa_;
         ConectaRedPrograma(red_);
         JugarEnRed = Verdadero;
-        ModoRed = 2;
+        ModoRed = ClienteRed;
         DireccionIP[4] = "127.0.0.1";
         GiroRed = 1;
         CodigoPartida = "8888";
@@ -418,7 +418,7 @@ TEST_F(ConexionRedTest, ElClienteRechazadoVuelveALaSituacionAnterior) {
         }
         for (Entero s = 1; s <= 4; ++s) ControlJugador[s] = ControlOrdenador;
         JugarEnRed = Verdadero;
-        ModoRed = 2;
+        ModoRed = ClienteRed;
         DireccionIP[4] = "127.0.0.1";
         AdministradorDePrueba otro;
         ASSERT_TRUE(otro.Escucha(puerto_, [](SocketWS& a) { a.Close(); }));
@@ -549,7 +549,7 @@ TEST_F(ConexionRedTest, LosErroresSeMuestranSalvoLosQueSonReintentoOCierre) {
     // The lost administrator, reported as an error: the client leaves network play and asks.
     servicios_.mensajes.clear();
     servicios_.respuestas["Juego en red"] = true;
-    ModoRed = 2;
+    ModoRed = ClienteRed;
     WSCliente_Error(ErrorConexionInterrumpida, "");
     EXPECT_FALSE(JugarEnRed);
     ASSERT_EQ(servicios_.mensajes.size(), 1u);

@@ -31,7 +31,7 @@
 #include "engine/Jugadas.h"
 #include "engine/Partida.h"
 #include "engine/Tablero.h"
-#include "engine/Texto.h"
+#include "base/Texto.h"
 #include "network/Traduccion.h"
 #include "platform/Recursos.h"
 #include "table/Botonera.h"
@@ -68,7 +68,7 @@ void Escribe(const std::string& linea) {
     std::fflush(stdout);
 }
 
-bool EnRedCliente() { return JugarEnRed && ModoRed == 2 && GiroRed >= 1 && GiroRed <= 3; }
+bool EnRedCliente() { return JugarEnRed && ModoRed == ClienteRed && GiroRed >= 1 && GiroRed <= 3; }
 
 Entero AsientoComun(Entero local) {
     if (!EnRedCliente()) return local;
@@ -143,7 +143,7 @@ class RedNodo : public RedJuego {
     void EnviaJugada(Entero n, Entero d1, Entero d2, Entero pasos, Entero tipo, Entero ficha,
                      Entero indice, Entero origen, Entero destino) override {
         // propia=1: a move of a seat this machine plays; 0: one the administrator passes on.
-        const bool propia = ModoRed == 2 ? Turno == 4 : ControlJugador[Turno] != ControlRemoto;
+        const bool propia = ModoRed == ClienteRed ? Turno == 4 : ControlJugador[Turno] != ControlRemoto;
         Escribe("ENVIA " + std::to_string(n) + " t=" + std::to_string(Ahora()) +
                 " propia=" + (propia ? "1" : "0"));
         real_->EnviaJugada(n, d1, d2, pasos, tipo, ficha, indice, origen, destino);
@@ -173,7 +173,7 @@ void PonAjustesRed() {
     SonidoActivo = Falso;
     TutorAutomatico = Falso;
     if (opciones.administrador) {
-        ModoRed = 1;
+        ModoRed = AdministradorRed;
         const char* nombres[5] = {"", "Ana", "Berta", "Carlos", "Admin"};
         for (Entero s = 1; s <= 4; ++s) {
             NombreJugador[s] = nombres[s];
@@ -185,7 +185,7 @@ void PonAjustesRed() {
             DireccionIP[s] = remoto ? opciones.remotos[s] : "";
         }
     } else {
-        ModoRed = 2;
+        ModoRed = ClienteRed;
         DireccionIP[4] = opciones.direccionAdministrador;
     }
     NumJugadores = 0;
@@ -201,14 +201,14 @@ void Termina() {
             " control3=" + std::to_string(ControlJugador[3]));
     // The exit button's own road: the sockets closed, the situation before network play
     // deleted, the process ended.
-    Mesa->Pic_Boton_MouseDown(BotonSalir);
+    SalidaPorCierre();
 }
 
 // The person at this machine takes the suggested move, after a pause when asked for one.
 // A client tells its seat once the administrator has accepted it.
 void Aceptado() {
     static bool dicho = false;
-    if (dicho || !ConexionAceptada || ModoRed != 2) return;
+    if (dicho || !ConexionAceptada || ModoRed != ClienteRed) return;
     dicho = true;
     Escribe("ACEPTADO " + std::to_string(GiroRed));
 }
@@ -296,7 +296,7 @@ int main(int argc, char** argv) {
     ServiciosGuion servicios;
     Servicios = &servicios;
     if (!ArrancaPrograma(opciones.carpeta)) return 3;
-    Mesa = &mesaNodo;
+    GanchosMesa = &mesaNodo;
     static RedNodo red(Red);
     Red = &red;
 
@@ -317,10 +317,10 @@ int main(int argc, char** argv) {
     persona.start(1);
 
     QTimer::singleShot(0, [] {
-        Mesa->Pic_Boton_MouseDown(BotonPersonal);
+        ::Pic_Boton_MouseDown(BotonPersonal);
         Escribe(std::string("FASE ") + (JugarEnRed ? "conectado" : "fuera de red"));
         if (opciones.administrador && JugarEnRed && !mesaNodo.HuboJugadas())
-            Mesa->Pic_Boton_MouseDown(BotonNueva);
+            ::Pic_Boton_MouseDown(BotonNueva);
         // Done once a game has been played here and is over, or network play was left and
         // nothing is in progress.
         auto* fin = new QTimer;
