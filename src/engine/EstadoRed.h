@@ -132,9 +132,8 @@ extern Entero RespondioRed[4];
 extern std::string IdPartidaRed;
 // Administrator: it has an unfinished network game and every client answered its id.
 extern Entero MismaPartidaRed;
-// Administrator: set only while the players-and-settings window closes the socket of a seat
-// that stopped being remote there; the close handler then asks nothing and hands the seat
-// to the computer. Falso otherwise.
+// Administrator: set only while the players-and-settings window closes the sockets of seats
+// that stopped being remote, so that their close handler asks nothing. Falso at start-up.
 extern Entero DesconectarRemoto;
 
 // Clears what a new phase counts: no seat connected or answered, no common game, not

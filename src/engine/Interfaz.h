@@ -152,11 +152,11 @@ public:
     virtual Entero AsientoLocal(Entero i) { return i; }
     virtual Entero ConvierteCasilla(Entero x) { return x; }
     virtual Entero DesconvierteCasilla(Entero x) { return x; }
+    // Administrator: closes, through their close handler, every client socket that carries
+    // seat `jugador` and is not closed (a seat that stopped being remote).
+    virtual void CierraAsientoRemoto(Entero jugador) { (void)jugador; }
     // A peer's message was dropped instead of applied.
     virtual void DescartaMensajeRed(const std::string& /*motivo*/) {}
-    // Administrator: closes every client socket that carries seat `jugador` and is not
-    // closed, through WSServidor_Close (which asks nothing while DesconectarRemoto is set).
-    virtual void CierraAsientoRemoto(Entero /*jugador*/) {}
 };
 
 // The installed implementations; never null (the defaults above until a layer installs
