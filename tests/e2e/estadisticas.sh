@@ -58,7 +58,5 @@ for _ in $(seq 1 30); do
 done
 [ -z "$(ventana_estadisticas)" ] || falla "a key did not close the statistics"
 kill -0 "$pid" 2>/dev/null || falla "zuden ended with the statistics window"
-if grep -Eiq 'QPainter|segmentation|abort|QXcbConnection' "$tmp/salida.txt"; then
-    falla "zuden reported errors"
-fi
+sin_errores
 echo "PASS: the statistics opened for the person in turn, sized to the page, and a key closed it"

@@ -31,12 +31,9 @@ foto() { import -window root -crop "$3x$4+$1+$2" png:- 2>/dev/null | md5sum; }
 # Opens the history from its button (button 6 of the bar); hx, hy: the window's top left,
 # hw: the window.
 abre() {
-    local w=""
+    local w
     xdotool mousemove 668 218 click 1
-    for _ in $(seq 1 50); do
-        w=$(ventana_historial) && [ -n "$w" ] && break
-        sleep 0.1
-    done
+    w=$(espera_ventana "^$titulo\$" 50)
     [ -n "$w" ] || falla "no window \"$titulo\" after the history button"
     eval "$(xdotool getwindowgeometry --shell "$w")"
     hx=$X hy=$Y hw=$w
@@ -70,7 +67,5 @@ xdotool mousemove $((hx + 350 + 24)) $((hy + 317 + 24)) click 1
 cerrada "its exit button"
 
 cmp -s "$historial" "$tmp/historial.original" || falla "the history file was changed"
-if grep -Eiq 'QPainter|segmentation|abort|QXcbConnection' "$tmp/salida.txt"; then
-    falla "zuden reported errors"
-fi
+sin_errores
 echo "PASS: the history opened, turned a page, closed by Esc and by its button, and stayed unwritten"

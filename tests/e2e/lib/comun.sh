@@ -65,15 +65,7 @@ arranca_zuden() {
     pid=$!
     local ventana=""
     for _ in $(seq 1 300); do
-        if ! kill -0 "$pid" 2>/dev/null; then
-            # Two virtual servers started at once may have picked the same display: that is
-            # the server's failure, which corre_en_xvfb tries again, not the program's.
-            if grep -q 'could not connect to display' "$tmp/salida.txt"; then
-                echo "the virtual X server went away before zuden started" >&2
-                exit 2
-            fi
-            falla "zuden ended during start-up"
-        fi
+        kill -0 "$pid" 2>/dev/null || falla "zuden ended during start-up"
         ventana=$(xdotool search --onlyvisible --name '^Zuden$' 2>/dev/null | head -n 1) || true
         [ -n "$ventana" ] && break
         # A first start tells of the missing settings file before the table shows.
