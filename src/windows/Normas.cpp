@@ -26,8 +26,6 @@ constexpr Entero kSonidoBoton = 9;
 constexpr Entero kTemaNormas = 2141;
 constexpr int kEsc = 27;
 
-bool EsCliente() { return JugarEnRed && ModoRed == 2; }
-
 int Rint(double v) { return static_cast<int>(RedondeaPar(v)); }
 
 // The longest titles do not fit a row in the controls' own bold face: such a title is printed
@@ -128,7 +126,7 @@ void VentanaNormas::DibujaMarco(const MarcoNormas& m) {
 void VentanaNormas::Selector_Cambio(Entero k) {
     Selector* c = Selectores[k];
     if (!c) return;
-    if (EsCliente()) {
+    if (EsClienteDeRed()) {
         AvisoSoloAdministrador();
         c->PonValor(OpcionSelector(k));
         return;
@@ -154,7 +152,7 @@ void VentanaNormas::Selector_Cambio(Entero k) {
 void VentanaNormas::Buleano_Cambio(Entero k) {
     Buleano* c = Buleanos[k];
     if (!c) return;
-    if (EsCliente()) {
+    if (EsClienteDeRed()) {
         AvisoSoloAdministrador();
         c->PonValor(OpcionBuleano(k) != Falso);
         return;

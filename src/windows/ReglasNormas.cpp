@@ -92,6 +92,8 @@ int ApilaGrupo(const MarcoNormas& marco, int izquierda, int ancho,
 
 }  // namespace
 
+bool EsClienteDeRed() { return JugarEnRed && ModoRed == 2; }
+
 std::string TextoSalida() { return NumDados == 2 && MetodoSalida == 2 ? "doble" : "5"; }
 
 std::string TextoSeis() { return NumDados == 2 ? "doble" : "6"; }
@@ -245,6 +247,9 @@ DisposicionNormas DisponeNormas(bool condicionada, bool dosDados) {
 }
 
 FotoNormas AbreFotoNormas() {
+    // A client changes nothing here; its options are the administrator's to send, and a
+    // settings message may arrive while the window is open: they are left to it.
+    if (EsClienteDeRed()) return {TomaReglas(), TomaReglas()};
     FotoNormas foto{ReglasVigentes(), TomaReglas()};
     PonReglas(foto.entrada);
     return foto;
@@ -255,6 +260,12 @@ bool SalidaNormas(const FotoNormas& foto) {
     NuevaPartida = RestaurarAnterior = ReiniciarRed = Falso;
     Servicios->PonCursor(PunteroEspera);
     Servicios->Sonido(0, kSonidoBoton);
+    // What differs on a client came from the administrator meanwhile, not from the user: it
+    // is neither questioned nor turned back.
+    if (EsClienteDeRed()) {
+        Servicios->PonCursor(PunteroNormal);
+        return true;
+    }
 
     if (ModoJuego == 2 && NumJugadores != 4) {
         Servicios->Mensaje(
