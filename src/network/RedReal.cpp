@@ -95,10 +95,12 @@ void RedReal::Recibe(SocketWS& socket, int buffer, Entero origen) {
     QMetaObject::invokeMethod(
         this,
         [this, modo, recibido] {
-            for (const std::string& registro : recibido.chats) {
-                if (modo == 1 && JugarEnRed) EnviaATodos(MensajeChat(registro));
-                if (AlRecibirChat) AlRecibirChat(registro);
-            }
+            // Every record is passed on before any is shown: showing opens a modal window.
+            if (modo == 1 && JugarEnRed)
+                for (const std::string& registro : recibido.chats)
+                    EnviaATodos(MensajeChat(registro));
+            if (AlRecibirChat)
+                for (const std::string& registro : recibido.chats) AlRecibirChat(registro);
             if (recibido.nuevaPartida && JugarEnRed && ModoRed == 2 && AlEmpezarPartidaRed)
                 AlEmpezarPartidaRed();
         },

@@ -17,6 +17,7 @@
 #include "engine/FicherosEstado.h"
 #include "engine/Partida.h"
 #include "engine/Texto.h"
+#include "network/RedReal.h"
 #include "platform/Cursores.h"
 #include "platform/Formato.h"
 #include "platform/Pantalla.h"
@@ -31,6 +32,7 @@
 #include "table/MesaJugable.h"
 #include "table/Paneles.h"
 #include "windows/Historic.h"
+#include "windows/MensaRed.h"
 #include "windows/Normas.h"
 
 namespace fs = std::filesystem;
@@ -154,6 +156,7 @@ bool ArrancaPrograma(const std::string& carpetaPrograma) {
     PreparaJuegoMesa(mesa);
     Laterales.AbreHistoric = AbreHistoric;
     Mesa = &mesaPantalla;
+    InstalaMensaRed(InstalaRedReal());
     if (auto* s = dynamic_cast<ServiciosMesa*>(Servicios)) s->PonVentana(mesa);
     // The close box takes the exit button's road.
     QObject::connect(mesa, &VentanaMesa::CierrePedido, [] { Mesa->Pic_Boton_MouseDown(8); });
