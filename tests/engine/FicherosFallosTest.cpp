@@ -382,21 +382,31 @@ TEST_F(FicherosEscritura, UnDiscoQueFallaDejaElFicheroAnterior) {
 
 // ---- The start-up message when the settings file cannot be created ----------------------------
 
+// A full disk, or a folder in which nobody can create a file (not even the superuser).
 TEST_F(FicherosEscritura, SinFicheroNiSitioParaCrearloLoDiceYSigueConLosValoresPorDefecto) {
-    FalloDisco lleno([](OperacionDisco, const fs::path&, size_t) { return ENOSPC; });
-    PonEstadoPartida(ConAjustesDePartida(EstadoInicial()));
-    CargaConfiguracion();
-    EXPECT_EQ(ErrCarga, 53);
-    ASSERT_EQ(servicios.mensajes.size(), 1u);
-    const auto& m = servicios.mensajes[0];
-    EXPECT_EQ(m.titulo, "Error en la carga de datos iniciales");
-    EXPECT_EQ(m.texto, W("No se encuentra el fichero de inicialización ZUDEN33.INI y no se ha "
-                         "podido crear en la carpeta de trabajo. Se continúa con los valores "
-                         "establecidos por defecto."));
-    EXPECT_EQ(m.lineas, 3);
-    EXPECT_EQ(m.tipo, 1);
-    EXPECT_EQ(NombreJugador[2], "Tobal");
-    EXPECT_EQ(PartidaEnCurso, Falso);
+    for (bool discoLleno : {true, false}) {
+        SCOPED_TRACE(discoLleno ? "full disk" : "/proc");
+        std::optional<FalloDisco> lleno;
+        if (discoLleno)
+            lleno.emplace([](OperacionDisco, const fs::path&, size_t) { return ENOSPC; });
+        else
+            PonCarpeta("/proc");
+        PonEstadoPartida(ConAjustesDePartida(EstadoInicial()));
+        servicios.mensajes.clear();
+        CargaConfiguracion();
+        EXPECT_EQ(ErrCarga, 53);
+        ASSERT_EQ(servicios.mensajes.size(), 1u);
+        const auto& m = servicios.mensajes[0];
+        EXPECT_EQ(m.titulo, "Error en la carga de datos iniciales");
+        EXPECT_EQ(m.texto, W("No se encuentra el fichero de inicialización ZUDEN33.INI y no se "
+                             "ha podido crear en la carpeta de trabajo. Se continúa con los "
+                             "valores establecidos por defecto."));
+        EXPECT_EQ(m.lineas, 3);
+        EXPECT_EQ(m.tipo, 1);
+        EXPECT_EQ(NombreJugador[2], "Tobal");
+        EXPECT_EQ(PartidaEnCurso, Falso);
+        EXPECT_FALSE(fs::exists(fs::path(Carpeta) / "ZUDEN33.INI"));
+    }
     EXPECT_TRUE(carpeta.Nombres().empty());
 }
 
