@@ -63,7 +63,11 @@ arranca_zuden() {
     pid=$!
     local ventana=""
     for _ in $(seq 1 300); do
-        kill -0 "$pid" 2>/dev/null || falla "zuden ended during start-up"
+        if ! kill -0 "$pid" 2>/dev/null; then
+            # The virtual server went away under us: not the program's fault, try again.
+            grep -q 'could not connect to display' "$tmp/salida.txt" && exit 2
+            falla "zuden ended during start-up"
+        fi
         ventana=$(xdotool search --onlyvisible --name '^Zuden$' 2>/dev/null | head -n 1) || true
         [ -n "$ventana" ] && break
         # A first start tells of the missing settings file before the table shows.

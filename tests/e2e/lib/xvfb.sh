@@ -1,7 +1,9 @@
 # Sourced first by an end-to-end script that plays under one virtual X server: it runs the
 # calling script again inside `xvfb-run` and exits with its status. A test that fails ends with
 # status 3; any other failure is the virtual server's (two servers started at once may pick
-# the same display), and that start is tried again.
+# the same display, and the program then finds none, or loses it), and that start is tried
+# again. Each try begins its search for a free display at a random number, so that scripts
+# started together seldom reach for the same one.
 #   corre_en_xvfb ANCHOxALTO "$0" "$zuden"   (returns at once when already inside)
 corre_en_xvfb() {
     [ -n "${ZUDEN_E2E_EN_XVFB:-}" ] && return 0
@@ -9,7 +11,8 @@ corre_en_xvfb() {
     local estado=0
     for _ in 1 2 3; do
         estado=0
-        xvfb-run -a -s "-screen 0 $1x24" bash "$2" "$3" || estado=$?
+        xvfb-run -a -n $((100 + RANDOM % 3000)) -s "-screen 0 $1x24" bash "$2" "$3" ||
+            estado=$?
         [ "$estado" -eq 0 ] || [ "$estado" -eq 3 ] && exit "$estado"
         sleep 1
     done
