@@ -163,7 +163,8 @@ void PonCarpeta(const std::string& carpeta) {
 }
 
 bool EsNombreFicheroSimple(const std::string& nombre) {
-    if (nombre.empty() || nombre == "." || nombre.find("..") != std::string::npos) return false;
+    // Without a separator only "." and ".." themselves can leave the folder: "a..b" is a name.
+    if (nombre.empty() || nombre == "." || nombre == "..") return false;
     for (char c : nombre) {
         unsigned char b = static_cast<unsigned char>(c);
         if (b < 0x20 || b == 0x7F || c == '/' || c == '\\' || c == '*' || c == '?') return false;

@@ -20,7 +20,7 @@ extern std::string Carpeta;
 // Makes `carpeta` the working folder, adding the final '/' when it lacks one.
 void PonCarpeta(const std::string& carpeta);
 
-// A name that stays inside its folder: not empty, no '/' or '\', no "..", no control
+// A name that stays inside its folder: not empty, not "." or "..", no '/' or '\', no control
 // character and no wildcard. Every routine below refuses any other name.
 bool EsNombreFicheroSimple(const std::string& nombre);
 

@@ -31,6 +31,7 @@
 #include "table/Mesa.h"
 #include "table/MesaJugable.h"
 #include "table/Paneles.h"
+#include "windows/Cargua.h"
 #include "windows/Historic.h"
 #include "windows/MensaRed.h"
 #include "windows/Normas.h"
@@ -155,6 +156,7 @@ bool ArrancaPrograma(const std::string& carpetaPrograma) {
     mesa = new VentanaMesa;
     PreparaJuegoMesa(mesa);
     Laterales.AbreHistoric = AbreHistoric;
+    Laterales.AbreCargua = AbreCargua;
     Mesa = &mesaPantalla;
     InstalaMensaRed(InstalaRedReal());
     if (auto* s = dynamic_cast<ServiciosMesa*>(Servicios)) s->PonVentana(mesa);

@@ -126,7 +126,5 @@ estado=0
 wait "$pid" || estado=$?
 pid=""
 [ "$estado" -eq 0 ] || falla "zuden ended with status $estado"
-if grep -Eiq 'QPainter|segmentation|abort|QXcbConnection' "$tmp/salida.txt"; then
-    falla "zuden reported errors"
-fi
+sin_errores
 echo "PASS: window covered the screen and zuden ended cleanly"

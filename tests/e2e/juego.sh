@@ -15,9 +15,6 @@ source "$(dirname "$0")/lib/comun.sh"
 
 prepara_carpetas "$zuden"
 
-# A picture of the move list: it changes with every move recorded.
-lista() { import -window root -crop 190x240+604+349 png:- 2>/dev/null | md5sum; }
-
 arranca_zuden
 
 # New game: button 1 of the bar, the start question, the draw and its messages.
@@ -27,21 +24,7 @@ contesta 30
 # Throws by clicks on the board, in the pause before each throw.
 avanzadas=0
 for _ in $(seq 1 14); do
-    antes=$(lista)
-    xdotool mousemove 299 130 click 1
-    cambio=""
-    for _ in $(seq 1 40); do
-        sleep 0.15
-        dialogo >/dev/null && contesta 5
-        [ "$(lista)" != "$antes" ] && { cambio=1; break; }
-    done
-    if [ -n "$cambio" ]; then
-        avanzadas=$((avanzadas + 1))
-    else
-        xdotool key x  # the person has a choice: the key takes the suggested move
-    fi
-    sleep 1.5
-    dialogo >/dev/null && contesta 5
+    if tira; then avanzadas=$((avanzadas + 1)); fi
 done
 echo "throws that moved the game on: $avanzadas"
 [ "$avanzadas" -ge 6 ] || falla "only $avanzadas of 14 clicks moved the game on"
@@ -51,21 +34,7 @@ import -window root "$tmp/pantalla.png"
 # The exit button keeps the game for the next start and ends the program. It can be pressed
 # only while the game waits (a throw, a choice): a press during a computer's move is ignored,
 # so it is pressed again until the question comes.
-for vez in $(seq 1 200); do
-    kill -0 "$pid" 2>/dev/null || break
-    if w=$(dialogo); then
-        xdotool windowfocus "$w" 2>/dev/null || true
-        xdotool key Return
-    elif [ $((vez % 10)) -eq 1 ]; then
-        xdotool mousemove 731 218 sleep 0.1 mousemove 733 220 sleep 0.1 click 1
-    fi
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && falla "zuden still runs 20 s after the first press of the exit button"
-estado=0
-wait "$pid" || estado=$?
-pid=""
-[ "$estado" -eq 0 ] || falla "zuden ended with status $estado"
+sale_de_partida
 
 ini="$tmp/programa/ZUDEN33.INI"
 [ -s "$ini" ] || falla "no ZUDEN33.INI written at the exit"
@@ -73,7 +42,5 @@ movimientos=$(sed -n 2p "$ini" | tr -d '\r"' | awk '{ print int(length($0) / 20)
 echo "moves kept in ZUDEN33.INI: $movimientos"
 [ "$movimientos" -ge 6 ] || falla "ZUDEN33.INI keeps only $movimientos moves"
 [ -e "$tmp/programa/ZUDEN33.ARE" ] && falla "ZUDEN33.ARE left behind"
-if grep -Eiq 'QPainter|segmentation|abort|QXcbConnection' "$tmp/salida.txt"; then
-    falla "zuden reported errors"
-fi
+sin_errores
 echo "PASS: a person played $avanzadas throws by clicks and the exit kept the game"

@@ -17,17 +17,6 @@ fi
 FALLA_ETIQUETA=$ZUDEN_E2E_TAMANO
 source "$(dirname "$0")/lib/comun.sh"
 
-# The first visible window whose name matches, waiting up to 30 s; a search that trips over a
-# window closing meanwhile is simply tried again.
-espera_ventana() {
-    local w=""
-    for _ in $(seq 1 150); do
-        w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
-        [ -n "$w" ] && break
-        sleep 0.2
-    done
-    echo "$w"
-}
 # The colour of a screen pixel as RRGGBB.
 color() { convert "$1" -crop "1x1+$2+$3" +repage -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | tr -d '#'; }
 # Every "x y RRGGBB what" line of stdin must hold on the screenshot $1.

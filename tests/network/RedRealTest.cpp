@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Tablero.h"
+#include "network/AdministradorPrueba.h"
 #include "network/RedPruebas.h"
 #include "network/RedReal.h"
 
@@ -37,23 +38,9 @@ class RedAdministradorTest : public RedTest {
         Red = &red_;
         JugarEnRed = Verdadero;
         ModoRed = 1;
-        SocketWS* escucha = red_.WSServidor(0);
-        escucha->DireccionEscucha = "127.0.0.1";
-        escucha->LocalPort = 0;
-        ASSERT_TRUE(escucha->Listen());
-        QObject::connect(escucha, &SocketWS::ConnectionRequest, [this](int, long id) {
-            SocketWS* e = red_.CreaElemento(++aceptados_);
-            if (e->Accept(id)) e->Tag = std::to_string(aceptados_);
-        });
-        for (int k = 0; k < 2; ++k) {
-            clientes_[k] = std::make_unique<SocketWS>(0);
-            clientes_[k]->RemoteHost = "127.0.0.1";
-            clientes_[k]->RemotePort = escucha->LocalPort;
-            clientes_[k]->Connect();
-            ASSERT_TRUE(EsperaHasta([&] {
-                return clientes_[k]->State() == SocketWS::ConectadoWS && red_.WSServidor(k + 1) &&
-                       red_.WSServidor(k + 1)->State() == SocketWS::ConectadoWS;
-            }));
+        for (auto& c : clientes_) {
+            c = std::make_unique<SocketWS>(0);
+            ASSERT_TRUE(administrador_.Conecta(*c));
         }
         ControlJugador[1] = ControlRemoto;
         ControlJugador[2] = ControlRemoto;
@@ -66,8 +53,8 @@ class RedAdministradorTest : public RedTest {
     }
 
     RedReal red_;
+    AdministradorEnLoopback administrador_{red_};
     std::unique_ptr<SocketWS> clientes_[2];
-    int aceptados_ = 0;
     Entero turno_ = 0;
     Entero controles_[5] = {};
 };

@@ -20,6 +20,7 @@
 #include "table/Botonera.h"
 #include "table/Dimensiones.h"
 #include "table/Inicio.h"
+#include "table/Laterales.h"
 #include "table/Mensajes.h"
 #include "table/Mesa.h"
 
@@ -76,6 +77,7 @@ class MesaInicio : public ::testing::Test {
     }
     void TearDown() override {
         CierraMesa();
+        Laterales = {};
         InstalaInterfacesPorDefecto();
         PonValoresPorDefecto();
         fs::current_path(cwdAntes);
@@ -239,6 +241,7 @@ TEST_F(MesaInicio, StartWithoutAGameEndsWithTheStartMessage) {
     GuardaConfiguracion();
     ASSERT_TRUE(ArrancaPrograma(programa.string()));
     EXPECT_EQ(Titulos(servicios.vistos), std::vector<std::string>{TituloPrograma});
+    EXPECT_TRUE(Laterales.AbreCargua) << "the popup's saved-games rows lead to their window";
     // The window covers the screen and shows the board.
     ASSERT_NE(mesa, nullptr);
     EXPECT_EQ(mesa->Lienzo().Punto(83, 300), mesa->Pic_TableroVacio.Punto(83, 300));

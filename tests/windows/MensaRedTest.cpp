@@ -15,6 +15,7 @@
 
 #include "engine/Tablero.h"
 #include "engine/Texto.h"
+#include "network/AdministradorPrueba.h"
 #include "network/ChatRed.h"
 #include "network/RedPruebas.h"
 #include "network/RedReal.h"
@@ -227,21 +228,7 @@ class ChatEntreMaquinasTest : public VentanaMensaRedTest {
     void SetUp() override {
         VentanaMensaRedTest::SetUp();
         JugarEnRed = Verdadero;
-        SocketWS* escucha = red_.WSServidor(0);
-        escucha->DireccionEscucha = "127.0.0.1";
-        escucha->LocalPort = 0;
-        ASSERT_TRUE(escucha->Listen());
-        QObject::connect(escucha, &SocketWS::ConnectionRequest, [this](int, long id) {
-            SocketWS* e = red_.CreaElemento(1);
-            if (e->Accept(id)) e->Tag = "1";
-        });
-        cliente_.WSCliente().RemoteHost = "127.0.0.1";
-        cliente_.WSCliente().RemotePort = escucha->LocalPort;
-        cliente_.WSCliente().Connect();
-        ASSERT_TRUE(EsperaHasta([&] {
-            return cliente_.WSCliente().State() == SocketWS::ConectadoWS && red_.WSServidor(1) &&
-                   red_.WSServidor(1)->State() == SocketWS::ConectadoWS;
-        }));
+        ASSERT_TRUE(administrador_.Conecta(cliente_.WSCliente()));
         InstalaMensaRed(cliente_);
         cliente_.AlRecibirChat = [this](const std::string& r) {
             llegadas.push_back("cliente");
@@ -265,6 +252,7 @@ class ChatEntreMaquinasTest : public VentanaMensaRedTest {
         EXPECT_TRUE(v.Txt_Enviar->toPlainText().isEmpty());
     }
 
+    AdministradorEnLoopback administrador_{red_};
     RedReal cliente_;
     std::vector<std::string> llegadas;
 };

@@ -77,3 +77,58 @@ arranca_zuden() {
     [ -n "$ventana" ] || falla "no table window within 30 s"
     contesta 15
 }
+# The first visible window whose name matches, waiting up to `$2` tenths of a second (30 s);
+# a search that trips over a window closing meanwhile is simply tried again.
+espera_ventana() {
+    local w=""
+    for _ in $(seq 1 "${2:-300}"); do
+        w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+        [ -n "$w" ] && break
+        sleep 0.1
+    done
+    echo "$w"
+}
+# A picture of the move list: it changes with every move recorded.
+lista() { import -window root -crop 190x240+604+349 png:- 2>/dev/null | md5sum; }
+# One click on the board in the pause before a throw; true when it moved the game on (the
+# move list changed). When it did not, the person has a choice and a key takes the
+# suggested move. Messages that come are answered.
+tira() {
+    local antes cambio=""
+    antes=$(lista)
+    xdotool mousemove 299 130 click 1
+    for _ in $(seq 1 40); do
+        sleep 0.15
+        dialogo >/dev/null && contesta 5
+        [ "$(lista)" != "$antes" ] && { cambio=1; break; }
+    done
+    [ -n "$cambio" ] || xdotool key x
+    sleep 1.5
+    dialogo >/dev/null && contesta 5
+    [ -n "$cambio" ]
+}
+# The exit button during a game, its question answered: pressed again until the program ends
+# (a press during a computer's move is ignored); it must end within 20 s with status 0.
+sale_de_partida() {
+    local vez w estado=0
+    for vez in $(seq 1 200); do
+        kill -0 "$pid" 2>/dev/null || break
+        if w=$(dialogo); then
+            xdotool windowfocus "$w" 2>/dev/null || true
+            xdotool key Return
+        elif [ $((vez % 10)) -eq 1 ]; then
+            xdotool mousemove 731 218 sleep 0.1 mousemove 733 220 sleep 0.1 click 1
+        fi
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && falla "zuden still runs 20 s after the first press of the exit button"
+    wait "$pid" || estado=$?
+    pid=""
+    [ "$estado" -eq 0 ] || falla "zuden ended with status $estado"
+}
+# The program's own output tells of no fault.
+sin_errores() {
+    if grep -Eiq 'QPainter|segmentation|abort|QXcbConnection' "$tmp/salida.txt"; then
+        falla "zuden reported errors"
+    fi
+}
