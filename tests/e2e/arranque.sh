@@ -6,11 +6,10 @@
 set -euo pipefail
 
 zuden=$(realpath "${1:?usage: arranque.sh <path-to-zuden>}")
-if [ -z "${ZUDEN_E2E_EN_XVFB:-}" ]; then
-    export ZUDEN_E2E_EN_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$zuden"
-fi
+source "$(dirname "$0")/lib/xvfb.sh"
+corre_en_xvfb 1024x768 "$0" "$zuden"
 
+FALLA_ESTADO=3
 source "$(dirname "$0")/lib/comun.sh"
 
 # What a window manager's close box does: WM_DELETE_WINDOW to a window (there is no window
@@ -88,7 +87,7 @@ pid=$!
 # window shows; each is answered with its close box.
 ventana=""
 for _ in $(seq 1 300); do
-    kill -0 "$pid" 2>/dev/null || falla "zuden ended during start-up"
+    kill -0 "$pid" 2>/dev/null || fin_al_arrancar
     ventana=$(xdotool search --onlyvisible --name '^Zuden$' 2>/dev/null | head -n 1) || true
     [ -n "$ventana" ] && break
     "$tmp/cierra" dialogos >/dev/null

@@ -7,9 +7,10 @@
 set -euo pipefail
 
 zuden=$(realpath "${1:?usage: tablero.sh <path-to-zuden>}")
+source "$(dirname "$0")/lib/xvfb.sh"
 if [ -z "${ZUDEN_E2E_TAMANO:-}" ]; then
     for tamano in 800x600 1024x768; do
-        ZUDEN_E2E_TAMANO=$tamano xvfb-run -a -s "-screen 0 ${tamano}x24" bash "$0" "$zuden"
+        ZUDEN_E2E_TAMANO=$tamano xvfb-run -a -n "$(primer_servidor)" -s "-screen 0 ${tamano}x24" bash "$0" "$zuden"
     done
     exit 0
 fi
