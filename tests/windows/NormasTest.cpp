@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "base/Texto.h"
 #include "engine/CambioReglas.h"
 #include "engine/PartidaDePrueba.h"
-#include "engine/Texto.h"
 #include "platform/Ayuda.h"
 #include "platform/Buleano.h"
 #include "platform/Selector.h"
@@ -66,11 +66,11 @@ class VentanaNormasTest : public PartidaDePrueba {
 
     void ComoAdministrador() {
         JugarEnRed = Verdadero;
-        ModoRed = 1;
+        ModoRed = AdministradorRed;
     }
     void ComoCliente() {
         JugarEnRed = Verdadero;
-        ModoRed = 2;
+        ModoRed = ClienteRed;
     }
     void SinJugador4() {
         EstadoJugador[4] = EstadoDesactivado;
@@ -207,7 +207,7 @@ TEST_F(VentanaNormasTest, TitulosYLeyendasSiguenALosDadosYAlMetodoDeSalida) {
 
 TEST_F(VentanaNormasTest, LosControlesCambianSuNormaYRedibujan) {
     NumDados = 1;
-    MetodoSalida = 1;
+    MetodoSalida = SalidaConCinco;
     VentanaNormas v;
     v.show();
     const Superficie& s = v.Fondo->Lienzo();
@@ -328,7 +328,7 @@ TEST_F(VentanaNormasTest, ParejasConTresJugadoresSeRechazaYLaVentanaSigue) {
     NumJugadas = 5;
     SinJugador4();
     const FotoNormas foto = AbreFotoNormas();
-    ModoJuego = 2;
+    ModoJuego = ModoParejas;
     NumDados = 2;
     NuevaPartida = RestaurarAnterior = ReiniciarRed = Verdadero;  // left by an earlier press
 
@@ -366,7 +366,7 @@ TEST_F(VentanaNormasTest, TablaDeLaSalida) {
          false,
          true,
          5,
-         [] { ModoJuego = 2, NumDados = 2; },
+         [] { ModoJuego = ModoParejas, NumDados = 2; },
          {false, true},
          {modo, dados},
          Verdadero,
@@ -379,7 +379,7 @@ TEST_F(VentanaNormasTest, TablaDeLaSalida) {
          false,
          true,
          5,
-         [] { ModoJuego = 2, NumDados = 2, SelFichas = 2, NumFichas = 8; },
+         [] { ModoJuego = ModoParejas, NumDados = 2, SelFichas = SelOchoFichas, NumFichas = 8; },
          {true},
          {modo},
          Verdadero,
@@ -405,7 +405,7 @@ TEST_F(VentanaNormasTest, TablaDeLaSalida) {
          false,
          true,
          5,
-         [] { SelFichas = 2, NumFichas = 8; },
+         [] { SelFichas = SelOchoFichas, NumFichas = 8; },
          {false},
          {fichas},
          Falso,
@@ -418,7 +418,7 @@ TEST_F(VentanaNormasTest, TablaDeLaSalida) {
          false,
          false,
          0,
-         [] { ModoJuego = 2; },
+         [] { ModoJuego = ModoParejas; },
          {},
          {},
          Verdadero,
@@ -444,7 +444,7 @@ TEST_F(VentanaNormasTest, TablaDeLaSalida) {
          true,
          true,
          5,
-         [] { ModoJuego = 2, ModoJuego = 1; },
+         [] { ModoJuego = ModoParejas, ModoJuego = ModoIndividual; },
          {},
          {},
          Falso,
@@ -470,7 +470,7 @@ TEST_F(VentanaNormasTest, TablaDeLaSalida) {
          true,
          true,
          5,
-         [] { ModoJuego = 2; },
+         [] { ModoJuego = ModoParejas; },
          {true},
          {modo},
          Verdadero,
@@ -483,7 +483,7 @@ TEST_F(VentanaNormasTest, TablaDeLaSalida) {
          true,
          true,
          5,
-         [] { ModoJuego = 2; },
+         [] { ModoJuego = ModoParejas; },
          {false},
          {modo},
          Falso,
@@ -513,7 +513,7 @@ TEST_F(VentanaNormasTest, TablaDeLaSalida) {
         red.enviados.clear();
         ReglasPendientes.reset();
         JugarEnRed = Bandera(c.administrador);
-        ModoRed = 1;
+        ModoRed = AdministradorRed;
         PartidaEnCurso = Bandera(c.enCurso);
         NumJugadas = c.jugadas;
         NuevaTirada = Verdadero;  // between throws: every change acts at once
@@ -541,7 +541,7 @@ TEST_F(VentanaNormasTest, CadaSalidaTomaElCaminoDelBotonSalir) {
         SCOPED_TRACE(::testing::Message() << "way out " << camino);
         NuevoCaso();
         SinJugador4();
-        ModoJuego = 2;
+        ModoJuego = ModoParejas;
         VentanaNormas v;
         v.show();
         const auto sal = [&] {
@@ -565,7 +565,7 @@ TEST_F(VentanaNormasTest, CadaSalidaTomaElCaminoDelBotonSalir) {
         ASSERT_EQ(servicios.mensajes.size(), 1u);
         EXPECT_EQ(servicios.mensajes[0].tema, 2142);
 
-        ModoJuego = 1;
+        ModoJuego = ModoIndividual;
         v.Selectores[1]->PonValor(1);
         sal();
         EXPECT_FALSE(v.isVisible());
@@ -584,8 +584,8 @@ TEST_F(VentanaNormasTest, CadaSalidaTomaElCaminoDelBotonSalir) {
 // was thrown with; the double's extra throw is the first to see the new ones.
 TEST_F(VentanaNormasTest, UnCambioDuranteUnaTiradaEsperaALaSiguiente) {
     NumDados = 2;
-    MetodoCuenta = 2;
-    ReglaSeis = 1;
+    MetodoCuenta = CuentaPorDado;
+    ReglaSeis = ReglaSeisSiete;
     CalculaValorSeis();
     ControlJugador[1] = ControlPersona;
     Coloca(1, 1, 57);
@@ -635,7 +635,7 @@ TEST_F(VentanaNormasTest, UnCambioDuranteUnaTiradaEsperaALaSiguiente) {
         }
         // Every pause inside the first throw still sees its rules and its values.
         if (cambiado && NumJugadas <= 4 && TiradaEnMano()) {
-            if (ReglaSeis != 1 || MetodoCuenta != 2 || NumValores != 4)
+            if (ReglaSeis != ReglaSeisSiete || MetodoCuenta != CuentaPorDado || NumValores != 4)
                 fallos.push_back("move " + std::to_string(NumJugadas));
             for (int i = 0; i < 6; ++i)
                 if (ValoresContar[i] != valoresTirada[i])
