@@ -6,6 +6,8 @@
 set -euo pipefail
 
 zuden=$(realpath "${1:?usage: arranque.sh <path-to-zuden>}")
+# A virtual server that fails to start (two started at once may pick the same display) is
+# tried again; only the test's own failures end with status 3.
 source "$(dirname "$0")/lib/xvfb.sh"
 corre_en_xvfb 1024x768 "$0" "$zuden"
 
@@ -87,7 +89,7 @@ pid=$!
 # window shows; each is answered with its close box.
 ventana=""
 for _ in $(seq 1 300); do
-    kill -0 "$pid" 2>/dev/null || fin_al_arrancar
+    kill -0 "$pid" 2>/dev/null || falla "zuden ended during start-up"
     ventana=$(xdotool search --onlyvisible --name '^Zuden$' 2>/dev/null | head -n 1) || true
     [ -n "$ventana" ] && break
     "$tmp/cierra" dialogos >/dev/null
