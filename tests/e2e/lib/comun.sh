@@ -29,13 +29,6 @@ prepara_carpetas() {
     cp "$1" "$tmp/programa/zuden"
 }
 
-# The program ended during its start. A virtual server that went away under it is no fault of
-# the program: status 2 lets the server wrapper (lib/xvfb.sh) try again.
-fin_al_arrancar() {
-    grep -q 'could not connect to display' "$tmp/salida.txt" 2>/dev/null && exit 2
-    falla "zuden ended during start-up"
-}
-
 # The program's windows while it runs (pid in $pid). A message window open now: any titled
 # window but the table and the windows named in VENTANAS_PROPIAS (a |-separated list of the
 # script's own side windows, which are not messages).
@@ -72,7 +65,7 @@ arranca_zuden() {
     pid=$!
     local ventana=""
     for _ in $(seq 1 300); do
-        kill -0 "$pid" 2>/dev/null || fin_al_arrancar
+        kill -0 "$pid" 2>/dev/null || falla "zuden ended during start-up"
         ventana=$(xdotool search --onlyvisible --name '^Zuden$' 2>/dev/null | head -n 1) || true
         [ -n "$ventana" ] && break
         # A first start tells of the missing settings file before the table shows.
