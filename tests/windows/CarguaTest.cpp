@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <fstream>
 
+#include "LateralPrueba.h"
 #include "engine/Archivos.h"
 #include "engine/EscenarioTablero.h"
 #include "engine/FicherosEstado.h"
@@ -23,7 +24,6 @@
 #include "platform/Ayuda.h"
 #include "platform/Cursores.h"
 #include "platform/TextoQt.h"
-#include "LateralPrueba.h"
 #include "table/JuegoFixture.h"
 #include "table/Laterales.h"
 #include "table/Popup.h"
@@ -187,6 +187,10 @@ TEST(NombrePartida, ListInAlphabeticalOrderWithoutEnding) {
     EXPECT_EQ(EntradasLista({"zeta.den", W("Ñu.den"), "ABC.DEN", "abd.den", "b.den", "A.den",
                              ".oculta.den", "*.den"}),
               (std::vector<std::string>{"A", "ABC", "abd", "b", "zeta", W("Ñu")}));
+    // Byte order would put "Ba" before "ab" and "Ñz" before "ña".
+    EXPECT_EQ(EntradasLista({"zeta.den", W("Ñz.den"), W("ña.den"), "Ba.den", "ABC.DEN", "ab.den",
+                             "A.den", ".oculta.den", "*.den"}),
+              (std::vector<std::string>{"A", "ab", "ABC", "Ba", "zeta", W("ña"), W("Ñz")}));
 }
 
 TEST_F(PartidasGuardadas, OpensLaidOutForItsMode) {
@@ -221,7 +225,7 @@ TEST_F(PartidasGuardadas, OpensLaidOutForItsMode) {
             EXPECT_EQ(accion[k]->geometry(), QRect(250, 164, 48, 48));
         }
         EXPECT_EQ(CursorDe(v.Pic_BotSalir), "ManoIndice");
-        EXPECT_TRUE(v.Tex_CarGua->hasFocus() || !v.isActiveWindow());
+        EXPECT_EQ(v.focusWidget(), v.Tex_CarGua) << "the name box has the focus";
         // The frame just inside the edge, and a button's picture from the strip.
         EXPECT_EQ(v.Fondo->Lienzo().Punto(0, 100), kBlanco);
         EXPECT_EQ(v.Fondo->Lienzo().Punto(399, 100), 0x808080u);
