@@ -4,7 +4,6 @@
 #include "engine/Interfaz.h"
 #include "engine/Sonidos.h"
 #include "engine/Texto.h"
-#include "platform/Ayuda.h"
 #include "platform/Cursores.h"
 #include "platform/Formato.h"
 #include "platform/Recursos.h"
@@ -22,13 +21,12 @@ constexpr ColorWin kFondoVentana = 0xC0C0C0;
 constexpr ColorWin kRojo = 0x0000FF;
 constexpr ColorWin kVerde = 0x00FF00;
 
-constexpr Entero kSonidoBoton = 9;
 constexpr Entero kSonidoPagina = 10;
 constexpr Entero kEsperaPagina = 300;
 constexpr Entero kTemaHistorico = 2181;
 
 // The font the page was ruled for: two of its lines and 4 pixels are one record, the pitch
-// of the green lines. Our stand-in face may be a pixel shorter, so the pitch is kept fixed.
+// of the green lines. Our stand-in face has shorter lines, so the pitch is kept fixed.
 constexpr int kAltoLinea = 14;
 constexpr int kAltoRegistro = 2 * kAltoLinea + 4;
 constexpr int kPrimeraLinea = 21;
@@ -36,7 +34,7 @@ constexpr int kPrimeraLinea = 21;
 const char* const kCabecera =
     "Fecha         Hora             Ganadores / Perdedores                Puntos";
 
-// The names joined in order; joiners[k] goes in front of name k when a name comes before it.
+// The names joined in order: each name's joiner goes in front of it when a name came before.
 std::string Une(std::initializer_list<std::pair<const std::string*, const char*>> nombres) {
     std::string texto;
     for (const auto& [nombre, union_] : nombres) {
@@ -175,15 +173,9 @@ void VentanaHistoric::Pic_Carpeta_MouseMove(int, int, double x, double y) {
     ::PonCursor(Pic_Carpeta, cursor);
 }
 
-void VentanaHistoric::Pic_BotAyuda_Click() {
-    Servicios->Sonido(SonidoSincrono, kSonidoBoton);
-    AbreAyuda(kTemaHistorico);
-}
+void VentanaHistoric::Pic_BotAyuda_Click() { PulsaAyuda(kTemaHistorico); }
 
-void VentanaHistoric::Pic_BotSalir_Click() {
-    Servicios->Sonido(SonidoSincrono, kSonidoBoton);
-    Cierra();
-}
+void VentanaHistoric::Pic_BotSalir_Click() { PulsaSalir(); }
 
 void AbreHistoric() {
     VentanaHistoric ventana;

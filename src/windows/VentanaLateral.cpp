@@ -3,7 +3,10 @@
 #include <QCloseEvent>
 #include <algorithm>
 
+#include "engine/Interfaz.h"
+#include "engine/Sonidos.h"
 #include "engine/Tipos.h"
+#include "platform/Ayuda.h"
 #include "platform/Cursores.h"
 #include "platform/TextoQt.h"
 #include "table/Dimensiones.h"
@@ -36,6 +39,20 @@ void VentanaLateral::Cierra() {
     cerrando_ = true;
     if (mesa) ::PonCursor(mesa, CursorFlecha);
     done(Accepted);
+}
+
+namespace {
+constexpr Entero kSonidoBoton = 9;
+}
+
+void VentanaLateral::PulsaAyuda(int tema) {
+    Servicios->Sonido(SonidoSincrono, kSonidoBoton);
+    AbreAyuda(tema);
+}
+
+void VentanaLateral::PulsaSalir() {
+    Servicios->Sonido(SonidoSincrono, kSonidoBoton);
+    Cierra();
 }
 
 void VentanaLateral::reject() {
