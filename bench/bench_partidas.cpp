@@ -10,8 +10,8 @@
 #include <string>
 
 #include "Cronometros.h"
+#include "base/Archivos.h"
 #include "engine/Ajustes.h"
-#include "engine/Archivos.h"
 #include "engine/Azar.h"
 #include "engine/EligeJugada.h"
 #include "engine/FicherosEstado.h"

@@ -26,7 +26,7 @@ void PreparaMedioJuego(Entero numFichas) {
     NumFichas = numFichas;
     SelFichas = numFichas == 8 ? 2 : 1;
     NumDados = 2;
-    MetodoCuenta = 2;
+    MetodoCuenta = CuentaPorDado;
     for (auto& casilla : Tablero)
         for (Entero& r : casilla) r = 0;
     for (Entero j = 1; j <= 4; ++j) {

@@ -24,8 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Archivos.h"
 #include "engine/Ajustes.h"
-#include "engine/Archivos.h"
 #include "engine/Azar.h"
 #include "engine/EligeJugada.h"
 #include "engine/FicherosEstado.h"
@@ -81,7 +81,7 @@ struct Movimiento {
 // Every first move the seat in turn may make with what the throw has left.
 std::vector<Movimiento> MovimientosPosibles() {
     std::vector<Entero> valores;
-    if (TipoJugada == TipoBono || NumDados == 1 || MetodoCuenta == 1 ||
+    if (TipoJugada == TipoBono || NumDados == 1 || MetodoCuenta == CuentaSuma ||
         ValoresUsados == NumValores) {
         valores.push_back(PasosJugada);
     } else {
@@ -182,7 +182,7 @@ Resultado Juega(Tipo a, Tipo b, int asientos, long partidas, unsigned long long 
     for (long g = 0; g < partidas; ++g) {
         PonValoresPorDefecto();
         NumDados = static_cast<Entero>(numDados);
-        MetodoCuenta = 2;
+        MetodoCuenta = CuentaPorDado;
         Entero asientoA;
         for (Entero j = 1; j <= 4; ++j) {
             EstadoJugador[j] = EstadoActivado;
@@ -197,7 +197,7 @@ Resultado Juega(Tipo a, Tipo b, int asientos, long partidas, unsigned long long 
         tipoAsiento[asientoA] = a;
         for (Entero j = 1; j <= 4; ++j) {
             NivelJugador[j] = tipoAsiento[j] == Tipo::Nivel0 ? 0 : 100;
-            CaracterJugador[j] = 2;
+            CaracterJugador[j] = CaracterNormal;
         }
         PreparaJugadoresAutomaticos();
         SiembraAzar(semilla + static_cast<unsigned long long>(g));

@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Archivos.h"
 #include "engine/Ajustes.h"
-#include "engine/Archivos.h"
 #include "engine/Azar.h"
 #include "engine/EligeJugada.h"
 #include "engine/FicherosEstado.h"

@@ -1,24 +1,29 @@
 // zuden-sim: plays whole games headless, every active seat played by the computer.
 //
 //   zuden-sim --games N --seed S [--settings FILE] [--record DIR] [--folder DIR]
+//             [--max-moves M]
 //
 // FILE is a state file (a settings file or a saved game) whose players, levels, characters and
 // rule options are used; without it the program's defaults apply, every seat the computer.
 // DIR of --record receives each finished game as partida-NNNN.den, a state file with every
-// move and the final position. --folder is the working folder (default: a new temporary one,
-// removed at the end). One line per game, then a summary with the time per game and per
-// computer choice and the share of time spent in the choice and in snapshot files.
+// move and the final position; a game stopped unfinished (see --max-moves) is kept as
+// partida-NNNN-sin-acabar.den, with the moves up to where it was stopped. --folder is the working
+// folder (default: a new temporary one, removed at the end). One line per game, then a summary with
+// the time per game and per computer choice and the share of time spent in the choice and in
+// snapshot files. Each line is written out as soon as it is printed.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <system_error>
 
 #include "Cronometros.h"
+#include "base/Archivos.h"
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
-#include "engine/Archivos.h"
 #include "engine/Azar.h"
 #include "engine/EligeJugada.h"
 #include "engine/FicherosEstado.h"
@@ -31,7 +36,6 @@
 #include "engine/PartidaAutomatica.h"
 #include "engine/RegistroEstado.h"
 #include "engine/Tablero.h"
-#include "engine/Texto.h"
 #include "engine/Valores.h"
 
 namespace {
@@ -43,25 +47,45 @@ struct Opciones {
     std::uint64_t semilla = 0;
     bool haySemilla = false;
     std::string ajustes, registro, carpeta;
+    // A game whose last pieces can no longer reach home (summed dice under some rules of the
+    // six leave a piece short of home for ever) would never end: the runner stops it once it
+    // has this many moves. Far more than any game that ends takes, and below the most moves
+    // a game can count (MaxJugadas), where the engine itself would end it.
+    long jugadasMaximas = 5000;
 };
 
-// A game whose pieces can no longer reach home (some rule options allow it) would never end:
-// past this many steps the runner stops it and counts it as a game without a winner.
-constexpr long PasosMaximos = 100000;
+// The state file of the present game, named after its number (and said to be unfinished).
+void GrabaPartida(const std::string& carpeta, long partida, bool acabada) {
+    if (carpeta.empty()) return;
+    char nombre[40];
+    std::snprintf(nombre, sizeof nombre,
+                  acabada ? "partida-%04ld.den" : "partida-%04ld-sin-acabar.den", partida);
+    const auto ruta = std::filesystem::path(carpeta) / nombre;
+    if (!EscribeFichero(ruta, TextoPartidaCompleta()))
+        std::fprintf(stderr, "zuden-sim: no se puede escribir %s\n", ruta.c_str());
+}
 
+// Stops a game at its move limit, keeping it first. The turn loop lets events run once before
+// every step, so the check comes with each move.
 class ServiciosSimulacion : public ServiciosAutomaticos {
   public:
-    long pasos = 0;
+    long jugadasMaximas = 0;
+    std::function<void()> AlParar;
+    bool parada = false;
     void DejaCorrerEventos() override {
         ServiciosAutomaticos::DejaCorrerEventos();
-        if (++pasos > PasosMaximos) PartidaEnCurso = Falso;
+        if (!parada && PartidaEnCurso && NumJugadas >= jugadasMaximas) {
+            parada = true;
+            if (AlParar) AlParar();
+            PartidaEnCurso = Falso;
+        }
     }
 };
 
 int Uso() {
     std::fprintf(stderr,
                  "uso: zuden-sim --games N --seed S [--settings FICHERO] [--record CARPETA] "
-                 "[--folder CARPETA]\n");
+                 "[--folder CARPETA] [--max-moves M]\n");
     return 2;
 }
 
@@ -84,6 +108,10 @@ bool LeeOpciones(int argc, char** argv, Opciones& o) {
             o.registro = valor;
         } else if (a == "--folder") {
             o.carpeta = valor;
+        } else if (a == "--max-moves") {
+            o.jugadasMaximas = std::strtol(valor, &fin, 10);
+            if (*fin != '\0' || o.jugadasMaximas < 1 || o.jugadasMaximas > MaxJugadas - 2)
+                return false;
         } else {
             return false;
         }
@@ -112,6 +140,8 @@ bool CargaAjustes(const std::string& fichero) {
 int main(int argc, char** argv) {
     Opciones opciones;
     if (!LeeOpciones(argc, argv, opciones)) return Uso();
+    // A long run is followed line by line, also through a pipe.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
     std::string carpetaTemporal;
     if (opciones.carpeta.empty()) {
@@ -143,6 +173,7 @@ int main(int argc, char** argv) {
                 NumDados, opciones.carpeta.c_str());
 
     ServiciosSimulacion servicios;
+    servicios.jugadasMaximas = opciones.jugadasMaximas;
     Servicios = &servicios;
     AlmacenCronometrado almacen;
     Instantaneas = &almacen;
@@ -155,22 +186,26 @@ int main(int argc, char** argv) {
         ganador = Turno;
         jugadas = NumJugadas;
         puntos = PuntosPartida(Turno);
-        if (opciones.registro.empty()) return;
-        char nombre[32];
-        std::snprintf(nombre, sizeof nombre, "partida-%04ld.den", partida);
-        const auto ruta = std::filesystem::path(opciones.registro) / nombre;
-        if (!EscribeFichero(ruta, TextoPartidaCompleta()))
-            std::fprintf(stderr, "zuden-sim: no se puede escribir %s\n", ruta.c_str());
+        GrabaPartida(opciones.registro, partida, true);
+    };
+    servicios.AlParar = [&] {
+        jugadas = NumJugadas;
+        GrabaPartida(opciones.registro, partida, false);
     };
 
     const auto inicio = Reloj::now();
     for (partida = 1; partida <= opciones.partidas; ++partida) {
         ganador = 0;
-        servicios.pasos = 0;
+        jugadas = 0;
+        servicios.parada = false;
         EmpiezaPartida();
         if (ganador == 0) {
             ++sinGanador;
-            std::printf("partida %04ld: sin ganador\n", partida);
+            if (servicios.parada)
+                std::printf("partida %04ld: sin acabar, parada a las %d jugadas\n", partida,
+                            jugadas);
+            else
+                std::printf("partida %04ld: sin ganador\n", partida);
             continue;
         }
         jugadasTotales += jugadas;

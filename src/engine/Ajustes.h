@@ -6,7 +6,7 @@
 // where noted, the game itself); read by every layer. Start values are the start-up defaults.
 #include <string>
 
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 
 // ---- General options -------------------------------------------------------------------------
 // Pause between moves (flag): the turn loop waits for a click before each local throw.

@@ -1,6 +1,9 @@
 #include "engine/Azar.h"
 
+#include <charconv>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <random>
 
@@ -31,6 +34,22 @@ double Aleatorio() {
 void SiembraAzar(std::uint64_t semilla) { Generador().seed(semilla); }
 
 void SiembraAzarReloj() { Generador().seed(SemillaDelReloj()); }
+
+std::optional<std::uint64_t> LeeSemilla(const char* texto) {
+    if (!texto || *texto < '0' || *texto > '9') return std::nullopt;
+    const char* fin = texto + std::strlen(texto);
+    std::uint64_t semilla = 0;
+    const auto [resto, error] = std::from_chars(texto, fin, semilla);
+    if (error != std::errc() || resto != fin) return std::nullopt;
+    return semilla;
+}
+
+void SiembraAzarArranque() {
+    if (const auto semilla = LeeSemilla(std::getenv("ZUDEN_SEMILLA")))
+        SiembraAzar(*semilla);
+    else
+        SiembraAzarReloj();
+}
 
 void ProgramaTiradas(const std::vector<std::pair<Entero, Entero>>& tiradas) {
     Programadas().insert(Programadas().end(), tiradas.begin(), tiradas.end());

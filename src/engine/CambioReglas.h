@@ -6,7 +6,7 @@
 // for the next throw.
 #include <optional>
 
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 
 struct OpcionesReglas {
     Entero ModoJuego, NumDados, SelFichas, ReglaSeis, PrimeraFicha, MetodoSalida, MetodoCuenta;

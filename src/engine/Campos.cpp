@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "base/Redondeo.h"
+
 std::string FormaNumero(long valor, Escritura escritura, int cifras) {
     switch (escritura) {
         case Escritura::Bandera:

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 
 // Error numbers of a field that cannot be read.
 inline constexpr Entero ErrorDesbordamiento = 6;  // a number too large for its field

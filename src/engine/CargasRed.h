@@ -6,7 +6,7 @@
 // depend on the game in progress.
 #include <string_view>
 
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 
 // The value of a field of up to four digits and nothing else; -1 for anything else (blanks,
 // signs, an empty or a longer field).

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Redondeo.h"
+
 std::int32_t InicioDemora = 0;
 
 namespace {

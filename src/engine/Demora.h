@@ -4,7 +4,7 @@
 // the engine and its tests reach it without a display.
 #include <cstdint>
 
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 
 // InicioDemora: a reading of the 32-bit millisecond clock (RelojDemora) at which the
 // current pause started; 0 when no start was preset, and Espera then takes it itself.

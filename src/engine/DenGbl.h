@@ -1,8 +1,9 @@
 #pragma once
 // Every shared datum of the engine, for the layers that read many of them. Each header below
 // owns one concern; add the include line of a new engine data header here.
+#include "base/Archivos.h"
+#include "base/Tipos.h"
 #include "engine/Ajustes.h"
-#include "engine/Archivos.h"
 #include "engine/Demora.h"
 #include "engine/Ejecucion.h"
 #include "engine/EligeJugada.h"
@@ -19,5 +20,4 @@
 #include "engine/Reglas.h"
 #include "engine/Simulacion.h"
 #include "engine/Tablero.h"
-#include "engine/Tipos.h"
 #include "engine/Valores.h"

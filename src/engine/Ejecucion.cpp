@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "base/Redondeo.h"
 #include "engine/Ajustes.h"
 #include "engine/Demora.h"
 #include "engine/Interfaz.h"
 #include "engine/Jugadas.h"
 #include "engine/ModosMesa.h"
+#include "engine/Partida.h"
 #include "engine/Reglas.h"
 #include "engine/Sonidos.h"
 #include "engine/Tablero.h"
@@ -39,8 +41,8 @@ bool LeeMovimiento(Entero modo, Movimiento& m) {
     m.ficha = m.r.Ficha;
     m.desde = m.adelante ? m.r.CasillaOrigen : m.r.CasillaDestino;
     m.hasta = m.adelante ? m.r.CasillaDestino : m.r.CasillaOrigen;
-    return m.jugador >= 1 && m.jugador <= NumJugadoresMax && m.ficha >= 0 &&
-           m.ficha <= NumFichasMax && CasillaValida(m.desde) && CasillaValida(m.hasta);
+    return EsAsiento(m.jugador) && m.ficha >= 0 && m.ficha <= NumFichasMax &&
+           CasillaValida(m.desde) && CasillaValida(m.hasta);
 }
 
 Entero CuentaValoresUsados() {
@@ -143,15 +145,6 @@ void DevuelveACasilla(Entero casilla, Entero codigo) {
     Tablero[casilla][ranura] = codigo;
 }
 
-// The highest occupied slot holding a piece of a seat other than the one in turn.
-Entero BuscaVictima(Entero casilla) {
-    for (Entero s = NumRanuras; s >= 1; --s) {
-        const Entero codigo = Tablero[casilla][s];
-        if (codigo != 0 && JugadorDeCodigo(codigo) != Turno) return codigo;
-    }
-    return 0;
-}
-
 void PosaFicha(const Movimiento& m) {
     const Entero j = m.jugador;
     const Entero codigo = CodigoFicha(j, m.ficha);
@@ -165,7 +158,7 @@ void PosaFicha(const Movimiento& m) {
     } else {
         HayCaptura = Bandera(HayFichaParaComer(j, m.hasta));
         if (HayCaptura) {
-            FichaComida = BuscaVictima(m.hasta);
+            FichaComida = VictimaEn(m.hasta, Turno);
             if (FichaComida == 0) HayCaptura = Falso;
         }
         if (GrabadoraEncendida || ArrastrandoFicha) HayCaptura = Falso;
@@ -192,12 +185,12 @@ void ColocaPosicion(const Movimiento& m) {
 void ParpadeaPaso(Entero jugador) {
     Servicios->Espera(120);
     for (int vez = 0; vez < 2; ++vez) {
-        Mesa->MuestraImagenPaso(jugador, true);
-        Mesa->Refresca();
+        GanchosMesa->MuestraImagenPaso(jugador, true);
+        GanchosMesa->Refresca();
         Servicios->Sonido(SonidoSincrono, SonidoPaso);
         Servicios->Espera(230);
-        Mesa->MuestraImagenPaso(jugador, false);
-        Mesa->Refresca();
+        GanchosMesa->MuestraImagenPaso(jugador, false);
+        GanchosMesa->Refresca();
         Servicios->Espera(230);
     }
 }
@@ -218,8 +211,8 @@ bool RecorrePaso(const Movimiento& m, Entero p, Entero q, float paso) {
     const Entero rangoCaja = static_cast<Entero>(FichasEspera[j] + 1);
     const Entero rangoCasa = static_cast<Entero>(FichasCasa[j] + 1);
     float x = 0, y = 0, dx = 0, dy = 0;
-    Mesa->CalculaPosicionFicha(p, j, rangoCaja, rangoCasa, x, y);
-    Mesa->CalculaPosicionFicha(q, j, rangoCaja, rangoCasa, dx, dy);
+    GanchosMesa->CalculaPosicionFicha(p, j, rangoCaja, rangoCasa, x, y);
+    GanchosMesa->CalculaPosicionFicha(q, j, rangoCaja, rangoCasa, dx, dy);
     DestinoX = static_cast<Entero>(RedondeaPar(dx));
     DestinoY = static_cast<Entero>(RedondeaPar(dy));
     const float destinoX = DestinoX, destinoY = DestinoY;
@@ -239,14 +232,14 @@ bool RecorrePaso(const Movimiento& m, Entero p, Entero q, float paso) {
 
     for (long fotograma = 0; (x != destinoX || y != destinoY); ++fotograma) {
         InicioDemora = RelojDemora(Servicios->Milisegundos());
-        Mesa->RestauraFondoFicha(static_cast<Entero>(x), static_cast<Entero>(y));
+        GanchosMesa->RestauraFondoFicha(static_cast<Entero>(x), static_cast<Entero>(y));
         x = x == destinoX ? x : Acerca(x, pasoX, destinoX);
         y = y == destinoY ? y : Acerca(y, pasoY, destinoY);
         if (fotograma + 1 >= maxFotogramas) x = destinoX, y = destinoY;
         if (ArrastrandoFicha) Servicios->PonCursor(PunteroManoAbierta);
-        Mesa->DibujaFicha(static_cast<float>(static_cast<Entero>(x)),
+        GanchosMesa->DibujaFicha(static_cast<float>(static_cast<Entero>(x)),
                           static_cast<float>(static_cast<Entero>(y)), j);
-        Mesa->Refresca();
+        GanchosMesa->Refresca();
         Servicios->Espera(10);
         if (!PartidaEnCurso) return false;
     }
@@ -285,22 +278,22 @@ void Ejecuta(Entero modo, bool animada) {
     }
     LevantaFicha(m);
     if (animada) {
-        if (!ArrastrandoFicha) Mesa->RedibujaTablero();
-        Mesa->GuardaTableroLleno();
+        if (!ArrastrandoFicha) GanchosMesa->RedibujaTablero();
+        GanchosMesa->GuardaTableroLleno();
         if (!SinRecorrido) Recorre(m);
     }
     const bool dibuja = animada && PartidaEnCurso;
-    if (animada && !dibuja) Mesa->LimpiaMesa();
+    if (animada && !dibuja) GanchosMesa->LimpiaMesa();
     PosaFicha(m);
     ColocaPosicion(m);
-    if (dibuja) Mesa->RedibujaTablero();
+    if (dibuja) GanchosMesa->RedibujaTablero();
 }
 
 }  // namespace
 
 std::vector<Entero> CasillasDelRecorrido(Entero jugador, Entero desde, Entero hasta) {
     std::vector<Entero> casillas;
-    if (hasta == 0 || jugador < 1 || jugador > NumJugadoresMax) return casillas;
+    if (hasta == 0 || !EsAsiento(jugador)) return casillas;
     Entero c = desde;
     if (desde == 0) {
         c = CasillaSalida[jugador];
@@ -317,3 +310,31 @@ std::vector<Entero> CasillasDelRecorrido(Entero jugador, Entero desde, Entero ha
 void EjecutaJugada(Entero modo) { Ejecuta(modo, true); }
 
 void AplicaJugada(Entero modo) { Ejecuta(modo, false); }
+
+bool DeshaceJugada() {
+    if (NumJugadas <= 1 || NumJugadas - 1 > LimiteJugadas()) return false;
+    --NumJugadas;
+    EjecutaJugada(EjecutaAtras);
+    const Entero jugador = Jugadas[NumJugadas].Jugador;
+    if (EsAsiento(jugador)) Turno = jugador;
+    return true;
+}
+
+void VuelveAInicioTirada(bool primeroSiempre) {
+    if (primeroSiempre) DeshaceJugada();
+    while (NumJugadas > 1 && NumJugadas <= LimiteJugadas() && Jugadas[NumJugadas].InicioTirada == 0)
+        DeshaceJugada();
+    if (NumJugadas - 1 >= 0 && NumJugadas - 1 <= LimiteJugadas())
+        NumDobles = Jugadas[NumJugadas - 1].NumDobles;
+}
+
+void RebobinaTirada() {
+    if (!PartidaEnCurso) return;
+    if (!NuevaTirada && NumJugadas > 1) {
+        SinRecorrido = Verdadero;
+        VuelveAInicioTirada(true);
+        SinRecorrido = Falso;
+        return;
+    }
+    if (EsperandoJugada && NumDobles > 0) --NumDobles;
+}

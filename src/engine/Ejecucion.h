@@ -5,7 +5,7 @@
 // manual moves; the computer's look-ahead does not.
 #include <vector>
 
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 
 // ---- Results (owner: this file; written by EjecutaJugada and AplicaJugada) ------------------
 // The move just executed captured a piece (flag); read by the follow-up to send the captured
@@ -30,6 +30,20 @@ void EjecutaJugada(Entero modo);
 
 // The same changes to the data, with no drawing, sound or wait.
 void AplicaJugada(Entero modo);
+
+// ---- Taking moves back (the recorder's steps back, its restore and the exit's rewind) --------
+// Takes back the last recorded move, the one before NumJugadas (walking it back unless
+// SinRecorrido); Turno becomes the seat that made it. False, with nothing done, when no move
+// of the game is left to take back.
+bool DeshaceJugada();
+// Takes moves back down to the record that began the throw the present position belongs to
+// (the first one whatever its record says when `primeroSiempre`: the move being chosen is not
+// recorded yet), then NumDobles is again the count of sixes or doubles before that throw.
+void VuelveAInicioTirada(bool primeroSiempre);
+// The exit's rewind of an interrupted throw, before the game is saved: a throw already made
+// is taken back to its start without walking; a throw not made yet but counted as a six or
+// double gives that count back. The throw is made again when the game resumes.
+void RebobinaTirada();
 
 // The squares of a walk of seat `jugador` from `desde` to `hasta`, each square reached in
 // order (the box is left through the start square). Empty when the walk is a jump: `hasta`

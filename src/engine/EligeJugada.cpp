@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Texto.h"
 #include "engine/Evaluacion.h"
 #include "engine/Instantaneas.h"
 #include "engine/Interfaz.h"
@@ -12,7 +13,7 @@
 #include "engine/Reglas.h"
 #include "engine/Simulacion.h"
 #include "engine/Tablero.h"
-#include "engine/Texto.h"
+#include "engine/TemasAyuda.h"
 #include "engine/Valores.h"
 
 Entero FichasParaContar = 0;
@@ -43,7 +44,7 @@ void AvisaPartidaCompleja() {
                          "variables durante  el  proceso de cálculo.  Para acortar  y  mejorar "
                          "sensiblemente el desarrollo de la partida, se recomienda reducir el "
                          "número de dados, de jugadores o de fichas por jugador."),
-                       8, 1, 2132);
+                       8, 1, TemaPartidaCompleja);
 }
 
 inline bool PuedeSalirCon(Entero jugador, Entero pasos) {
@@ -61,7 +62,7 @@ using Secuencia = std::vector<Entero>;
 // is played as the pending value ahead of them.
 std::vector<Secuencia> SecuenciasDeValores() {
     std::vector<Secuencia> secuencias;
-    if (NumDados == 1 || MetodoCuenta == 1 || ValoresUsados == NumValores) {
+    if (NumDados == 1 || MetodoCuenta == CuentaSuma || ValoresUsados == NumValores) {
         if (TipoJugada != TipoBono) secuencias.push_back({PasosJugada});
         return secuencias;
     }
@@ -373,14 +374,12 @@ void SimulaMovimiento(Entero origen, Entero destino, Entero ficha) {
             if (Tablero[destino][s] == 0) ranura = s;
         if (HayFichaParaComer(t, destino)) {
             if (!(destino == CasillaSalida[t] && !BonoComerSaliendo)) ValorPendiente = 20;
-            for (int s = NumRanuras; s >= 1; --s) {
+            if (const Entero s = RanuraVictima(destino, t)) {
                 const Entero victima = Tablero[destino][s];
-                if (victima == 0 || JugadorDeCodigo(victima) == t) continue;
                 ranura = s;
                 JugadorComido = JugadorDeCodigo(victima);
                 Posicion[JugadorComido][FichaDeCodigo(victima)] = 0;
                 ++FichasEspera[JugadorComido];
-                break;
             }
         }
         if (ranura != 0) Tablero[destino][ranura] = codigo;
@@ -395,18 +394,18 @@ bool DecideSalidaForzada() {
 
     bool entradaEspecial = SalidaDosFichas == 2;
     if (!entradaEspecial && todasEnCaja) {
-        if (PrimeraFicha == 3) {
+        if (PrimeraFicha == PrimeraContando) {
             entradaEspecial = PuedeSalirCon(t, PasosJugada);
-        } else if (PrimeraFicha == 2) {
+        } else if (PrimeraFicha == PrimeraDosFichas) {
             entradaEspecial = PuedeSalirCon(t, PasosJugada) ||
-                              (NumDados == 2 && MetodoCuenta == 2 &&
+                              (NumDados == 2 && MetodoCuenta == CuentaPorDado &&
                                (PuedeSalirCon(t, Dado1) || PuedeSalirCon(t, Dado2)));
         }
     }
     if (entradaEspecial) {
         JugadaElegida.CasillaOrigen = 0;
         UnaSolaJugada();
-        if (PrimeraFicha != 3) {
+        if (PrimeraFicha != PrimeraContando) {
             // Pieces 1 and 2 go out one after the other onto the start square.
             if (SalidaDosFichas == 0) SalidaDosFichas = 1;
             JugadaElegida.Tipo = SalidaDosFichas == 1 ? TipoSaleDoblePrimera : TipoSaleDobleSegunda;
@@ -421,12 +420,12 @@ bool DecideSalidaForzada() {
         return true;
     }
     // The first piece that could not leave counting leaves nothing for the split values.
-    if (todasEnCaja && PrimeraFicha == 3) NumValores = 0;
+    if (todasEnCaja && PrimeraFicha == PrimeraContando) NumValores = 0;
 
     if (FichasEspera[t] > 0 && SalidaObligatoria && TipoJugada != TipoBono) {
         JugadaElegida.CasillaOrigen = 0;
         JugadaElegida.CasillaDestino = CasillaSalida[t];
-        if (NumDados == 1 || (NumDados == 2 && MetodoSalida == 2)) {
+        if (NumDados == 1 || (NumDados == 2 && MetodoSalida == SalidaConDobles)) {
             if (PuedeSalirCon(t, PasosJugada)) {
                 JugadaElegida.Ficha = PrimeraEnEspera[t];
                 UnaSolaJugada();
@@ -434,7 +433,7 @@ bool DecideSalidaForzada() {
                 SacarObligatorio = Verdadero;
                 return true;
             }
-        } else if (NumDados == 2 && MetodoSalida == 1 && !SacarObligatorio) {
+        } else if (NumDados == 2 && MetodoSalida == SalidaConCinco && !SacarObligatorio) {
             // Only the first five of a throw is forced out; a second one is free. A sum of five
             // is both dice together, gone once either of them has been counted.
             for (Entero i = 0; i <= NumValores && i <= 5; ++i) {
@@ -466,7 +465,7 @@ void EligeJugada() {
     const std::vector<Secuencia> secuencias = SecuenciasDeValores();
 
     Busqueda busqueda(secuencias, bono);
-    if (ModoJuego == 2) CalculaRecorridoPareja();
+    if (ModoJuego == ModoParejas) CalculaRecorridoPareja();
     const std::int64_t inicio = Servicios->Milisegundos();
     busqueda.PreparaPuntuacion();
     ValorPendiente = bono ? PasosJugada : 0;

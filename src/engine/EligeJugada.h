@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 
 // ---- Results (owner: this file; written by EligeJugada, read by the turn loop, the
 // count-choice panel and the statistics window). JugadaElegida (engine/Jugadas.h) and

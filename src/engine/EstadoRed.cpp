@@ -5,7 +5,7 @@
 #include "engine/Interfaz.h"
 
 Entero JugarEnRed = Falso;
-Entero ModoRed = 2;
+Entero ModoRed = ClienteRed;
 Entero GiroRed = 0;
 
 ColaMensajesRed ColaRed;
@@ -82,7 +82,9 @@ bool ColaMensajesRed::TomaDe(std::string_view codigo, Entero origen, std::string
     return false;
 }
 
-Entero OrigenRemoto(Entero turno) { return ModoRed == 1 ? turno : OrigenAdministrador; }
+Entero OrigenRemoto(Entero turno) {
+    return ModoRed == AdministradorRed ? turno : OrigenAdministrador;
+}
 
 void InformaDescarteRed(std::string_view motivo) {
     ++MensajesDescartados;

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 
 // ---------------------------------------------------------------------------------------
 // Role and seat
@@ -20,6 +20,7 @@ extern Entero JugarEnRed;
 // Role of this machine: 1 administrator, 2 client. Written by the players-and-settings
 // window and by every decode of the state record; read by every layer. 2 at start-up.
 extern Entero ModoRed;
+inline constexpr Entero AdministradorRed = 1, ClienteRed = 2;
 // Client: its seat in the administrator's numbering, 1..3 (0 while refused or unknown).
 // Written by the client's connection phase (message 03) and by decodes of the state
 // record; read by the translations and the state record. 0 at start-up.

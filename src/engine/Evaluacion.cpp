@@ -34,7 +34,7 @@ constexpr Entero NivelRecta = 91;
 
 constexpr Entero ValorBonoComer = 20;
 
-inline bool EnParejas() { return ModoJuego == 2; }
+inline bool EnParejas() { return ModoJuego == ModoParejas; }
 
 inline Entero Caracter(Entero jugador) {
     const Entero c = CaracterJugador[jugador];
@@ -49,16 +49,6 @@ bool PuedeContarBono(Entero jugador, Entero captor, Entero casilla) {
         if (CalculaDestino(jugador, ValorBonoComer, desde)) return true;
     }
     return false;
-}
-
-// The piece a capture on `casilla` by `jugador` takes: the one in the highest slot that is
-// not the capturer's seat.
-Entero VictimaEn(Entero jugador, Entero casilla) {
-    for (int s = NumRanuras; s >= 1; --s) {
-        const Entero codigo = Tablero[casilla][s];
-        if (codigo != 0 && JugadorDeCodigo(codigo) != jugador) return codigo;
-    }
-    return 0;
 }
 
 inline bool EsCasillaSalidaDeOtro(Entero casilla, Entero jugador) {
@@ -208,7 +198,7 @@ void EvaluaPeligro(Entero casilla, Entero ficha) {
         Entero victima = Tablero[destino][1];
         bool conBono = true;
         if (destino == CasillaSalida[t]) {
-            victima = VictimaEn(t, destino);
+            victima = VictimaEn(destino, t);
             conBono = BonoComerSaliendo != 0;
         }
         Entero ganancia =
@@ -329,7 +319,7 @@ float PuntuaCamino(const PasoCamino* pasos, int profundidad, const PosicionReal&
     if (nivel >= NivelSeguridad && sacaFicha) {
         double salida = PesoSalida[c] + real.fichasEspera;
         if (real.fichasEspera == 1 && nivel >= NivelUltimaSalida)
-            salida += ReglaSeis == 1 ? 6 : ReglaSeis == 2 ? 16 : 0;
+            salida += ReglaSeis == ReglaSeisSiete ? 6 : ReglaSeis == ReglaSeisDoce ? 16 : 0;
         if (!SalidaCondicionada) salida /= 4;
         puntos = static_cast<float>(puntos + salida);
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The computer player's judgement of a position: what a piece risks and threatens on its
 // square, the race between the seats, and the score of one candidate path of moves.
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 
 // ---- Shared values of the scoring (owner: this file) ---------------------------------------
 // Square value found by the last EvaluaPeligro: the chances of capturing from the square at

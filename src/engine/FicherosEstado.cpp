@@ -10,8 +10,9 @@
 #include <optional>
 #include <system_error>
 
+#include "base/Archivos.h"
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
-#include "engine/Archivos.h"
 #include "engine/CambioReglas.h"
 #include "engine/Campos.h"
 #include "engine/EstadoRed.h"
@@ -19,7 +20,6 @@
 #include "engine/RegistroEstado.h"
 #include "engine/Simulacion.h"
 #include "engine/Tablero.h"
-#include "engine/Texto.h"
 #include "engine/Valores.h"
 
 Entero ExisteFichero = Falso;
@@ -179,8 +179,8 @@ bool CargaPartida(const std::string& nombre) {
         // the game it replaces is gone with that game.
         ReglasPendientes.reset();
         ExisteFichero = Verdadero;
-        Mesa->DibujaTablero();
-        Mesa->ColocaFichas();
+        GanchosMesa->DibujaTablero();
+        GanchosMesa->ColocaFichas();
         PartidaCargada = Verdadero;
     }
     return true;
@@ -216,23 +216,23 @@ void PonValoresPorDefecto() {
         NombreJugador[j] = nombres[j];
         NivelJugador[j] = 50;
         ControlJugador[j] = j == 4 ? ControlPersona : ControlOrdenador;
-        CaracterJugador[j] = 2;
+        CaracterJugador[j] = CaracterNormal;
         EstadoJugador[j] = EstadoActivado;
     }
     SonidoActivo = PausaJugadas = TutorAutomatico = Verdadero;
     JugarEnRed = Falso;
-    SentidoJuego = 2;
-    ModoRed = 2;
-    ModoJuego = 1;
+    SentidoJuego = SentidoInverso;
+    ModoRed = ClienteRed;
+    ModoJuego = ModoIndividual;
     NumDados = 1;
-    SelFichas = 1;
+    SelFichas = SelCuatroFichas;
     NumFichas = 4;
-    ReglaSeis = 1;
+    ReglaSeis = ReglaSeisSiete;
     SalidaCondicionada = SalidaObligatoria = BonoComerSaliendo = Verdadero;
     BarreraEnSalida = BarreraEnSeguro = Verdadero;
-    PrimeraFicha = 2;
-    MetodoSalida = 1;
-    MetodoCuenta = 2;
+    PrimeraFicha = PrimeraDosFichas;
+    MetodoSalida = SalidaConCinco;
+    MetodoCuenta = CuentaPorDado;
     VelocidadJuego = 50;
     PartidaEnCurso = Falso;
     NumJugadores = CuentaJugadoresActivos();

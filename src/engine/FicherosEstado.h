@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/Tipos.h"
 #include "engine/Jugadas.h"
 #include "engine/RegistroEstado.h"
-#include "engine/Tipos.h"
 
 // Error numbers of a file that cannot be loaded (besides those of its fields, engine/Campos.h).
 inline constexpr Entero ErrorMemoria = 7;

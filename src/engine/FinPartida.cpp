@@ -1,5 +1,7 @@
 #include "engine/FinPartida.h"
 
+#include "base/Redondeo.h"
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
 #include "engine/Interfaz.h"
 #include "engine/Jugadas.h"
@@ -7,24 +9,23 @@
 #include "engine/Partida.h"
 #include "engine/Sonidos.h"
 #include "engine/Tablero.h"
-#include "engine/Texto.h"
+#include "engine/TemasAyuda.h"
 #include "engine/Valores.h"
 
 namespace {
 
-constexpr Entero TemaHistorial = 2181;
 const std::string CRLF = "\r\n";
 
 bool GananLosPares(Entero ganador) { return ganador == 2 || ganador == 4; }
 
 void ParpadeaVictoria(Entero ganador) {
     for (int vez = 0; vez < 4; ++vez) {
-        Mesa->DibujaCuadroFinal(ganador);
+        GanchosMesa->DibujaCuadroFinal(ganador);
         Servicios->Espera(300);
-        Mesa->DibujaSignoVictoria(ganador);
+        GanchosMesa->DibujaSignoVictoria(ganador);
         Servicios->Espera(600);
     }
-    Mesa->DibujaEmblema(ganador);
+    GanchosMesa->DibujaEmblema(ganador);
 }
 
 }  // namespace
@@ -57,7 +58,7 @@ ResultadoPartida TomaResultado() {
 std::string TextoFinal(const ResultadoPartida& r, Entero& lineas) {
     std::string texto = W("Puntos : ") + std::to_string(r.Puntos) + CRLF;
     const Entero g = r.Ganador;
-    if (r.ModoJuego == 2) {
+    if (r.ModoJuego == ModoParejas) {
         lineas = 3;
         if (GananLosPares(g))
             return texto + W("Habeis ganado la partida ") + CRLF + r.Nombre[2] + W(" y ") +
@@ -73,7 +74,7 @@ std::string TextoFinal(const ResultadoPartida& r, Entero& lineas) {
 RegistroHistorial RegistroDelResultado(const ResultadoPartida& r) {
     RegistroHistorial h;
     h.Puntos = static_cast<Entero>(r.Puntos);
-    h.Parejas = r.ModoJuego == 2;
+    h.Parejas = r.ModoJuego == ModoParejas;
     int n = 0;
     if (h.Parejas) {
         const bool pares = GananLosPares(r.Ganador);
@@ -97,7 +98,7 @@ Continuacion TerminaPartida() {
     Servicios->Espera(200);
     Servicios->Sonido(SonidoAsincrono, SonidoFinal);
     Servicios->Espera(300);
-    Mesa->BorraZonasDados();
+    GanchosMesa->BorraZonasDados();
     ParpadeaVictoria(resultado.Ganador);
 
     Entero lineas = 2;
@@ -121,7 +122,7 @@ Continuacion TerminaPartida() {
 Continuacion TerminaPorJugadas() {
     const unsigned long generacion = GeneracionPartida;
     Servicios->PonCursor(PunteroNormal);
-    Mesa->BorraZonasDados();
+    GanchosMesa->BorraZonasDados();
     Servicios->Mensaje(W("Final de la Partida"),
                        W("La  partida  ha  llegado  al  número  máximo  de  jugadas  (") +
                            std::to_string(MaxJugadas) + W(")  y  termina  sin  ganador."),

@@ -4,15 +4,16 @@
 // agrees. Every machine of a network game does all of it by itself.
 #include <string>
 
+#include "base/Tipos.h"
 #include "engine/Historial.h"
 #include "engine/Seguimiento.h"
-#include "engine/Tipos.h"
+#include "engine/Valores.h"
 
 // What the end needs of the game, taken before its first message: a game started from inside
 // a modal message changes the shared data.
 struct ResultadoPartida {
     Entero Ganador = 0;    // the seat that brought its last piece home
-    Entero ModoJuego = 1;  // 2 pairs
+    Entero ModoJuego = ModoIndividual;
     std::string Nombre[5];
     Entero Participa[5] = {};  // flags: the seat took part
     long Puntos = 0;

@@ -5,7 +5,7 @@
 #include <new>
 #include <system_error>
 
-#include "engine/Archivos.h"
+#include "base/Archivos.h"
 #include "engine/Campos.h"
 
 namespace {

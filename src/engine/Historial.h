@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 
 inline const std::string FicheroHistorial = "ZUDEN33.HIS";
 inline constexpr int LargoRegistroHistorial = 57;

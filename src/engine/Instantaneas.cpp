@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/Archivos.h"
+#include "base/Archivos.h"
 #include "engine/FicherosEstado.h"
 
 namespace {

@@ -9,12 +9,12 @@ ServiciosJuego serviciosPorDefecto;
 RedJuego redPorDefecto;
 }  // namespace
 
-MesaJuego* Mesa = &mesaPorDefecto;
+MesaJuego* GanchosMesa = &mesaPorDefecto;
 ServiciosJuego* Servicios = &serviciosPorDefecto;
 RedJuego* Red = &redPorDefecto;
 
 void InstalaInterfacesPorDefecto() {
-    Mesa = &mesaPorDefecto;
+    GanchosMesa = &mesaPorDefecto;
     Servicios = &serviciosPorDefecto;
     Red = &redPorDefecto;
 }

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 
 // Drawing hooks of the table window.
 class MesaJuego {
@@ -52,8 +52,12 @@ public:
 
     // Button bar and pointer.
     virtual void ColocaBotonera() {}
-    virtual void Form_MouseMove(Entero /*boton*/, Entero /*shift*/, float /*x*/, float /*y*/) {}
-    virtual void Pic_Boton_MouseDown(Entero /*indice*/) {}
+    // The pointer over the board brought up to date with the state of the game, as if the
+    // mouse had moved to where it was last seen (UltimoRatonX).
+    virtual void RefrescaCursor() {}
+    // The players and settings, as a press of its button opens them; the window may start a
+    // game of its own.
+    virtual void AbreAjustes() {}
 
     // ---- Turn engine: move and throw animation, turn loop, new game, end of game ----------
     // Clears the table's drawing back to the empty board.
@@ -143,8 +147,9 @@ public:
 };
 
 // The installed implementations; never null (the defaults above until a layer installs
-// its own). The engine does not own them.
-extern MesaJuego* Mesa;
+// its own). The engine does not own them. GanchosMesa is the table's side of the engine, not
+// the window itself (the window is the table layer's `mesa`).
+extern MesaJuego* GanchosMesa;
 extern ServiciosJuego* Servicios;
 extern RedJuego* Red;
 

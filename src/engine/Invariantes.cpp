@@ -23,7 +23,7 @@ std::string CompruebaTablero() {
             ++ocupadas;
             const Entero j = JugadorDeCodigo(codigo);
             const Entero f = FichaDeCodigo(codigo);
-            if (j < 1 || j > NumJugadoresMax || f < 1 || f > NumFichas)
+            if (!EsAsiento(j) || f < 1 || f > NumFichas)
                 return donde + "codigo " + Texto(codigo) + " no es una ficha";
             if (Posicion[j][f] != c)
                 return donde + "la ficha " + Texto(codigo) + " dice estar en " +

@@ -87,7 +87,7 @@ void GrabaJugada() {
         j.Dado2 = 0;
     }
 
-    Mesa->DescribeJugada(NumJugadas);
+    GanchosMesa->DescribeJugada(NumJugadas);
 }
 
 void AsignaJugadaElegida() {

@@ -3,7 +3,7 @@
 // codes, the current move being decided and the computer's chosen move.
 #include <vector>
 
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 
 // One move of the game; every field 16-bit, in this order (the state files store them so).
 struct Jugada {

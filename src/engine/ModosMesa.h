@@ -5,7 +5,7 @@
 // Written by the table window's handlers (move recorder, manual moving, the exit button, the
 // mouse); reset by the turn loop at every throw and by a new game as noted. All live for the
 // whole run.
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 
 // The move recorder is on (browsing): replays jump and never capture. Written by the
 // recorder; cleared by a new game. Flag.
@@ -22,6 +22,11 @@ extern Entero SinRecorrido;
 // Last horizontal pointer position over the board, 999 when the pointer is elsewhere. Written
 // by the table's mouse handlers; passed back by the turn loop when it refreshes the pointer.
 extern float UltimoRatonX;
+
+// The buttons of the button bar by number (the engine gives the settings button a pointer).
+inline constexpr Entero BotonNueva = 1, BotonPersonal = 2, BotonNormas = 3, BotonTutor = 4,
+                        BotonEstadis = 5, BotonHistoric = 6, BotonAyuda = 7, BotonSalir = 8,
+                        BotonMensaRed = 9;
 
 // Pointer names the engine gives the table window (the platform matches them without regard
 // to case): the default arrow, the hourglass, and the program's own hands.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
 #include "engine/Azar.h"
 #include "engine/CambioReglas.h"
@@ -14,17 +15,14 @@
 #include "engine/ModosMesa.h"
 #include "engine/Partida.h"
 #include "engine/Tablero.h"
-#include "engine/Texto.h"
+#include "engine/TemasAyuda.h"
 #include "engine/Tirada.h"
 #include "engine/Valores.h"
 
 namespace {
 
-constexpr Entero BotonAjustes = 2;
-constexpr Entero TemaComienzo = 4040;
-
-bool EsAdministrador() { return JugarEnRed && ModoRed == 1; }
-bool EsCliente() { return JugarEnRed && ModoRed == 2; }
+bool EsAdministrador() { return JugarEnRed && ModoRed == AdministradorRed; }
+bool EsCliente() { return JugarEnRed && ModoRed == ClienteRed; }
 
 std::string PreguntaComienzo() {
     if (EsCliente())
@@ -92,9 +90,10 @@ bool SorteaJugadorInicial() {
         Servicios->Espera(50);
         for (Entero k = 0; k < NumJugadoresMax; ++k) {
             // The administrator's order, so both ends of a network game see the same draw.
-            const Entero j = static_cast<Entero>(SentidoJuego == 1 ? k + 1 : NumJugadoresMax - k);
+            const Entero j =
+                static_cast<Entero>(SentidoJuego == SentidoDirecto ? k + 1 : NumJugadoresMax - k);
             const Entero s = EsCliente() ? Red->AsientoLocal(j) : j;
-            if (s < 1 || s > NumJugadoresMax) continue;
+            if (!EsAsiento(s)) continue;
             Turno = s;
             total[s] = 0;
             if (!participa[s]) continue;
@@ -134,7 +133,7 @@ bool SorteaJugadorInicial() {
         Servicios->Mensaje(W("Sorteo del jugador que comienza"),
                            W("Hay  empate  y  se  va  a  desempatar"), 1, 1);
         if (GeneracionPartida != generacion) return false;
-        Mesa->BorraZonasDados();
+        GanchosMesa->BorraZonasDados();
     }
 }
 
@@ -146,22 +145,22 @@ void EmpiezaPartida() {
         EsperandoJugada = Falso;
         EsperandoTirada = Falso;
         NumDobles = 0;
-        Mesa->LimpiaMesa();
+        GanchosMesa->LimpiaMesa();
         if (EsAdministrador()) {
             CodigoPartida = NuevoCodigoPartida();
             Red->EnviaConfiguracion();
             if (GeneracionPartida != generacion) return;
         }
         GrabadoraEncendida = Falso;
-        Mesa->ApagaGrabadora();
-        Mesa->IniciaListaJugadas();
-        Mesa->OcultaListaDados();
-        Mesa->PonCursorBoton(BotonAjustes, PunteroManoIndice);
-        Mesa->DibujaNombres();
+        GanchosMesa->ApagaGrabadora();
+        GanchosMesa->IniciaListaJugadas();
+        GanchosMesa->OcultaListaDados();
+        GanchosMesa->PonCursorBoton(BotonPersonal, PunteroManoIndice);
+        GanchosMesa->DibujaNombres();
         VaciaTablero();
         for (Entero j = 1; j <= NumJugadoresMax; ++j) {
             if (EstadoJugador[j] != EstadoActivado) continue;
-            Mesa->DibujaFichasEspera(j, true);
+            GanchosMesa->DibujaFichasEspera(j, true);
             Servicios->Espera(30);
         }
         NumJugadas = 0;
@@ -171,7 +170,7 @@ void EmpiezaPartida() {
         if (GeneracionPartida != generacion) return;
         if (comienza) break;
         // The settings window may itself start a game; then this one is over before it began.
-        Mesa->Pic_Boton_MouseDown(BotonAjustes);
+        GanchosMesa->AbreAjustes();
         if (GeneracionPartida != generacion) return;
     }
 
@@ -180,10 +179,10 @@ void EmpiezaPartida() {
     Servicios->Mensaje(W("Sorteo del jugador que comienza"),
                        W("Sale ") + Recorta(NombreJugador[Turno]) + W("."), 1, 1);
     if (GeneracionPartida != generacion) return;
-    Mesa->BorraZonasDados();
+    GanchosMesa->BorraZonasDados();
     JugadorAnterior();
     DimensionaJugadas(PasoJugadas);
-    Mesa->MuestraGrabadora(!JugarEnRed);
+    GanchosMesa->MuestraGrabadora(!JugarEnRed);
     CuentaDemoras = 0;
     Servicios->PonCursor(PunteroEspera);
     JuegaPartida();

@@ -4,7 +4,7 @@
 // the seat that begins, and the game itself, which runs inside this call.
 #include <string>
 
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 
 // Returns when the new game has ended, or when its draw was abandoned (network play ended, or
 // another game was started from inside one of its waits or messages).

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
 #include "engine/CambioReglas.h"
 #include "engine/Campos.h"
@@ -18,7 +19,6 @@
 #include "engine/Seguimiento.h"
 #include "engine/Sonidos.h"
 #include "engine/Tablero.h"
-#include "engine/Texto.h"
 #include "engine/Tirada.h"
 #include "engine/Valores.h"
 
@@ -47,8 +47,8 @@ enum class FinEspera {
 // The throws and moves of the seat in turn come from another machine.
 bool JuegaOtraMaquina(Entero jugador) {
     if (!JugarEnRed) return false;
-    if (ModoRed == 1) return ControlJugador[jugador] == ControlRemoto;
-    if (ModoRed == 2) return jugador != 4;
+    if (ModoRed == AdministradorRed) return ControlJugador[jugador] == ControlRemoto;
+    if (ModoRed == ClienteRed) return jugador != 4;
     return false;
 }
 
@@ -57,7 +57,7 @@ bool JuegaOtraMaquina(Entero jugador) {
 bool PasaEspera(unsigned long generacion) {
     Servicios->DejaCorrerEventos();
     if (GeneracionPartida != generacion) return false;
-    if (JugarEnRed) Mesa->MuestraTurno();
+    if (JugarEnRed) GanchosMesa->MuestraTurno();
     return true;
 }
 
@@ -112,11 +112,11 @@ FinEspera EsperaJugadaRemota(unsigned long generacion) {
             IndiceValor = j.indiceValor;
             CasillaOrigen = j.origen;
             CasillaDestino = j.destino;
-            if (ModoRed == 2) {
+            if (ModoRed == ClienteRed) {
                 CasillaOrigen = Red->DesconvierteCasilla(CasillaOrigen);
                 CasillaDestino = Red->DesconvierteCasilla(CasillaDestino);
             }
-            if (FichaJugada != 0) Mesa->SenalaJugada(CasillaOrigen, SenalaMano);
+            if (FichaJugada != 0) GanchosMesa->SenalaJugada(CasillaOrigen, SenalaMano);
             EsperandoMensajeRed = Falso;
             return FinEspera::Tomado;
         }
@@ -140,17 +140,17 @@ bool EsperaBandera(const Entero& bandera, unsigned long generacion) {
 void DecideAqui(bool sinPersona) {
     Servicios->PonCursor(PunteroEspera);
     MensajeTurno.clear();
-    Mesa->MuestraTextoMensaje(MensajeTurno);
-    Mesa->Refresca();
+    GanchosMesa->MuestraTextoMensaje(MensajeTurno);
+    GanchosMesa->Refresca();
     EligeJugadaLocal();
     CalculaFichasMovibles(PasosJugada, 0);
     Servicios->PonCursor(PunteroNormal);
     if (AbrirBarrera) {
         MensajeTurno =
             W("Tiene que abrir ") + W(NumBarreras == 1 ? "la barrera" : "una de sus barreras");
-        Mesa->MuestraTextoMensaje(MensajeTurno);
+        GanchosMesa->MuestraTextoMensaje(MensajeTurno);
     }
-    if (FichasParaContar > 0) Mesa->MuestraOpcionesContar();
+    if (FichasParaContar > 0) GanchosMesa->MuestraOpcionesContar();
 
     const Entero control = ControlJugador[Turno];
     if (FichasParaContar == 0) {
@@ -163,16 +163,16 @@ void DecideAqui(bool sinPersona) {
                (FichasParaContar == 1 && ValoresParaContar == 1)) {
         EsperandoJugada = Falso;
         AsignaJugadaElegida();
-        Mesa->SenalaJugada(JugadaElegida.CasillaOrigen, SenalaMano);
+        GanchosMesa->SenalaJugada(JugadaElegida.CasillaOrigen, SenalaMano);
     } else if (control == ControlPersona && TutorAutomatico) {
-        Mesa->SenalaJugada(JugadaElegida.CasillaOrigen, SenalaTutor);
+        GanchosMesa->SenalaJugada(JugadaElegida.CasillaOrigen, SenalaTutor);
     }
 }
 
 // ---- Sections of the loop -------------------------------------------------------------------
 
 void InicioDeTurno(bool& esperaRed) {
-    Mesa->BorraZonasDados();
+    GanchosMesa->BorraZonasDados();
     SiguienteJugador(Turno);
     NuevaTirada = Verdadero;
     esperaRed = JuegaOtraMaquina(Turno);
@@ -181,8 +181,8 @@ void InicioDeTurno(bool& esperaRed) {
 // The throw. Nothing when the step goes on with the choice.
 std::optional<Continuacion> SeccionTirada(unsigned long generacion, bool& esperaRed) {
     AplicaReglasPendientes();
-    Mesa->OcultaOpcionesContar();
-    Mesa->MuestraUltimosDados(Turno);
+    GanchosMesa->OcultaOpcionesContar();
+    GanchosMesa->MuestraUltimosDados(Turno);
     Servicios->Sonido(SonidoSincrono, SonidoTirada);
     EsperandoTirada = PausaJugadas;
     MovimientoManual = Falso;
@@ -190,13 +190,13 @@ std::optional<Continuacion> SeccionTirada(unsigned long generacion, bool& espera
     TipoJugada = TipoNinguno;
     SalidaDosFichas = 0;
     SacarObligatorio = Falso;
-    Mesa->Form_MouseMove(1, 1, UltimoRatonX, 1);
+    GanchosMesa->RefrescaCursor();
     if (JugarEnRed) {
         InicioEspera = static_cast<float>(Servicios->SegundosDesdeMedianoche());
-        Mesa->MuestraTurno();
+        GanchosMesa->MuestraTurno();
     }
     MensajeTurno = TextoLanza(Turno);
-    Mesa->MuestraTextoMensaje(MensajeTurno);
+    GanchosMesa->MuestraTextoMensaje(MensajeTurno);
 
     bool tiradaLocal = true;
     if (esperaRed) {
@@ -247,7 +247,7 @@ std::optional<Continuacion> SeccionEleccion(unsigned long generacion, bool& espe
     EsperandoJugada = Verdadero;
     if (esperaRed) {
         MensajeTurno.clear();
-        Mesa->MuestraTextoMensaje(W("Esperando jugada de ") + NombreJugador[Turno]);
+        GanchosMesa->MuestraTextoMensaje(W("Esperando jugada de ") + NombreJugador[Turno]);
         EsperandoJugada = Falso;
         EsperandoMensajeRed = Verdadero;
         switch (EsperaJugadaRemota(generacion)) {
@@ -276,13 +276,13 @@ std::optional<Continuacion> SeccionEleccion(unsigned long generacion, bool& espe
     Servicios->PonCursor(PunteroNormal);
 
     if (JugarEnRed) {
-        const bool cliente = ModoRed == 2;
+        const bool cliente = ModoRed == ClienteRed;
         const Entero origen = cliente ? Red->ConvierteCasilla(CasillaOrigen) : CasillaOrigen;
         const Entero destino = cliente ? Red->ConvierteCasilla(CasillaDestino) : CasillaDestino;
         Red->EnviaJugada(NumJugadas, Dado1, Dado2, PasosJugada, TipoJugada, FichaJugada,
                          IndiceValor, origen, destino);
     }
-    Mesa->OcultaPanelTurno();
+    GanchosMesa->OcultaPanelTurno();
     return std::nullopt;
 }
 
@@ -316,10 +316,10 @@ Continuacion SeccionPaso(unsigned long generacion, bool& esperaRed) {
 
 void Limpieza() {
     AplicaReglasPendientes();
-    Mesa->LimpiaMesa();
-    Mesa->OcultaGrabadora();
+    GanchosMesa->LimpiaMesa();
+    GanchosMesa->OcultaGrabadora();
     PartidaEnCurso = Falso;
-    Mesa->ColocaBotonera();
+    GanchosMesa->ColocaBotonera();
     NumJugadas = 0;
 }
 

@@ -5,7 +5,7 @@
 // below, the current move (engine/Jugadas.h) and the receive queue ColaRed.
 #include <string>
 
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 
 // ---- Flags and texts of the loop (owner: this file) ------------------------------------------
 // PartidaEnCurso lives with the state record (engine/Ajustes.h), NuevaTirada with the move

@@ -1,5 +1,6 @@
 #include "engine/PartidaAutomatica.h"
 
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
 #include "engine/EstadoRed.h"
 #include "engine/FicherosEstado.h"
@@ -7,7 +8,6 @@
 #include "engine/Partida.h"
 #include "engine/RegistroEstado.h"
 #include "engine/Tablero.h"
-#include "engine/Texto.h"
 
 bool ServiciosAutomaticos::Mensaje(const std::string& titulo, const std::string& /*texto*/,
                                    Entero /*lineas*/, Entero /*tipo*/, Entero /*tema*/) {

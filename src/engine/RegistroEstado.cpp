@@ -7,13 +7,13 @@
 #include <new>
 #include <type_traits>
 
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
 #include "engine/Campos.h"
 #include "engine/EstadoRed.h"
 #include "engine/FicherosEstado.h"
 #include "engine/Interfaz.h"
 #include "engine/Simulacion.h"
-#include "engine/Texto.h"
 #include "engine/Valores.h"
 
 std::string RegistroEstado;
@@ -245,8 +245,8 @@ bool TableroValido(const EstadoPartida& e, Entero fichasPorJugador) {
                 continue;
             }
             Entero j = JugadorDeCodigo(codigo), f = FichaDeCodigo(codigo);
-            if (hueco || EsUnaCasa(c) || j < 1 || j > NumJugadoresMax || f < 1 ||
-                f > fichasPorJugador || vista[j][f])
+            if (hueco || EsUnaCasa(c) || !EsAsiento(j) || f < 1 || f > fichasPorJugador ||
+                vista[j][f])
                 return false;
             // A third piece only waits on its own start square for the capture it made.
             if (s == 3 && CasillaSalida[j] != c) return false;
@@ -457,9 +457,9 @@ Entero DecodificaPartida(const std::string& contenidoFichero) {
         return ErrorMemoria;
     }
     if (!Simulando) {
-        Mesa->IniciaListaJugadas();
+        GanchosMesa->IniciaListaJugadas();
         if (PartidaEnCurso)
-            for (Entero m = 1; m < NumJugadas; ++m) Mesa->DescribeJugada(m);
+            for (Entero m = 1; m < NumJugadas; ++m) GanchosMesa->DescribeJugada(m);
     }
     return 0;
 }

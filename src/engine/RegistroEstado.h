@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "base/Tipos.h"
 #include "engine/Jugadas.h"
 #include "engine/Tablero.h"
-#include "engine/Tipos.h"
 
 inline constexpr int LargoRegistroEstado = 911;
 inline constexpr int LargoEntradaJugada = 20;

@@ -37,10 +37,11 @@ inline bool EsBonoActual() { return TipoJugada == TipoBono; }
 
 bool EsTiradaDeSalida(Entero jugador, Entero pasos) {
     if (!SalidaCondicionada) return true;
-    if (FichasEspera[jugador] == NumFichas && PrimeraFicha == 3) return true;
+    if (FichasEspera[jugador] == NumFichas && PrimeraFicha == PrimeraContando) return true;
     if (NumDados == 1) return pasos == 5;
-    if (MetodoSalida == 1)
-        return pasos == 5 || (MetodoCuenta == 1 && (Dado1 == 5 || Dado2 == 5) && !EsBonoActual());
+    if (MetodoSalida == SalidaConCinco)
+        return pasos == 5 ||
+               (MetodoCuenta == CuentaSuma && (Dado1 == 5 || Dado2 == 5) && !EsBonoActual());
     return pasos == Dado1 + Dado2 && Dado1 == Dado2 && !EsBonoActual();
 }
 
@@ -74,8 +75,8 @@ bool CalculaDestino(Entero jugador, Entero pasos, Entero origen, Entero ficha) {
         if (HayBarrera(salida)) return Rechaza();
         if (ficha != 0 && ficha != PrimeraEnEspera[jugador]) return Rechaza();
         if (!EsTiradaDeSalida(jugador, pasos)) return Rechaza();
-        const bool cuentaDesdeSalida =
-            !SalidaCondicionada || (FichasEspera[jugador] == NumFichas && PrimeraFicha == 3);
+        const bool cuentaDesdeSalida = !SalidaCondicionada || (FichasEspera[jugador] == NumFichas &&
+                                                               PrimeraFicha == PrimeraContando);
         if (!cuentaDesdeSalida) {
             // Lands on the start square whatever the count; a capture there is execution's.
             if (ParejaDe(jugador, salida)) return Rechaza();
@@ -98,7 +99,8 @@ bool CalculaDestino(Entero jugador, Entero pasos, Entero origen, Entero ficha) {
     const bool reglaPareja = ficha != 0 && enTablero;
     if (destino > casa) {
         const bool excepcionUnoUno = AvanzaCasillas(jugador, 1, origen) == casa && NumDados == 2 &&
-                                     MetodoCuenta == 1 && Dado1 == 1 && Dado2 == 1 && pasos != 10;
+                                     MetodoCuenta == CuentaSuma && Dado1 == 1 && Dado2 == 1 &&
+                                     pasos != 10;
         if (!excepcionUnoUno) return Rechaza();
         if (reglaPareja && EsSegundaDePareja(origen, ficha)) return Rechaza();
         DestinoCalculado = casa;

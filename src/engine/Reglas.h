@@ -2,7 +2,7 @@
 // Move legality: where a piece may go with a value, barriers, captures, which pieces of the
 // seat in turn can move a value and the choice of a value on the count switches. Nothing
 // here changes the board.
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 
 // ---- Results (owner: this file) ------------------------------------------------------------
 // Each call of the routine that fills them sets them anew; nothing else resets them.

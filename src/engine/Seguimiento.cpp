@@ -1,5 +1,6 @@
 #include "engine/Seguimiento.h"
 
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
 #include "engine/Ejecucion.h"
 #include "engine/EligeJugada.h"
@@ -7,7 +8,7 @@
 #include "engine/Jugadas.h"
 #include "engine/Partida.h"
 #include "engine/Tablero.h"
-#include "engine/Texto.h"
+#include "engine/TemasAyuda.h"
 #include "engine/Valores.h"
 
 namespace {
@@ -15,18 +16,12 @@ namespace {
 constexpr Entero BonoCaptura = 20;
 constexpr Entero BonoCasa = 10;
 constexpr Entero PasosSegundaFicha = 5;
-constexpr Entero TemaPenalizacion = 4040;
 
 // The captured piece goes to its box as a move of its own, recorded under its owner.
 void MandaACaja() {
     const Entero casilla = CasillaDestino;
-    Entero victima = 0;
-    if (casilla >= 1 && casilla <= NumCasillas) {
-        for (Entero s = NumRanuras; s >= 1 && victima == 0; --s) {
-            const Entero codigo = Tablero[casilla][s];
-            if (codigo != 0 && JugadorDeCodigo(codigo) != Turno) victima = codigo;
-        }
-    }
+    const Entero victima =
+        casilla >= 1 && casilla <= NumCasillas ? VictimaEn(casilla, Turno) : Entero{0};
     if (victima == 0) {
         HayCaptura = Falso;
         return;
@@ -45,7 +40,7 @@ void MandaACaja() {
 }  // namespace
 
 Continuacion SigueJugada() {
-    if (TipoJugada == TipoCuentaTirada) Mesa->OcultaOpcionesContar();
+    if (TipoJugada == TipoCuentaTirada) GanchosMesa->OcultaOpcionesContar();
     if (TipoJugada == TipoSaleDobleSegunda || TipoJugada == TipoSaleContando)
         ValoresUsados = NumValores;
     NuevaTirada = Falso;
@@ -104,7 +99,7 @@ Continuacion TercerSeisODoble() {
         enCasa ? CasoPenalizacion::EnCasa
                : (ficha != 0 ? CasoPenalizacion::Vuelve : CasoPenalizacion::SinFicha);
     Servicios->Mensaje(TituloPenalizacion(NumDados), TextoPenalizacion(NumDados, caso), 3, 1,
-                       TemaPenalizacion);
+                       TemaComienzo);
     if (GeneracionPartida != generacion) return Continuacion::Abandona;
 
     if (enCasa) {

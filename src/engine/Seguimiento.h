@@ -5,7 +5,7 @@
 // or double, and the hand-over; and the penalty of a third six or double in a row.
 #include <string>
 
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 
 // Where the turn loop goes on after one of its sections.
 enum class Continuacion {

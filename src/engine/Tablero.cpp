@@ -9,7 +9,7 @@ const Entero CasillaEntrada[5] = {0, 51, 34, 17, 68};
 const Entero CasillaCasa[5] = {0, 100, 92, 84, 76};
 const Entero Companero[5] = {0, 3, 4, 1, 2};
 
-Entero SentidoJuego = 2;
+Entero SentidoJuego = SentidoInverso;
 Entero Sentido = -1;
 Entero ValorSeis = 7;
 
@@ -54,14 +54,14 @@ void Camina(Entero& jugador, Entero paso) {
 
 }  // namespace
 
-void CalculaSentido() { Sentido = SentidoJuego == 1 ? 1 : -1; }
+void CalculaSentido() { Sentido = SentidoJuego == SentidoDirecto ? 1 : -1; }
 
 void CalculaValorSeis() {
     switch (ReglaSeis) {
-        case 2:
+        case ReglaSeisDoce:
             ValorSeis = 12;
             break;
-        case 3:
+        case ReglaSeisNinguna:
             ValorSeis = 6;
             break;
         default:

@@ -7,7 +7,7 @@
 // every per-seat array keeps an unused element 0.
 #include <string>
 
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 
 inline constexpr Entero NumJugadoresMax = 4;
 inline constexpr Entero NumFichasMax = 8;
@@ -27,6 +27,7 @@ extern const Entero Companero[5];       // partner in pairs play: 3, 4, 1, 2
 // Direction of play: 1 "Directo" (1, 2, 3, 4), 2 "Inverso". Written by the state record
 // decode and the settings windows; read by CalculaSentido. Start value 2.
 extern Entero SentidoJuego;
+inline constexpr Entero SentidoDirecto = 1, SentidoInverso = 2;
 // Step of the turn order, +1 or -1. Written only by CalculaSentido; read by the turn walks.
 extern Entero Sentido;
 // What a six counts with one die when the seat has no piece in its box: 7, 12 or 6.
@@ -71,6 +72,10 @@ inline constexpr Entero EstadoDesactivado = 2;
 inline constexpr Entero ControlPersona = 1;
 inline constexpr Entero ControlOrdenador = 2;
 inline constexpr Entero ControlRemoto = 3;
+inline constexpr Entero CaracterConservador = 1, CaracterNormal = 2, CaracterAgresivo = 3;
+
+// A seat number, 1..NumJugadoresMax.
+constexpr bool EsAsiento(Entero j) { return j >= 1 && j <= NumJugadoresMax; }
 
 // Piece codes.
 constexpr Entero CodigoFicha(Entero jugador, Entero ficha) {
@@ -97,6 +102,22 @@ Entero CasillasRecorridas(Entero jugador, Entero ficha);
 bool EnRecorrido(Entero jugador, Entero casilla);
 // One of the four home squares, where pieces are counted but never stand in a slot.
 bool EsUnaCasa(Entero casilla);
+
+// ---- Captures --------------------------------------------------------------------------------
+// The slot of `casilla` whose piece a capture by `jugador` takes: the highest one holding a
+// piece of another seat; 0 when there is none. `casilla` must be a board square.
+inline Entero RanuraVictima(Entero casilla, Entero jugador) {
+    for (Entero s = NumRanuras; s >= 1; --s) {
+        const Entero codigo = Tablero[casilla][s];
+        if (codigo != 0 && JugadorDeCodigo(codigo) != jugador) return s;
+    }
+    return 0;
+}
+// The code of that piece, 0 when there is none.
+inline Entero VictimaEn(Entero casilla, Entero jugador) {
+    const Entero s = RanuraVictima(casilla, jugador);
+    return s == 0 ? 0 : Tablero[casilla][s];
+}
 
 // ---- Slot bookkeeping (keeps the slots packed) --------------------------------------------
 // Puts `codigo` into the first empty slot of `casilla`; false when the square is full or is

@@ -17,30 +17,30 @@ void Tira(bool recibida, Entero primero, Entero segundo) {
     for (Entero& u : ValorUsado) u = Falso;
     PasosJugada = 0;
 
-    if (!Mesa->ListaDadosVisible()) {
+    if (!GanchosMesa->ListaDadosVisible()) {
         for (int k = 1; k <= FotogramasDados; ++k) {
             Dado1 = CaraAleatoria();
             Dado2 = CaraAleatoria();
             if (const Entero sonido = SonidoFotogramaDados(k))
                 Servicios->Sonido(SonidoAsincrono, sonido);
-            Mesa->DibujaDados(Turno, Dado1, Dado2);
+            GanchosMesa->DibujaDados(Turno, Dado1, Dado2);
             Servicios->Espera(EsperaFotogramaDados(k));
         }
         Entero d1 = 0, d2 = 0;
         if (!recibida && SiguienteTiradaProgramada(d1, d2)) {
             Dado1 = d1;
             Dado2 = d2;
-            Mesa->DibujaDados(Turno, Dado1, Dado2);
+            GanchosMesa->DibujaDados(Turno, Dado1, Dado2);
         }
     } else {
-        Mesa->OcultaListaDados();
-        Mesa->DibujaDados(Turno, Dado1, Dado2);
+        GanchosMesa->OcultaListaDados();
+        GanchosMesa->DibujaDados(Turno, Dado1, Dado2);
     }
 
     if (recibida) {
         Dado1 = primero;
         Dado2 = segundo;
-        Mesa->DibujaDados(Turno, Dado1, Dado2);
+        GanchosMesa->DibujaDados(Turno, Dado1, Dado2);
     }
     CalculaValores();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The throw of the dice for the seat in turn: every throw of a game and of the draw for the
 // first seat.
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 
 // A throw made here: the dice roll in nine frames with their sounds and settle on chance, or
 // on the values a person picked in the dice list when it is open (then nothing rolls). Leaves

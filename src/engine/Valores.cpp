@@ -3,13 +3,13 @@
 #include "engine/Jugadas.h"
 #include "engine/Tablero.h"
 
-Entero ModoJuego = 1;
+Entero ModoJuego = ModoIndividual;
 Entero NumDados = 1;
-Entero SelFichas = 1;
-Entero ReglaSeis = 1;
-Entero MetodoCuenta = 2;
-Entero MetodoSalida = 1;
-Entero PrimeraFicha = 2;
+Entero SelFichas = SelCuatroFichas;
+Entero ReglaSeis = ReglaSeisSiete;
+Entero MetodoCuenta = CuentaPorDado;
+Entero MetodoSalida = SalidaConCinco;
+Entero PrimeraFicha = PrimeraDosFichas;
 Entero SalidaCondicionada = Verdadero;
 Entero SalidaObligatoria = Verdadero;
 Entero BonoComerSaliendo = Verdadero;
@@ -28,9 +28,13 @@ Entero MaxValor = 0;
 namespace {
 
 // A double of d counted with its bonus: the second pair of faces the rule adds.
-inline Entero CaraExtra(Entero d) { return static_cast<Entero>(ReglaSeis == 1 ? 7 - d : d); }
+inline Entero CaraExtra(Entero d) {
+    return static_cast<Entero>(ReglaSeis == ReglaSeisSiete ? 7 - d : d);
+}
 
-inline bool ConBonoDoble(bool sinFichasEnEspera) { return sinFichasEnEspera && ReglaSeis != 3; }
+inline bool ConBonoDoble(bool sinFichasEnEspera) {
+    return sinFichasEnEspera && ReglaSeis != ReglaSeisNinguna;
+}
 
 void Anota(int valor) {
     if (valor >= 0 && valor <= 24) ++FrecValor[valor];
@@ -52,12 +56,12 @@ void CalculaValores() {
 
     const Entero suma = static_cast<Entero>(Dado1 + Dado2);
     const bool doble = Dado1 == Dado2;
-    if (MetodoCuenta == 1) {
+    if (MetodoCuenta == CuentaSuma) {
         Entero valor = suma;
         if (doble && sinEspera) {
-            if (ReglaSeis == 1)
+            if (ReglaSeis == ReglaSeisSiete)
                 valor = 14;
-            else if (ReglaSeis == 2)
+            else if (ReglaSeis == ReglaSeisDoce)
                 valor = static_cast<Entero>(2 * suma);
         }
         PasosJugada = ValoresContar[0] = valor;
@@ -96,7 +100,7 @@ void CalculaProbabilidades(Entero& jugador) {
             for (int j = 1; j <= 6; ++j) {
                 if (i == j && ConBonoDoble(sinEspera)) {
                     const int x = CaraExtra(static_cast<Entero>(i));
-                    if (MetodoCuenta == 1) {
+                    if (MetodoCuenta == CuentaSuma) {
                         Anota(2 * (i + x));
                         continue;
                     }
@@ -111,7 +115,7 @@ void CalculaProbabilidades(Entero& jugador) {
                     continue;
                 }
                 Anota(i + j);
-                if (MetodoCuenta == 2) {
+                if (MetodoCuenta == CuentaPorDado) {
                     Anota(i);
                     Anota(j);
                 }

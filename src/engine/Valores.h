@@ -1,7 +1,7 @@
 #pragma once
 // Rule options and the count values of a throw: which values a throw offers, which of them
 // are used, and how often each value occurs over all outcomes of the dice.
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 
 // ---- Rule options (owner: this file; stored by the state record, edited by the rule-options
 // window, sent by the administrator). Start values are the start-up defaults. -----------------
@@ -12,6 +12,13 @@ extern Entero ReglaSeis;     // 1 six 7 / double 14 with opposite faces; 2 twelv
 extern Entero MetodoCuenta;  // 1 the sum only, 2 each die by itself or together
 extern Entero MetodoSalida;  // 1 a five leaves the box, 2 a double does (two dice)
 extern Entero PrimeraFicha;  // 1 general rule, 2 two pieces leave, 3 the first leaves counting
+// The codes of each option, named wherever one is compared or given.
+inline constexpr Entero ModoIndividual = 1, ModoParejas = 2;
+inline constexpr Entero SelCuatroFichas = 1, SelOchoFichas = 2;
+inline constexpr Entero ReglaSeisSiete = 1, ReglaSeisDoce = 2, ReglaSeisNinguna = 3;
+inline constexpr Entero CuentaSuma = 1, CuentaPorDado = 2;
+inline constexpr Entero SalidaConCinco = 1, SalidaConDobles = 2;
+inline constexpr Entero PrimeraNormaGeneral = 1, PrimeraDosFichas = 2, PrimeraContando = 3;
 // Flags, -1/0.
 extern Entero SalidaCondicionada;  // a piece leaves only with the exit throw
 extern Entero SalidaObligatoria;   // the exit throw must take a piece out when it can

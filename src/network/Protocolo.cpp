@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "base/Texto.h"
 #include "engine/EstadoRed.h"
 #include "engine/RegistroEstado.h"
-#include "engine/Texto.h"
 #include "network/Traduccion.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Tipos.h"
 #include "engine/CargasRed.h"
-#include "engine/Tipos.h"
 
 inline constexpr std::string_view EtiquetaRed = "ZUA43";
 // Tag and code.

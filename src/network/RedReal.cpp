@@ -101,7 +101,7 @@ void RedReal::Recibe(SocketWS& socket, int buffer, Entero origen) {
                     EnviaATodos(MensajeChat(registro));
             if (AlRecibirChat)
                 for (const std::string& registro : recibido.chats) AlRecibirChat(registro);
-            if (recibido.nuevaPartida && JugarEnRed && ModoRed == 2 && AlEmpezarPartidaRed)
+            if (recibido.nuevaPartida && JugarEnRed && ModoRed == ClienteRed && AlEmpezarPartidaRed)
                 AlEmpezarPartidaRed();
         },
         Qt::QueuedConnection);
@@ -113,8 +113,8 @@ void RedReal::EnviaSegunTurno(const std::string& mensaje) {
         qWarning("Red: un campo no cabe en su sitio; el mensaje no se envia");
         return;
     }
-    if (ModoRed == 1) {
-        bool remoto = Turno >= 1 && Turno <= 4 && ControlJugador[Turno] == ControlRemoto;
+    if (ModoRed == AdministradorRed) {
+        bool remoto = EsAsiento(Turno) && ControlJugador[Turno] == ControlRemoto;
         for (int k = 1; k <= 3; ++k) {
             SocketWS* s = servidor_[k];
             if (!s || s->State() == SocketWS::Cerrado) continue;

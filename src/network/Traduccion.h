@@ -4,7 +4,7 @@
 // administrator sends to its clients. Plain C++.
 #include <string>
 
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 
 // Client: the local seat of the administrator's seat i (1..4), with GiroRed 1..3.
 Entero AsientoLocal(Entero i);

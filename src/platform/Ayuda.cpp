@@ -7,7 +7,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 
-#include "engine/Texto.h"
+#include "base/Texto.h"
 #include "platform/Recursos.h"
 #include "platform/TextoQt.h"
 

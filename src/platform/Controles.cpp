@@ -12,8 +12,6 @@ constexpr ColorWin kFondo = ColorRGB(192, 192, 192);
 constexpr ColorWin kSombra = ColorRGB(128, 128, 128);
 constexpr ColorWin kCara = ColorRGB(32, 40, 48);
 constexpr ColorWin kFoco = ColorRGB(255, 224, 96);
-// Our short button click; the controls play it themselves, without waiting for it.
-constexpr int kSonidoClic = 9;
 }  // namespace
 
 ControlConmutador::ControlConmutador(int alto, QWidget* padre) : QWidget(padre) {
@@ -32,7 +30,8 @@ void ControlConmutador::Mueve(int izquierda, int arriba, int ancho) {
 }
 
 void ControlConmutador::AvisaCambio() {
-    if (conSonido_) ReproduceSonido(kSonidoClic, true);
+    // The controls play their click themselves, without waiting for it.
+    if (conSonido_ && sonidoClic_ != 0) ReproduceSonido(sonidoClic_, true);
     emit Cambio();
 }
 

@@ -25,6 +25,9 @@ class ControlConmutador : public QWidget {
     // SonidoActivo).
     void PonConSonido(bool conSonido) { conSonido_ = conSonido; }
     bool ConSonido() const { return conSonido_; }
+    // The sound number of that click, the same for every control; 0 (the start value) is
+    // silent. The program gives its own at start-up.
+    static void PonSonidoClic(int numero) { sonidoClic_ = numero; }
 
     void Muestra() { show(); }
     void Oculta() { hide(); }
@@ -52,4 +55,5 @@ class ControlConmutador : public QWidget {
   private:
     std::string titulo_;
     bool conSonido_ = false;
+    static inline int sonidoClic_ = 0;
 };

@@ -5,7 +5,7 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "engine/Texto.h"
+#include "base/Texto.h"
 #include "platform/Recursos.h"
 
 namespace {

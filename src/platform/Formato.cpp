@@ -3,7 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/Tipos.h"
+#include "base/Redondeo.h"
+#include "base/Tipos.h"
 
 namespace {
 

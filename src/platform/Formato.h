@@ -12,9 +12,11 @@
 // number gets its '-' in front of the digits ("00" -1 -> "-01"). Any other character of a
 // pattern is copied where it stands ("hh" patterns are not numbers: see platform/Reloj.h).
 // The value is first taken to the pattern's decimals with a half to the even neighbour
-// (engine/Tipos.h RedondeaPar), and a value that then shows as zero is written unsigned.
+// (base/Redondeo.h RedondeaPar), and a value that then shows as zero is written unsigned.
 #include <string>
 #include <string_view>
+
+#include "base/Redondeo.h"
 
 std::string Formato(long valor, std::string_view patron);
 std::string Formato(double valor, std::string_view patron);

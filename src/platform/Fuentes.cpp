@@ -3,8 +3,9 @@
 #include <QString>
 #include <algorithm>
 
-#include "engine/Texto.h"
-#include "engine/Tipos.h"
+#include "base/Redondeo.h"
+#include "base/Texto.h"
+#include "base/Tipos.h"
 
 int PixelesDePuntos(double puntos) { return static_cast<int>(RedondeaPar(puntos * 96.0 / 72.0)); }
 

@@ -3,7 +3,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "engine/Tipos.h"
+#include "base/Redondeo.h"
+#include "base/Tipos.h"
 
 TamanoPantalla LeeTamanoPantalla() {
     QScreen* pantalla = QGuiApplication::primaryScreen();

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "base/Redondeo.h"
 #include "platform/Colores.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // A knob of 0 to 100 drawn as a fader: press on the track and drag, the value follows the
 // pointer and Cambio comes once when the button is let go (when the value moved). With the
 // focus, each arrow key moves it by 1, Page Up/Down by 10, Home/End to the ends.
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 #include "platform/Controles.h"
 
 class Potenciometro : public ControlConmutador {

@@ -4,7 +4,7 @@
 // with the focus, the arrow keys and the space bar do the same.
 #include <array>
 
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 #include "platform/Controles.h"
 
 class Selector : public ControlConmutador {

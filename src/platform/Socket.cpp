@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <map>
 
-#include "engine/Texto.h"
+#include "base/Texto.h"
 
 namespace {
 

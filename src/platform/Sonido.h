@@ -12,7 +12,7 @@
 #include <optional>
 #include <span>
 
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 
 struct DatosSonido {
     Entero numero;

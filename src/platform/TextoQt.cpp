@@ -2,7 +2,7 @@
 
 #include <QList>
 
-#include "engine/Texto.h"
+#include "base/Texto.h"
 
 QString QTextoDe(std::string_view cp1252) {
     QString q;

@@ -1,6 +1,6 @@
 #pragma once
 // Windows-1252 text at the widgets: the program's texts are Windows-1252 bytes and Qt
-// speaks Unicode, so every text crosses here, through the one table of engine/Texto.h.
+// speaks Unicode, so every text crosses here, through the one table of base/Texto.h.
 #include <QString>
 #include <string>
 #include <string_view>

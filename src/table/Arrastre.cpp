@@ -2,13 +2,14 @@
 
 #include <cmath>
 
+#include "base/Redondeo.h"
+#include "base/Texto.h"
 #include "engine/Ejecucion.h"
 #include "engine/Interfaz.h"
 #include "engine/Jugadas.h"
 #include "engine/ModosMesa.h"
 #include "engine/Partida.h"
 #include "engine/Tablero.h"
-#include "engine/Texto.h"
 #include "table/DibujoFichas.h"
 #include "table/Dimensiones.h"
 #include "table/Entrada.h"
@@ -63,7 +64,7 @@ void DibujaSinFicha(Entero jugador, Entero casilla, Entero ranura) {
 }  // namespace
 
 bool TocaFicha(Entero jugador, Entero ficha, float x, float y) {
-    if (jugador < 1 || jugador > 4 || ficha < 1 || ficha > NumFichasMax) return false;
+    if (!EsAsiento(jugador) || ficha < 1 || ficha > NumFichasMax) return false;
     const Entero c = Posicion[jugador][ficha];
     if (c < 0 || c > NumCasillas) return false;
     CalculaPosicionFicha(c, jugador, FichasEspera[jugador], FichasCasa[jugador]);
@@ -72,7 +73,7 @@ bool TocaFicha(Entero jugador, Entero ficha, float x, float y) {
 }
 
 Entero DestinoSoltar(Entero s, float x, float y, ColorWin colorBajoPuntero) {
-    if (s < 1 || s > 4) return SinDestino;
+    if (!EsAsiento(s)) return SinDestino;
     const float caja = LadoCuadroEspera;
     if (x >= CuadroEsperaX[s] && x <= CuadroEsperaX[s] + caja && y >= CuadroEsperaY[s] &&
         y <= CuadroEsperaY[s] + caja)
@@ -97,7 +98,7 @@ void EnciendeMovimientoManual() {
 void ApagaMovimientoManual() {
     const bool sosteniaFicha = ArrastrandoFicha != Falso;
     ArrastrandoFicha = Falso;
-    if (JugadorManual >= 1 && JugadorManual <= 4) Turno = JugadorManual;
+    if (EsAsiento(JugadorManual)) Turno = JugadorManual;
     MovimientoManual = Falso;
     // A held piece was left out of the drawing: it shows where it stands again.
     if (sosteniaFicha) RedibujaTablero();
@@ -127,7 +128,7 @@ void RecogeFicha() {
         if (DesplazaX == 0) ranura = RatonY < CentroY ? 1 : 2;
         const Entero codigo = Tablero[casilla][ranura];
         const Entero j = JugadorDeCodigo(codigo), f = FichaDeCodigo(codigo);
-        if (j < 1 || j > 4 || f < 1 || f > NumFichasMax) return;
+        if (!EsAsiento(j) || f < 1 || f > NumFichasMax) return;
         jugador = j;
         ficha = f;
     }
@@ -159,7 +160,7 @@ void SueltaFicha(float x, float y) {
     }
     // Also after a piece put back: the dragged seat must not stay in turn (an exit now would
     // save the game with it).
-    if (JugadorManual >= 1 && JugadorManual <= 4) Turno = JugadorManual;
+    if (EsAsiento(JugadorManual)) Turno = JugadorManual;
     ArrastrandoFicha = Falso;
     TipoJugada = TipoNinguno;
     MovimientoManual = Verdadero;

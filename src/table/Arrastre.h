@@ -1,7 +1,7 @@
 #pragma once
 // Manual moving of pieces: in the pause before a throw a person may pick up any piece and
 // drop it anywhere it may stand; each drop is recorded and carried out as a manual move.
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 #include "platform/Colores.h"
 
 // No destination for a drop.

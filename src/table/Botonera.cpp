@@ -3,9 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/Archivos.h"
+#include "base/Redondeo.h"
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
-#include "engine/Archivos.h"
 #include "engine/CambioReglas.h"
+#include "engine/Ejecucion.h"
 #include "engine/EstadoRed.h"
 #include "engine/FicherosEstado.h"
 #include "engine/Interfaz.h"
@@ -13,8 +16,9 @@
 #include "engine/ModosMesa.h"
 #include "engine/NuevaPartida.h"
 #include "engine/Partida.h"
+#include "engine/Sonidos.h"
 #include "engine/Tablero.h"
-#include "engine/Texto.h"
+#include "engine/TemasAyuda.h"
 #include "network/Protocolo.h"
 #include "platform/Ayuda.h"
 #include "platform/Cursores.h"
@@ -36,10 +40,6 @@ namespace {
 
 constexpr int kLadoBoton = 48;
 constexpr int kAnchoBarra = 141;
-constexpr Entero kSonidoBoton = 9;
-constexpr Entero kSincrono = 0;
-constexpr Entero kTemaRed = 5100;
-constexpr Entero kTemaSalirGrabadora = 2300;
 constexpr Entero kEsperaTutor = 420;
 
 const char* const kAyudas[10] = {"",
@@ -60,7 +60,7 @@ void Termina() {
     std::_Exit(0);
 }
 
-bool EsPersonaEnTurno() { return Turno >= 1 && Turno <= 4 && ControlJugador[Turno] == ControlPersona; }
+bool EsPersonaEnTurno() { return EsAsiento(Turno) && ControlJugador[Turno] == ControlPersona; }
 
 // The side window behind a button, empty for the buttons that open none.
 const std::function<void()>* VentanaDeBoton(Entero indice) {
@@ -105,11 +105,11 @@ void Avisa(const char* titulo, const char* texto, Entero lineas, Entero tema) {
 
 // Button 1. False when the press ends at once (a client may not start a game).
 bool ComienzaPartida() {
-    if (JugarEnRed && ModoRed == 2) {
+    if (JugarEnRed && ModoRed == ClienteRed) {
         Avisa("Partida en red",
               "Cuando se juega una partida en red en modo  Cliente  no  se puede comenzar una "
               "nueva partida, ya que esta posibilidad sólo la tiene el Administrador de la misma.",
-              3, kTemaRed);
+              3, TemaAvisosRed);
         return false;
     }
     bool respuesta = true;
@@ -131,7 +131,7 @@ bool SenalaTutor() {
         Avisa("Partida en red",
               "Cuando se juega una partida en red no puede utilizar el Tutor de Juego ninguno "
               "de los jugadores.",
-              2, kTemaRed);
+              2, TemaAvisosRed);
         return false;
     }
     Servicios->Espera(kEsperaTutor);
@@ -144,7 +144,7 @@ void Sal() {
     if (GrabadoraEncendida) {
         Avisa("Salir del programa",
               "Tiene que apagar la Grabadora de jugadas antes de poder abandonar el programa.", 2,
-              kTemaSalirGrabadora);
+              TemaSalirGrabadora);
         return;
     }
     CierraAyudas();
@@ -154,7 +154,7 @@ void Sal() {
             respuesta = Servicios->Mensaje(W("Salir del programa"),
                                            W("¿Desea salir del programa y abandonar la partida "
                                              "en red?"),
-                                           1, 2, kTemaRed);
+                                           1, 2, TemaAvisosRed);
         else
             respuesta = Servicios->Mensaje(W("Posponer la partida en curso"),
                                            W("¿Desea  abandonar  el  programa  para  continuar  "
@@ -164,6 +164,7 @@ void Sal() {
     if (!respuesta) return;
     if (!JugarEnRed) {
         RebobinaTirada();
+        SeleccionaJugadaActual();
         // The throw is made again at the next start, under the options the user left.
         AplicaReglasPendientes();
         GuardaConfiguracion();
@@ -294,7 +295,7 @@ void Pic_Boton_MouseDown(Entero indice) {
     if (Pic_Boton[indice] && CursorDe(Pic_Boton[indice]) == CursorProhibido) return;
     // The pointer may be older than the state: the rule is asked again.
     if (BotonDeshabilitado(indice)) return;
-    Servicios->Sonido(kSincrono, kSonidoBoton);
+    Servicios->Sonido(SonidoSincrono, SonidoBoton);
     NuevaPartida = RestaurarAnterior = ReiniciarRed = Falso;
 
     switch (indice) {
@@ -315,26 +316,4 @@ void Pic_Boton_MouseDown(Entero indice) {
             break;
     }
     ActuaPeticiones();
-}
-
-void RebobinaTirada() {
-    if (!PartidaEnCurso) return;
-    bool rebobinada = false;
-    // The throw was made: the moves it made so far are undone, without walking, down to the
-    // record that began it. The move being chosen is not recorded yet, so the first step back
-    // is taken whatever the record at NumJugadas holds.
-    if (!NuevaTirada && NumJugadas > 1) {
-        SinRecorrido = Verdadero;
-        do {
-            RetrocedeJugada();
-        } while (NumJugadas > 1 && NumJugadas <= LimiteJugadas() &&
-                 Jugadas[NumJugadas].InicioTirada == 0);
-        SinRecorrido = Falso;
-        if (NumJugadas - 1 >= 0 && NumJugadas - 1 <= LimiteJugadas())
-            NumDobles = Jugadas[NumJugadas - 1].NumDobles;
-        rebobinada = true;
-    }
-    // A first choice of the throw keeps its throw's six or double in NumDobles; the throw is
-    // made again at the next start. After a rewind the count is already the one before it.
-    if (!rebobinada && EsperandoJugada && NumDobles > 0) --NumDobles;
 }

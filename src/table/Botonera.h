@@ -4,14 +4,11 @@
 // and the move list below it, and what each button does.
 #include <QPointer>
 
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
+#include "engine/ModosMesa.h"
 #include "platform/Superficie.h"
 
 class VentanaMesa;
-
-inline constexpr Entero BotonNueva = 1, BotonPersonal = 2, BotonNormas = 3, BotonTutor = 4,
-                        BotonEstadis = 5, BotonHistoric = 6, BotonAyuda = 7, BotonSalir = 8,
-                        BotonMensaRed = 9;
 
 // ---- Controls (owner: this file; made with the table window by CreaBotonera) ----------------
 // Buttons 1..9 inside the bar (element 0 unused), each 48 by 48. A disabled button is one that
@@ -57,6 +54,3 @@ void Pic_Botonera_MouseMove();
 // new-game routine, the keyboard or the network with index 2). A button that shows the
 // no-drop pointer, or that its rule disables now, does nothing.
 void Pic_Boton_MouseDown(Entero indice);
-
-// The exit's rewind of an interrupted throw to its start, before the game is saved.
-void RebobinaTirada();

@@ -5,9 +5,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
 #include "engine/Interfaz.h"
-#include "engine/Texto.h"
 #include "platform/Recursos.h"
 #include "table/Paneles.h"
 

@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Redondeo.h"
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
 #include "engine/EstadoRed.h"
 #include "engine/Jugadas.h"
 #include "engine/ModosMesa.h"
 #include "engine/Partida.h"
+#include "engine/Sonidos.h"
 #include "engine/Tablero.h"
-#include "engine/Texto.h"
 #include "engine/Valores.h"
 #include "table/Dimensiones.h"
 #include "table/Mesa.h"
@@ -32,13 +34,10 @@ constexpr ColorWin kCaraDado = 0xABFFFF;
 constexpr int kPuntoX = 102, kPuntoY = 67, kLadoPunto = 8;
 
 constexpr int kEsperaColocar = 22;
-constexpr Entero kSonidoFicha = 1;
 
 Entero Rint(double v) { return static_cast<Entero>(RedondeaPar(v)); }
 // True floor: a product below zero still goes down, never towards zero.
 Entero Suelo(double v) { return static_cast<Entero>(std::floor(v)); }
-
-bool EsAsiento(Entero j) { return j >= 1 && j <= 4; }
 
 bool EsCasillaCasa(Entero c) {
     for (Entero j = 1; j <= 4; ++j)
@@ -145,7 +144,8 @@ void CentroCasa(Entero c, Entero m, double u, double M, Entero& x, Entero& y) {
 
 void CentroEspera(Entero j, Entero k, double u, Entero& x, Entero& y) {
     const Entero d = DiametroFicha;
-    const Entero o = static_cast<Entero>((NumFichas - k) * (SelFichas == 2 ? d - 9 : d + 4));
+    const Entero o =
+        static_cast<Entero>((NumFichas - k) * (SelFichas == SelOchoFichas ? d - 9 : d + 4));
     const double X = CuadroEsperaX[j], Y = CuadroEsperaY[j];
     switch (j) {
         case 1:
@@ -170,7 +170,7 @@ void CentroEspera(Entero j, Entero k, double u, Entero& x, Entero& y) {
 void DibujaEnCentro(Entero jugador) { DibujaFicha(CentroX, CentroY, jugador); }
 
 void PausaColocando() {
-    Servicios->Sonido(0, kSonidoFicha);
+    Servicios->Sonido(SonidoSincrono, SonidoCasilla);
     RefrescaMesa();
     Servicios->Espera(kEsperaColocar);
 }

@@ -2,7 +2,7 @@
 // Pieces and dice on the table window: the seat colours, where a piece of a square, a box or
 // a home square is drawn, the hit rectangle of a square, and the routines the engine's
 // animations draw through.
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 #include "platform/Colores.h"
 
 // ---- Seat colours (owner: this file) --------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/Redondeo.h"
 #include "engine/Tablero.h"
 #include "table/DibujoFichas.h"
 #include "table/Dimensiones.h"
@@ -108,7 +109,7 @@ void DibujaNumeros(Superficie& s) {
 
 void DibujaCuadroCentral(Entero jugador) {
     Superficie* s = LienzoMesa();
-    if (!s || jugador < 1 || jugador > 4) return;
+    if (!s || !EsAsiento(jugador)) return;
     const int mx = CuadroEsperaX[jugador] + LadoCuadroEspera / 2;
     const int my = CuadroEsperaY[jugador] + LadoCuadroEspera / 2;
     s->CajaLlena(mx - 18, my - 18, mx + 19, my + 19, kNegro, kBlanco);
@@ -116,7 +117,7 @@ void DibujaCuadroCentral(Entero jugador) {
 
 void CopiaFiguraCuadro(Entero jugador, int xFigura, int yFigura) {
     Superficie* s = LienzoMesa();
-    if (!s || jugador < 1 || jugador > 4) return;
+    if (!s || !EsAsiento(jugador)) return;
     const int mx = CuadroEsperaX[jugador] + LadoCuadroEspera / 2;
     const int my = CuadroEsperaY[jugador] + LadoCuadroEspera / 2;
     s->Copia(mx - 15, my - 15, kLadoFigura, kLadoFigura, mesa->Pic_BmpVario, xFigura, yFigura);

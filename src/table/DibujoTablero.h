@@ -2,7 +2,7 @@
 // The empty board: frame, playing area, home bands, squares, centre triangles, start squares,
 // corner boxes with their emblem, safe circles and square numbers. Drawn once and kept as the
 // window's background picture and in Pic_TableroVacio, from which every erase copies.
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 
 // Draws the board on the table window (after a start, a load or a change of the colour
 // rotation) and stores it.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Redondeo.h"
 #include "engine/Tablero.h"
 #include "platform/Pantalla.h"
 

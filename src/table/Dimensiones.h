@@ -13,7 +13,7 @@
 // UnidadTablero * 7; LadoTablero = 2 * MargenTablero + 21 * UnidadTablero;
 // MargenTablero >= 0; AltoPanelMensaje >= 1. The board (0..LadoTablero on both axes) is
 // never taller than a screen at least 21 units of Escala 1 high (567 pixels).
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 
 extern Entero AnchoPantalla, AltoPantalla;  // screen size in pixels
 extern Entero Escala;                       // 1, or 2 on a screen wider than 800

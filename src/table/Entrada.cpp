@@ -1,5 +1,6 @@
 #include "table/Entrada.h"
 
+#include "base/Redondeo.h"
 #include "engine/Ajustes.h"
 #include "engine/EstadoRed.h"
 #include "engine/Jugadas.h"
@@ -29,7 +30,7 @@ constexpr const char* kNombres[] = {"ManoVerde", "ManoRoja", "DadoVerd", "DadoRo
                                     "DadoAmar",  "",         "ManoBlan", "ManoAbie", "ManoCeVe",
                                     "ManoCeRo",  "ManoCeAz", "ManoCeAm"};
 
-bool TurnoValido() { return Turno >= 1 && Turno <= 4; }
+bool TurnoValido() { return EsAsiento(Turno); }
 
 Entero CodigoEligiendo(float x, float y) {
     Entero codigo = CursorEligeFicha;

@@ -4,7 +4,7 @@
 // right click that opens the options popup, the dice list, manual moving and the pointer.
 // None of them plays a game step: they set the flags and the current move the turn loop
 // waits on. Only a manual move is recorded and carried out here.
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 
 // ---- Input state (owner: this file; live for the whole run) ---------------------------------
 // Where the last button press on the table was, rounded; also where the popup opens.

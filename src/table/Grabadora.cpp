@@ -3,14 +3,15 @@
 #include <QEvent>
 #include <QListWidget>
 
+#include "base/Texto.h"
 #include "engine/Campos.h"
 #include "engine/Ejecucion.h"
 #include "engine/FicherosEstado.h"
 #include "engine/Interfaz.h"
 #include "engine/ModosMesa.h"
 #include "engine/Partida.h"
+#include "engine/Sonidos.h"
 #include "engine/Tablero.h"
-#include "engine/Texto.h"
 #include "engine/Valores.h"
 #include "platform/Cursores.h"
 #include "platform/Formato.h"
@@ -42,15 +43,13 @@ const char* const kAyudas[7] = {"",
                                 " Retroceso automático ",
                                 " Avance automático ",
                                 " Restaurar partida "};
-constexpr Entero kSincrono = 0;
-constexpr Entero kSonidoAbajo = 6, kSonidoArriba = 7;
 constexpr Entero kPasoAuto = 5;
 
 bool Encendida() { return GrabadoraEncendida != Falso; }
 bool Automatico() { return RetrocesoAuto || AvanceAuto; }
 
 std::string Nombre(Entero jugador) {
-    return jugador >= 1 && jugador <= 4 ? NombreJugador[jugador] : std::string();
+    return EsAsiento(jugador) ? NombreJugador[jugador] : std::string();
 }
 
 // The second line and the text of the first for a counting move, by its result.
@@ -128,7 +127,7 @@ void BucleAutomatico(Entero& bandera, Entero boton, bool atras) {
         return;
     }
     DibujaBoton(boton, true);
-    Servicios->Sonido(kSincrono, kSonidoAbajo);
+    Servicios->Sonido(SonidoSincrono, SonidoAbajo);
     bandera = Verdadero;
     const unsigned long generacion = GeneracionPartida;
     while (bandera && Encendida() && GeneracionPartida == generacion &&
@@ -141,7 +140,7 @@ void BucleAutomatico(Entero& bandera, Entero boton, bool atras) {
         Servicios->DejaCorrerEventos();
     }
     DibujaBoton(boton, false);
-    Servicios->Sonido(kSincrono, kSonidoArriba);
+    Servicios->Sonido(SonidoSincrono, SonidoArriba);
     bandera = Falso;
 }
 
@@ -164,38 +163,36 @@ void Enciende() {
 
 void UnPaso(Entero boton, bool atras) {
     DibujaBoton(boton, true);
-    Servicios->Sonido(kSincrono, kSonidoAbajo);
+    Servicios->Sonido(SonidoSincrono, SonidoAbajo);
     if (atras) {
         if (NumJugadas > 1) RetrocedeJugada();
     } else {
         AvanzaJugadaGrabadora();
     }
     DibujaBoton(boton, false);
-    Servicios->Sonido(kSincrono, kSonidoArriba);
+    Servicios->Sonido(SonidoSincrono, SonidoArriba);
 }
 
 // Resumes the game from the start of the throw the shown position belongs to.
 void Restaura() {
     DibujaBoton(BotonRestaura, true);
     PunteroMesa(CursorRelojArena);
-    Servicios->Sonido(kSincrono, kSonidoAbajo);
+    Servicios->Sonido(SonidoSincrono, SonidoAbajo);
     Servicios->Espera(8);
-    while (NumJugadas > 1 && NumJugadas <= LimiteJugadas() && Jugadas[NumJugadas].InicioTirada == 0)
-        RetrocedeJugada();
+    VuelveAInicioTirada(false);
+    SeleccionaJugadaActual();
     if (NumJugadas >= 1 && NumJugadas <= LimiteJugadas()) {
         const Entero enTurno = Jugadas[NumJugadas].JugadorEnTurno;
-        if (enTurno >= 1 && enTurno <= 4) Turno = enTurno;
+        if (EsAsiento(enTurno)) Turno = enTurno;
     }
     const int desde = IndiceJugadaEnLista(NumJugadas);
     if (QListWidget* l = Lista(); l && desde > 0)
         while (l->count() > desde) delete l->takeItem(l->count() - 1);
     BorraZonasDados();
-    if (NumJugadas - 1 >= 0 && NumJugadas - 1 <= LimiteJugadas())
-        NumDobles = Jugadas[NumJugadas - 1].NumDobles;
     MuestraUltimosDados(Turno);
-    if (Turno >= 1 && Turno <= 4) MensajeTurno = TextoLanza(Turno);
+    if (EsAsiento(Turno)) MensajeTurno = TextoLanza(Turno);
     DibujaBoton(BotonRestaura, false);
-    Servicios->Sonido(kSincrono, kSonidoArriba);
+    Servicios->Sonido(SonidoSincrono, SonidoArriba);
     Servicios->Espera(8);
     CierraGrabadora();
 }
@@ -333,14 +330,14 @@ void AbreGrabadora() {
     GrabadoraEncendida = Verdadero;
     UltimaJugadaGrabada = NumJugadas;
     TurnoGrabado = Turno;
-    Servicios->Sonido(kSincrono, kSonidoAbajo);
+    Servicios->Sonido(SonidoSincrono, SonidoAbajo);
 }
 
 void CierraGrabadora() {
     GrabadoraEncendida = Falso;
     Deselecciona();
     DibujaBoton(BotonEncender, false);
-    Servicios->Sonido(kSincrono, kSonidoArriba);
+    Servicios->Sonido(SonidoSincrono, SonidoArriba);
     Servicios->Espera(10);
     PunteroMesa(CursorFlecha);
     MuestraTextoMensaje(MensajeTurno);
@@ -348,11 +345,10 @@ void CierraGrabadora() {
 }
 
 void RetrocedeJugada() {
-    if (NumJugadas <= 1 || NumJugadas - 1 > LimiteJugadas()) return;
-    --NumJugadas;
-    EjecutaJugada(EjecutaAtras);
-    const Entero jugador = Jugadas[NumJugadas].Jugador;
-    if (jugador >= 1 && jugador <= 4) Turno = jugador;
+    if (DeshaceJugada()) SeleccionaJugadaActual();
+}
+
+void SeleccionaJugadaActual() {
     SeleccionaLinea(IndiceJugadaEnLista(static_cast<Entero>(NumJugadas - 1)));
 }
 
@@ -362,7 +358,7 @@ void AvanzaJugadaGrabadora() {
     ++NumJugadas;
     const Entero jugador =
         NumJugadas < UltimaJugadaGrabada ? Jugadas[NumJugadas].Jugador : TurnoGrabado;
-    if (jugador >= 1 && jugador <= 4) Turno = jugador;
+    if (EsAsiento(jugador)) Turno = jugador;
     SeleccionaLinea(IndiceJugadaEnLista(static_cast<Entero>(NumJugadas - 1)));
 }
 

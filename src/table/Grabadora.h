@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Tipos.h"
 #include "engine/Jugadas.h"
-#include "engine/Tipos.h"
 
 class VentanaMesa;
 
@@ -52,8 +52,10 @@ void CreaGrabadora(VentanaMesa* ventana);
 void DescribeJugada(Entero n);
 void AbreGrabadora();
 void CierraGrabadora();
-// One move back (also the exit's rewind); never past the first move of the game.
+// One move back; never past the first move of the game.
 void RetrocedeJugada();
+// The list's line of the present move selected.
+void SeleccionaJugadaActual();
 // One move forward, never past the present.
 void AvanzaJugadaGrabadora();
 void Pic_Grabadora_MouseMove(float x, float y);

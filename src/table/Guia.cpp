@@ -1,11 +1,11 @@
 #include "table/Guia.h"
 
+#include "base/Texto.h"
 #include "engine/EligeJugada.h"
 #include "engine/Jugadas.h"
 #include "engine/Partida.h"
 #include "engine/Reglas.h"
 #include "engine/Tablero.h"
-#include "engine/Texto.h"
 #include "engine/Valores.h"
 #include "platform/Formato.h"
 #include "table/Paneles.h"

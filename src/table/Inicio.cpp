@@ -11,13 +11,16 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/Archivos.h"
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
-#include "engine/Archivos.h"
 #include "engine/Azar.h"
 #include "engine/FicherosEstado.h"
 #include "engine/Partida.h"
-#include "engine/Texto.h"
+#include "engine/Sonidos.h"
+#include "engine/TemasAyuda.h"
 #include "network/RedReal.h"
+#include "platform/Controles.h"
 #include "platform/Cursores.h"
 #include "platform/Formato.h"
 #include "platform/Pantalla.h"
@@ -119,7 +122,8 @@ std::string TextoResolucion(int ancho, int alto) {
 
 bool CompruebaPantalla(int ancho, int alto) {
     if (ancho >= kAnchoMinimo) return true;
-    if (!Servicios->Mensaje(W("Resolución de pantalla"), TextoResolucion(ancho, alto), 6, 2, 1040))
+    if (!Servicios->Mensaje(W("Resolución de pantalla"), TextoResolucion(ancho, alto), 6, 2,
+                            TemaResolucion))
         return false;
     switch (CambiaModoPantalla(800, 600)) {
         case 0:
@@ -151,7 +155,7 @@ bool ArrancaPrograma(const std::string& carpetaPrograma) {
     // A save killed half-way leaves its new file under a temporary name; the old file is whole.
     BorraTemporales();
     if (!CompruebaPantalla(pantalla.ancho, pantalla.alto)) return false;
-    SiembraAzarReloj();
+    SiembraAzarArranque();
 
     CierraMesa();
     mesa = new VentanaMesa;
@@ -159,11 +163,11 @@ bool ArrancaPrograma(const std::string& carpetaPrograma) {
     Laterales.AbreEstadis = AbreEstadis;
     Laterales.AbreHistoric = AbreHistoric;
     Laterales.AbreCargua = AbreCargua;
-    Mesa = &mesaPantalla;
+    GanchosMesa = &mesaPantalla;
     InstalaMensaRed(InstalaRedReal());
     if (auto* s = dynamic_cast<ServiciosMesa*>(Servicios)) s->PonVentana(mesa);
     // The close box takes the exit button's road.
-    QObject::connect(mesa, &VentanaMesa::CierrePedido, [] { Mesa->Pic_Boton_MouseDown(8); });
+    QObject::connect(mesa, &VentanaMesa::CierrePedido, [] { SalidaPorCierre(); });
     Laterales.AbreNormas = AbreNormas;
 
     CargandoFichero = Verdadero;
@@ -176,7 +180,7 @@ bool ArrancaPrograma(const std::string& carpetaPrograma) {
     mesa->DimensionaCopias(AnchoPantalla, AltoPantalla);
     DibujaTablero();
     DibujaNombres();
-    Mesa->ColocaBotonera();
+    GanchosMesa->ColocaBotonera();
     careta.close();
     mesa->show();
     mesa->Refresca();
@@ -185,13 +189,13 @@ bool ArrancaPrograma(const std::string& carpetaPrograma) {
                        W("Si   desea   consultar   una   descripción   general   de   este "
                          "programa  para  conocer  rápidamente  su  funcionamiento, pulse el "
                          "botón de Ayuda."),
-                       3, 1, 1020);
+                       3, 1, TemaInicio);
     if (PartidaEnCurso) {
         Servicios->Mensaje(W("Continuar la partida anterior"),
                            W("Continua  el  desarrollo  de  la  partida  que  no  finalizó  en "
                              "la sesión anterior."),
                            2, 1, 0);
-        Mesa->ColocaFichas();
+        GanchosMesa->ColocaFichas();
         RetrocedeTurno();
         JuegaPartida();
     }
@@ -201,7 +205,7 @@ bool ArrancaPrograma(const std::string& carpetaPrograma) {
 
 void CierraMesa() {
     if (!mesa) return;
-    if (Mesa == &mesaPantalla) {
+    if (GanchosMesa == &mesaPantalla) {
         ServiciosJuego* servicios = Servicios;
         RedJuego* red = Red;
         InstalaInterfacesPorDefecto();
@@ -224,6 +228,7 @@ int Main(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/imagenes/Icono.png")));
     ServiciosVentana servicios;
     Servicios = &servicios;
+    ControlConmutador::PonSonidoClic(SonidoBoton);
     if (!ArrancaPrograma(CarpetaPrograma())) return 0;
     return app.exec();
 }

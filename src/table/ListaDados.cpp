@@ -3,6 +3,7 @@
 #include <QListWidget>
 #include <algorithm>
 
+#include "base/Redondeo.h"
 #include "engine/Ajustes.h"
 #include "engine/Interfaz.h"
 #include "engine/Jugadas.h"
@@ -113,7 +114,7 @@ bool DadosDeLista(const bool marcados[2 * ItemsPorDado], Entero numDados, Entero
 
 void AlternaListaDados() {
     if (!PartidaEnCurso || !EsperandoTirada || GrabadoraEncendida) return;
-    if (!Lis_Dados || Turno < 1 || Turno > 4) return;
+    if (!Lis_Dados || !EsAsiento(Turno)) return;
     const bool estabaVisible = ListaDadosVisible();
     LlenaLista();
     const int altoAux = NumDados == 2 ? 124 : 64;

@@ -3,7 +3,7 @@
 // instead of throwing them; the throw then takes the values checked here.
 #include <QPointer>
 
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 
 class QListWidget;
 class VentanaMesa;

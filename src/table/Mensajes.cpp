@@ -3,7 +3,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-#include "engine/Texto.h"
+#include "base/Redondeo.h"
+#include "base/Texto.h"
+#include "engine/Sonidos.h"
 #include "platform/Ayuda.h"
 #include "platform/Cursores.h"
 #include "platform/Eventos.h"
@@ -26,8 +28,6 @@ constexpr int kAncho = 400;
 constexpr ColorWin kFondo = 0xC0C0C0;
 constexpr ColorWin kGris = 0x808080;
 constexpr ColorWin kColorTitulo = 0x800000;
-
-constexpr Entero kSonidoBoton = 9;
 
 VentanaMensajes* abierta = nullptr;
 
@@ -123,21 +123,21 @@ VentanaMensajes::VentanaMensajes(const std::string& titulo, const std::string& t
     }
 
     connect(Pic_Si, &AreaDibujo::RatonPulsado, this, [this] {
-        Servicios->Sonido(0, kSonidoBoton);
+        Servicios->Sonido(SonidoSincrono, SonidoBoton);
         Contesta(true);
     });
     connect(Pic_No, &AreaDibujo::RatonPulsado, this, [this] {
-        Servicios->Sonido(0, kSonidoBoton);
+        Servicios->Sonido(SonidoSincrono, SonidoBoton);
         Contesta(false);
     });
     const bool unBoton = TipoMensaje == 1;
     connect(Pic_BotSalir, &AreaDibujo::Pulsado, this, [this, unBoton] {
         if (!unBoton) return;
-        Servicios->Sonido(0, kSonidoBoton);
+        Servicios->Sonido(SonidoSincrono, SonidoBoton);
         Contesta(true);
     });
     connect(Pic_BotAyuda, &AreaDibujo::RatonPulsado, this, [tema] {
-        Servicios->Sonido(0, kSonidoBoton);
+        Servicios->Sonido(SonidoSincrono, SonidoBoton);
         AbreAyuda(tema);
     });
     setFocusPolicy(Qt::StrongFocus);
@@ -158,7 +158,7 @@ void VentanaMensajes::keyPressEvent(QKeyEvent* evento) {
     // A key held down from an earlier message must not answer this one too.
     if (evento->isAutoRepeat()) return;
     if (Pic_Si->isVisibleTo(this)) {
-        Servicios->Sonido(0, kSonidoBoton);
+        Servicios->Sonido(SonidoSincrono, SonidoBoton);
         Contesta(true);
         return;
     }

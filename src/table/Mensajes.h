@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <string>
 
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 #include "table/Servicios.h"
 
 class AreaDibujo;
@@ -17,36 +17,6 @@ extern Entero TipoMensaje;    // 1 one button (Salir); any other value Aceptar a
 extern Entero AyudaMensaje;   // help topic, 0 for none (no help button)
 // The answer of the last message: true for Aceptar and for a one-button message.
 extern bool RespuestaMensaje;
-
-// Help topics that windows and messages open the help at.
-struct TemaAyuda {
-    Entero numero;
-    const char* uso;
-};
-inline constexpr TemaAyuda TemasAyuda[] = {
-    {1020, "mensaje de inicio"},
-    {1040, "resolución de pantalla"},
-    {2121, "jugadores y ajustes"},
-    {2123, "número de jugadores, asiento del administrador y jugadores activos"},
-    {2124, "control de un asiento"},
-    {2127, "dirección de un jugador remoto"},
-    {2128, "sentido del juego"},
-    {2132, "partida compleja"},
-    {2133, "juego en red"},
-    {2134, "modo de red"},
-    {2141, "normas de juego"},
-    {2142, "juego por parejas"},
-    {2143, "número de dados"},
-    {2144, "fichas por jugador"},
-    {2161, "estadísticas"},
-    {2181, "histórico de partidas"},
-    {2197, "mensajes en red"},
-    {2300, "salida con la grabadora encendida"},
-    {2500, "partidas guardadas"},
-    {3030, "grabadora encendida"},
-    {4040, "comienzo de la partida y tercer seis o doble"},
-    {5100, "avisos y preguntas del juego en red"},
-};
 
 // Sizes and places of the window for a number of text lines, centred on a screen.
 struct DisposicionMensaje {

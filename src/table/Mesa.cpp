@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include "engine/Texto.h"
+#include "base/Redondeo.h"
+#include "base/Texto.h"
+#include "engine/Tablero.h"
 #include "platform/Fuentes.h"
 #include "platform/Recursos.h"
 #include "platform/TextoQt.h"
@@ -144,7 +146,7 @@ void MesaPantalla::LimpiaMesa() {
 }
 
 void MesaPantalla::MuestraImagenPaso(Entero jugador, bool visible) {
-    if (!mesa || jugador < 1 || jugador > 4) return;
+    if (!mesa || !EsAsiento(jugador)) return;
     const double mitad = LadoCuadroEspera / 2.0;
     mesa->Ima_Paso->move(static_cast<int>(RedondeaPar(CuadroEsperaX[jugador] + mitad - 16)),
                          static_cast<int>(RedondeaPar(CuadroEsperaY[jugador] + mitad - 16)));

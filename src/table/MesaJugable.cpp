@@ -1,5 +1,6 @@
 #include "table/MesaJugable.h"
 
+#include "engine/ModosMesa.h"
 #include "platform/Cursores.h"
 #include "table/Botonera.h"
 #include "table/Entrada.h"
@@ -15,15 +16,14 @@ void MesaJugable::MuestraOpcionesContar() { ::MuestraOpcionesContar(); }
 void MesaJugable::MuestraMensajeTurno() { ::MuestraMensajeTurno(); }
 void MesaJugable::SenalaJugada(Entero casilla, Entero modo) { ::SenalaJugada(casilla, modo); }
 void MesaJugable::ColocaBotonera() { ::ColocaBotonera(); }
-void MesaJugable::Form_MouseMove(Entero boton, Entero shift, float x, float y) {
-    ::Form_MouseMove(boton, shift, x, y);
-}
+void MesaJugable::RefrescaCursor() { Form_MouseMove(1, 1, UltimoRatonX, 1); }
+void MesaJugable::AbreAjustes() { Pic_Boton_MouseDown(BotonPersonal); }
 
-void MesaJugable::Pic_Boton_MouseDown(Entero indice) {
-    // The window's close box comes here too, and has no pointer of its own: the exit
-    // button's is brought up to date first, so an old no-drop pointer does not swallow it.
-    if (indice == BotonSalir) Pic_Boton_MouseMove(indice);
-    ::Pic_Boton_MouseDown(indice);
+void SalidaPorCierre() {
+    // The close box has no pointer of its own: the exit button's is brought up to date
+    // first, so an old no-drop pointer does not swallow the request.
+    Pic_Boton_MouseMove(BotonSalir);
+    Pic_Boton_MouseDown(BotonSalir);
 }
 
 bool MesaJugable::ListaDadosVisible() { return ::ListaDadosVisible(); }

@@ -11,13 +11,16 @@ class MesaJugable : public MesaPantalla {
     void MuestraMensajeTurno() override;
     void SenalaJugada(Entero casilla, Entero modo) override;
     void ColocaBotonera() override;
-    void Form_MouseMove(Entero boton, Entero shift, float x, float y) override;
-    void Pic_Boton_MouseDown(Entero indice) override;
+    void RefrescaCursor() override;
+    void AbreAjustes() override;
     bool ListaDadosVisible() override;
     void OcultaListaDados() override;
     void OcultaOpcionesContar() override;
     void PonCursorBoton(Entero boton, const std::string& nombre) override;
 };
+
+// The window's close box: the exit button's road, whatever pointer that button showed last.
+void SalidaPorCierre();
 
 // Puts the controls a person plays with on a freshly made table window and ties the window's
 // mouse and keyboard to their handlers (what loading the window does).

@@ -1,11 +1,12 @@
 #include "table/PanelContar.h"
 
+#include "base/Redondeo.h"
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
 #include "engine/EligeJugada.h"
 #include "engine/Jugadas.h"
 #include "engine/Reglas.h"
 #include "engine/Tablero.h"
-#include "engine/Texto.h"
 #include "engine/Valores.h"
 #include "platform/Formato.h"
 #include "table/Dimensiones.h"
@@ -92,7 +93,7 @@ Entero IndicePreseleccionado() {
 }
 
 bool PanelContarVisibleParaTurno() {
-    const bool persona = Turno >= 1 && Turno <= 4 && ControlJugador[Turno] == ControlPersona;
+    const bool persona = EsAsiento(Turno) && ControlJugador[Turno] == ControlPersona;
     return persona && ValoresParaContar >= Varios && TipoJugada != TipoBono;
 }
 

@@ -4,7 +4,7 @@
 // stands for ValoresContar[i]; switch 0 for the undivided value, never placed or shown.
 #include <QPointer>
 
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 #include "platform/Buleano.h"
 #include "platform/Superficie.h"
 

@@ -3,10 +3,11 @@
 #include <QLabel>
 #include <cmath>
 
+#include "base/Redondeo.h"
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
 #include "engine/Partida.h"
 #include "engine/Tablero.h"
-#include "engine/Texto.h"
 #include "platform/Formato.h"
 #include "platform/TextoQt.h"
 #include "table/DibujoFichas.h"
@@ -156,7 +157,7 @@ void MuestraTurno() {
     const double ahora = Servicios->SegundosDesdeMedianoche();
     // The own seat's panel blinks: no text in the first fifth of every second.
     const bool escribe = !propio || ahora - std::floor(ahora) > 0.2;
-    if (escribe && Turno >= 1 && Turno <= 4) {
+    if (escribe && EsAsiento(Turno)) {
         s.Texto(10, 1, "Turno  de", kAmarillo);
         const std::string& completo = NombreJugador[Turno];
         size_t largo = kLargoNombre;

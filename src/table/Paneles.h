@@ -4,7 +4,7 @@
 // the embossed title text the side windows and the count-choice panel print with.
 #include <string>
 
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 
 class Superficie;
 

@@ -1,10 +1,12 @@
 #include "table/Popup.h"
 
+#include "base/Redondeo.h"
+#include "base/Texto.h"
 #include "engine/FicherosEstado.h"
 #include "engine/Interfaz.h"
 #include "engine/ModosMesa.h"
 #include "engine/Partida.h"
-#include "engine/Texto.h"
+#include "engine/TemasAyuda.h"
 #include "platform/Cursores.h"
 #include "table/Arrastre.h"
 #include "table/Dimensiones.h"
@@ -28,7 +30,6 @@ constexpr ColorWin kGrisSombra = 0x808080;
 constexpr ColorWin kAzulFila = 0xFF0000;
 constexpr int kAltoDibujo = 190;
 constexpr int kAltoFila = 18;
-constexpr Entero kTemaGrabadora = 3030;
 
 const Fuente kFuenteFilas{"Arial", 8.25, false, false};
 const Fuente kFuenteMarca{"Arial", 8.25, true, false};
@@ -155,7 +156,7 @@ void Pic_SelOpciones_MouseUp() {
         Servicios->Mensaje(W("Grabadora encendida"),
                            W("Tiene que apagar la Grabadora de jugadas antes de poder cargar o "
                              "guardar una partida."),
-                           2, 1, kTemaGrabadora);
+                           2, 1, TemaGrabadora);
         OpcionElegida = 0;
     }
     if (OpcionElegida >= OpcionGuardar && OpcionElegida <= OpcionBorrar)

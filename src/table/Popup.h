@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <string>
 
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 #include "platform/Superficie.h"
 
 class VentanaMesa;

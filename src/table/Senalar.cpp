@@ -4,6 +4,7 @@
 
 #include "engine/Interfaz.h"
 #include "engine/Jugadas.h"
+#include "engine/Sonidos.h"
 #include "engine/Tablero.h"
 #include "engine/Valores.h"
 #include "platform/Recursos.h"
@@ -18,8 +19,6 @@ QImage Ima_IndiTuto;
 namespace {
 
 constexpr int kLado = 32;
-constexpr Entero kSonidoTutor = 12, kSonidoMano = 15;
-constexpr Entero kAsincrono = 1;
 constexpr Entero kVisible = 280, kOculto = 190;
 
 // Switches 1..NumValores: only `indice` on (none for 0).
@@ -41,7 +40,7 @@ void CreaSenalador(VentanaMesa* ventana) {
 }
 
 void PuntoSenalado(Entero casilla, Entero& x, Entero& y) {
-    const Entero turno = Turno >= 1 && Turno <= 4 ? Turno : 1;
+    const Entero turno = EsAsiento(Turno) ? Turno : 1;
     CalculaPosicionFicha(casilla, turno, FichasEspera[turno], 0);
     Entero dx = 0, dy = 0;
     if (casilla >= 1 && casilla <= NumCasillas && Tablero[casilla][1] != 0 &&
@@ -78,7 +77,7 @@ void SenalaJugada(Entero casilla, Entero modo) {
         imagen->move(izquierda, arriba);
     }
     for (int vez = 0; vez < 3; ++vez) {
-        Servicios->Sonido(kAsincrono, tutor ? kSonidoTutor : kSonidoMano);
+        Servicios->Sonido(SonidoAsincrono, tutor ? SonidoTutor : SonidoMano);
         if (imagen) {
             imagen->show();
             imagen->raise();

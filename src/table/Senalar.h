@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QPointer>
 
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 
 class QLabel;
 class VentanaMesa;

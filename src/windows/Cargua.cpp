@@ -7,12 +7,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/Archivos.h"
+#include "base/Archivos.h"
+#include "base/Texto.h"
 #include "engine/FicherosEstado.h"
 #include "engine/Interfaz.h"
 #include "engine/ModosMesa.h"
 #include "engine/Sonidos.h"
-#include "engine/Texto.h"
+#include "engine/TemasAyuda.h"
 #include "platform/Ayuda.h"
 #include "platform/Cursores.h"
 #include "platform/Fuentes.h"
@@ -31,9 +32,6 @@ constexpr int kAncho = 400, kAlto = 285;
 constexpr size_t kLargoNombre = 64;
 constexpr size_t kLargoFicheroDisco = 255;
 constexpr Entero kModoCargar = 1, kModoGuardar = 2, kModoBorrar = 3;
-
-constexpr Entero kSonidoBoton = 9;
-constexpr Entero kTemaCargua = 2500;
 
 // Places of the controls: the prompt's bottom is where the rest hang from.
 constexpr int kTituloX = 20, kTituloY = 25, kTituloAncho = 365, kTituloAlto = 15;
@@ -87,7 +85,7 @@ std::optional<fs::path> FicheroDe(const std::string& nombre) {
     return ruta;
 }
 
-void Sonido() { Servicios->Sonido(SonidoSincrono, kSonidoBoton); }
+void Sonido() { Servicios->Sonido(SonidoSincrono, SonidoBoton); }
 
 QLabel* Etiqueta(QWidget* padre, const std::string& texto, bool negrita, ColorWin color) {
     auto* l = new QLabel(padre);
@@ -275,7 +273,7 @@ void VentanaCargua::GuardaPartida() {
                            nombreActual_ +
                            W(".  Compruebe  que  la  carpeta  de  trabajo  admite  escritura  y "
                              " que  queda  espacio  en  el  disco, o indique otro nombre."),
-                       5, 1, kTemaCargua);
+                       5, 1, TemaPartidasGuardadas);
 }
 
 void VentanaCargua::Pic_Borrar_Click() {
@@ -290,7 +288,7 @@ void VentanaCargua::Pic_Borrar_Click() {
 
 void VentanaCargua::Pic_BotAyuda_MouseDown() {
     Sonido();
-    AbreAyuda(kTemaCargua);
+    AbreAyuda(TemaPartidasGuardadas);
 }
 
 void VentanaCargua::Pic_BotSalir_MouseDown() {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 #include "windows/VentanaLateral.h"
 
 class AreaDibujo;

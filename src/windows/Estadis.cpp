@@ -11,7 +11,7 @@
 #include "engine/Reglas.h"
 #include "engine/Sonidos.h"
 #include "engine/Tablero.h"
-#include "engine/Texto.h"
+#include "base/Texto.h"
 #include "engine/Valores.h"
 #include "platform/Cursores.h"
 #include "platform/Formato.h"

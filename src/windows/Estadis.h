@@ -6,7 +6,7 @@
 // be used would do with the pieces of the seat in turn.
 #include <string>
 
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 #include "windows/VentanaLateral.h"
 
 class QScrollArea;

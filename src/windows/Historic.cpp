@@ -1,9 +1,12 @@
 #include "windows/Historic.h"
 
+#include "base/Redondeo.h"
+#include "base/Texto.h"
 #include "engine/Campos.h"
 #include "engine/Interfaz.h"
 #include "engine/Sonidos.h"
-#include "engine/Texto.h"
+#include "base/Texto.h"
+#include "engine/TemasAyuda.h"
 #include "platform/Cursores.h"
 #include "platform/Formato.h"
 #include "platform/Recursos.h"
@@ -21,9 +24,7 @@ constexpr ColorWin kFondoVentana = 0xC0C0C0;
 constexpr ColorWin kRojo = 0x0000FF;
 constexpr ColorWin kVerde = 0x00FF00;
 
-constexpr Entero kSonidoPagina = 10;
 constexpr Entero kEsperaPagina = 300;
-constexpr Entero kTemaHistorico = 2181;
 
 // The font the page was ruled for: two of its lines and 4 pixels are one record, the pitch
 // of the green lines. Our stand-in face has shorter lines, so the pitch is kept fixed.
@@ -158,7 +159,7 @@ int VentanaHistoric::PasoEsquina(double x, double y) const {
 void VentanaHistoric::Pic_Carpeta_MouseDown(int, int, double x, double y) {
     const int paso = PasoEsquina(x, y);
     if (paso == 0) return;
-    Servicios->Sonido(SonidoAsincrono, kSonidoPagina);
+    Servicios->Sonido(SonidoAsincrono, SonidoPagina);
     Servicios->Espera(kEsperaPagina);
     IndicePagina += paso;
     DibujaPagina(IndicePagina);
@@ -173,7 +174,7 @@ void VentanaHistoric::Pic_Carpeta_MouseMove(int, int, double x, double y) {
     ::PonCursor(Pic_Carpeta, cursor);
 }
 
-void VentanaHistoric::Pic_BotAyuda_Click() { PulsaAyuda(kTemaHistorico); }
+void VentanaHistoric::Pic_BotAyuda_Click() { PulsaAyuda(TemaHistorial); }
 
 void VentanaHistoric::Pic_BotSalir_Click() { PulsaSalir(); }
 

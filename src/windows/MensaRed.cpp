@@ -5,10 +5,11 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "base/Texto.h"
 #include "engine/EstadoRed.h"
 #include "engine/Interfaz.h"
 #include "engine/Sonidos.h"
-#include "engine/Texto.h"
+#include "engine/TemasAyuda.h"
 #include "network/ChatRed.h"
 #include "network/RedReal.h"
 #include "platform/Ayuda.h"
@@ -21,9 +22,6 @@
 #include "table/Mesa.h"
 
 namespace {
-
-constexpr int kTemaAyuda = 2197;
-constexpr Entero kSonidoBoton = 9;
 
 constexpr ColorWin kFondo = 0xC0C0C0;
 constexpr ColorWin kGris = 0x808080;
@@ -164,11 +162,11 @@ void VentanaMensaRed::Txt_Enviar_Change() {
 }
 
 void VentanaMensaRed::Pic_Enviar_MouseDown() {
-    Servicios->Sonido(SonidoSincrono, kSonidoBoton);
+    Servicios->Sonido(SonidoSincrono, SonidoBoton);
     const std::string texto = TextoRegistro(Txt_Enviar->toPlainText());
     if (EnBlanco(texto)) return;
     const std::string registro = RegistroChatPropio(texto);
-    if (ModoRed == 2) {
+    if (ModoRed == ClienteRed) {
         // Listed when the administrator sends it back, like everybody else's.
         if (red_.WSCliente().State() != SocketWS::Cerrado)
             red_.WSCliente().SendData(MensajeChat(registro));
@@ -181,12 +179,12 @@ void VentanaMensaRed::Pic_Enviar_MouseDown() {
 }
 
 void VentanaMensaRed::Pic_BotAyuda_MouseDown() {
-    Servicios->Sonido(SonidoSincrono, kSonidoBoton);
-    AbreAyuda(kTemaAyuda);
+    Servicios->Sonido(SonidoSincrono, SonidoBoton);
+    AbreAyuda(TemaMensajesRed);
 }
 
 void VentanaMensaRed::Pic_BotSalir_MouseDown() {
-    Servicios->Sonido(SonidoSincrono, kSonidoBoton);
+    Servicios->Sonido(SonidoSincrono, SonidoBoton);
     Cierra();
 }
 

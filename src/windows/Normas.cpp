@@ -2,12 +2,15 @@
 
 #include <QFontMetrics>
 
+#include "base/Redondeo.h"
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
 #include "engine/EstadoRed.h"
 #include "engine/Interfaz.h"
 #include "engine/ModosMesa.h"
+#include "engine/Sonidos.h"
 #include "engine/Tablero.h"
-#include "engine/Texto.h"
+#include "engine/TemasAyuda.h"
 #include "engine/Valores.h"
 #include "platform/Ayuda.h"
 #include "platform/Buleano.h"
@@ -22,11 +25,9 @@ namespace {
 
 constexpr ColorWin kFondo = 0xC0C0C0;
 constexpr ColorWin kGris = 0x808080;
-constexpr Entero kSonidoBoton = 9;
-constexpr Entero kTemaNormas = 2141;
 constexpr int kEsc = 27;
 
-bool EsCliente() { return JugarEnRed && ModoRed == 2; }
+bool EsCliente() { return JugarEnRed && ModoRed == ClienteRed; }
 
 int Rint(double v) { return static_cast<int>(RedondeaPar(v)); }
 
@@ -166,8 +167,8 @@ void VentanaNormas::Buleano_Cambio(Entero k) {
 }
 
 void VentanaNormas::Pic_BotAyuda_MouseDown() {
-    Servicios->Sonido(0, kSonidoBoton);
-    AbreAyuda(kTemaNormas);
+    Servicios->Sonido(0, SonidoBoton);
+    AbreAyuda(TemaNormas);
 }
 
 void VentanaNormas::Pic_BotSalir_MouseDown() { Salir(); }

@@ -4,7 +4,7 @@
 // that ends the game and puts back what the user refuses (windows/ReglasNormas.h).
 #include <QFont>
 
-#include "engine/Tipos.h"
+#include "base/Tipos.h"
 #include "windows/ReglasNormas.h"
 #include "windows/VentanaLateral.h"
 

@@ -1,13 +1,15 @@
 #include "windows/ReglasNormas.h"
 
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
 #include "engine/EstadoRed.h"
 #include "engine/Interfaz.h"
 #include "engine/Jugadas.h"
 #include "engine/ModosMesa.h"
 #include "engine/Partida.h"
+#include "engine/Sonidos.h"
 #include "engine/Tablero.h"
-#include "engine/Texto.h"
+#include "engine/TemasAyuda.h"
 #include "engine/Valores.h"
 #include "network/Protocolo.h"
 #include "platform/Formato.h"
@@ -15,11 +17,6 @@
 #include "table/Mensajes.h"
 
 namespace {
-
-constexpr Entero kSonidoBoton = 9;
-constexpr Entero kTemaModo = 2142;
-constexpr Entero kTemaDados = 2143;
-constexpr Entero kTemaFichas = 2144;
 
 constexpr int kPasoFila = 50;
 
@@ -36,7 +33,7 @@ const Pregunta kPreguntaModo = {
     "actualmente  seleccionado.  Pulse el botón Aceptar para comenzar la nueva "
     "partida.  Si pulsa el botón   Cancelar   no  se  modificará  el  modo  de  "
     "juego  y continuará la partida actual.",
-    kTemaModo};
+    TemaParejas};
 const Pregunta kPreguntaDados = {
     "Número de dados",
     "Ha modificado el valor del selector 'Número de dados', por lo  que  "
@@ -44,7 +41,7 @@ const Pregunta kPreguntaDados = {
     "valor  actualmente  seleccionado.  Pulse  el botón  Aceptar  para comenzar la "
     "nueva partida. Si pulsa el botón  Cancelar  no  se  modificarán  el número de "
     "dados y continuará la partida en juego.",
-    kTemaDados};
+    TemaNumeroDados};
 const Pregunta kPreguntaFichas = {
     "Fichas por jugador",
     "Ha modificado las fichas iniciales de cada  jugador,  por  lo que finalizará "
@@ -52,7 +49,7 @@ const Pregunta kPreguntaFichas = {
     "actualmente seleccionada. Pulse el botón Aceptar para comenzar la nueva "
     "partida.  Si  pulsa el botón  Cancelar  no se modificarán las fichas por "
     "jugador y continuará la partida en juego.",
-    kTemaFichas};
+    TemaFichasJugador};
 
 // A changed option of the three asks, during a game past its first move, whether to end the
 // game; agreed (or with nothing to end) a new game is marked, refused the option gets its
@@ -92,7 +89,9 @@ int ApilaGrupo(const MarcoNormas& marco, int izquierda, int ancho,
 
 }  // namespace
 
-std::string TextoSalida() { return NumDados == 2 && MetodoSalida == 2 ? "doble" : "5"; }
+std::string TextoSalida() {
+    return NumDados == 2 && MetodoSalida == SalidaConDobles ? "doble" : "5";
+}
 
 std::string TextoSeis() { return NumDados == 2 ? "doble" : "6"; }
 
@@ -254,15 +253,15 @@ bool SalidaNormas(const FotoNormas& foto) {
     // A press that stops half way must leave no request of an earlier one behind.
     NuevaPartida = RestaurarAnterior = ReiniciarRed = Falso;
     Servicios->PonCursor(PunteroEspera);
-    Servicios->Sonido(0, kSonidoBoton);
+    Servicios->Sonido(0, SonidoBoton);
 
-    if (ModoJuego == 2 && NumJugadores != 4) {
+    if (ModoJuego == ModoParejas && NumJugadores != 4) {
         Servicios->Mensaje(
             W("Selección improcedente del Modo de Juego"),
             W("Sólo se puede seleccionar el modo Parejas cuando estan activados los cuatro "
               "jugadores.  Actualmente sólo tiene en juego a ") +
                 Formato(NumJugadores, "0") + " jugadores.",
-            3, 1, kTemaModo);
+            3, 1, TemaParejas);
         Servicios->PonCursor(PunteroNormal);
         return false;
     }
@@ -273,7 +272,7 @@ bool SalidaNormas(const FotoNormas& foto) {
     if (!PreguntaCambio(SelFichas, e.SelFichas, kPreguntaFichas)) NumFichas = 4 * SelFichas;
 
     const OpcionesReglas elegidas = TomaReglas();
-    if (JugarEnRed && ModoRed == 1) {
+    if (JugarEnRed && ModoRed == AdministradorRed) {
         if (elegidas != e) Red->EnviaConfiguracion();
         // A client starts the new game it is told of: only when this machine starts one too.
         if (NuevaPartida && PartidaEnCurso) Red->EnviaATodos(MensajeNuevaPartida());

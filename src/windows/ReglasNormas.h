@@ -4,8 +4,8 @@
 // works on the shared options, so it runs and is tested without a display.
 #include <string>
 
+#include "base/Tipos.h"
 #include "engine/CambioReglas.h"
-#include "engine/Tipos.h"
 
 // ---- Texts (Windows-1252) -------------------------------------------------------------------
 // The throw that lets a piece leave its box, as the exit titles name it: "doble" with two dice

@@ -3,9 +3,10 @@
 #include <QCloseEvent>
 #include <algorithm>
 
+#include "base/Redondeo.h"
+#include "base/Tipos.h"
 #include "engine/Interfaz.h"
 #include "engine/Sonidos.h"
-#include "engine/Tipos.h"
 #include "platform/Ayuda.h"
 #include "platform/Cursores.h"
 #include "platform/TextoQt.h"
@@ -41,17 +42,13 @@ void VentanaLateral::Cierra() {
     done(Accepted);
 }
 
-namespace {
-constexpr Entero kSonidoBoton = 9;
-}
-
 void VentanaLateral::PulsaAyuda(int tema) {
-    Servicios->Sonido(SonidoSincrono, kSonidoBoton);
+    Servicios->Sonido(SonidoSincrono, SonidoBoton);
     AbreAyuda(tema);
 }
 
 void VentanaLateral::PulsaSalir() {
-    Servicios->Sonido(SonidoSincrono, kSonidoBoton);
+    Servicios->Sonido(SonidoSincrono, SonidoBoton);
     Cierra();
 }
 

@@ -17,8 +17,8 @@ class CambioReglasTest : public PartidaDePrueba {
     }
     static OpcionesReglas Otras() {
         OpcionesReglas r = TomaReglas();
-        r.ReglaSeis = 2;
-        r.MetodoCuenta = 1;
+        r.ReglaSeis = ReglaSeisDoce;
+        r.MetodoCuenta = CuentaSuma;
         r.BarreraEnSeguro = Falso;
         return r;
     }
@@ -73,7 +73,7 @@ TEST_F(CambioReglasTest, AplicarPoneEnVigorLoQueEsperabaUnaVez) {
     EXPECT_EQ(ValorSeis, 12);
     EXPECT_FALSE(ReglasPendientes.has_value());
     // Nothing waiting: the options in force stay as they are.
-    ReglaSeis = 3;
+    ReglaSeis = ReglaSeisNinguna;
     AplicaReglasPendientes();
     EXPECT_EQ(ReglaSeis, 3);
 }

@@ -48,7 +48,7 @@ std::vector<Entero> Estado() {
 
 }  // namespace
 
-class EjecucionTest : public PartidaDePrueba {
+class EjecucionJugada : public PartidaDePrueba {
   protected:
     void SetUp() override {
         PartidaDePrueba::SetUp();
@@ -61,7 +61,7 @@ class EjecucionTest : public PartidaDePrueba {
     }
 };
 
-TEST(EjecucionRecorrido, SquaresOfAWalk) {
+TEST(EjecucionRecorrido, CasillasDeUnRecorrido) {
     struct Caso {
         Entero jugador, desde, hasta;
         std::vector<Entero> casillas;
@@ -80,7 +80,7 @@ TEST(EjecucionRecorrido, SquaresOfAWalk) {
             << c.jugador << ": " << c.desde << " -> " << c.hasta;
 }
 
-TEST_F(EjecucionTest, WalkOfFiveSquaresSoundsOncePerSquareAndPassesEachCentre) {
+TEST_F(EjecucionJugada, UnRecorridoDeCincoCasillasSuenaUnaVezPorCasillaYPasaPorCadaCentro) {
     Coloca(1, 1, 60);
     Registro(1, 1, TipoCuentaTirada, 1, 60, 65);
     NumJugadas = 1;
@@ -103,7 +103,7 @@ TEST_F(EjecucionTest, WalkOfFiveSquaresSoundsOncePerSquareAndPassesEachCentre) {
     EXPECT_EQ(CompruebaPosicion(), "");
 }
 
-TEST_F(EjecucionTest, DiagonalStepKeepsToAStraightLine) {
+TEST_F(EjecucionJugada, UnPasoEnDiagonalSigueUnaLineaRecta) {
     mesa.centro = [](Entero c, Entero, Entero, Entero, float& x, float& y) {
         x = 30.0f * c;
         y = 12.0f * c;
@@ -118,7 +118,7 @@ TEST_F(EjecucionTest, DiagonalStepKeepsToAStraightLine) {
     EXPECT_EQ(mesa.fichas.back(), (std::pair<float, float>{1830.0f, 732.0f}));
 }
 
-TEST_F(EjecucionTest, LeavingTheBoxCountingThreeWalksFourSquares) {
+TEST_F(EjecucionJugada, SalirDeLaCajaContandoTresRecorreCuatroCasillas) {
     SalidaCondicionada = Falso;
     Registro(1, 1, TipoCuentaTirada, 1, 0, 59);
     NumJugadas = 1;
@@ -131,7 +131,7 @@ TEST_F(EjecucionTest, LeavingTheBoxCountingThreeWalksFourSquares) {
     EXPECT_EQ(CompruebaPosicion(), "");
 }
 
-TEST_F(EjecucionTest, CapturedPieceJumpsToItsBoxAtSevenPixelsAFrame) {
+TEST_F(EjecucionJugada, LaFichaComidaSaltaASuCajaASieteCuadrosPorImagen) {
     Coloca(2, 1, 10);
     Coloca(1, 1, 10);
     HayCaptura = Verdadero;
@@ -155,7 +155,7 @@ TEST_F(EjecucionTest, CapturedPieceJumpsToItsBoxAtSevenPixelsAFrame) {
     EXPECT_TRUE(HayCaptura) << "the follow-up still needs to know the capture happened";
 }
 
-TEST_F(EjecucionTest, ReachingHomeCountsAtHomeAndLeavesTheBoardEmptyThere) {
+TEST_F(EjecucionJugada, LlegarACasaCuentaEnCasaYDejaVacioElTablero) {
     Coloca(1, 1, 97);
     HayCaptura = Verdadero;
     Registro(1, 1, TipoCuentaTirada, 1, 97, 100);
@@ -169,7 +169,7 @@ TEST_F(EjecucionTest, ReachingHomeCountsAtHomeAndLeavesTheBoardEmptyThere) {
     EXPECT_EQ(CompruebaPosicion(), "");
 }
 
-TEST_F(EjecucionTest, CaptureOnANormalSquareThenTheVictimsOwnMove) {
+TEST_F(EjecucionJugada, CapturaEnCasillaNormalYLuegoLaJugadaPropiaDeLaVictima) {
     Coloca(2, 1, 13);
     Coloca(1, 1, 10);
     Registro(1, 1, TipoCuentaTirada, 1, 10, 13);
@@ -186,7 +186,7 @@ TEST_F(EjecucionTest, CaptureOnANormalSquareThenTheVictimsOwnMove) {
     EXPECT_EQ(CompruebaPosicion(), "");
 }
 
-TEST_F(EjecucionTest, EnteringAStartSquareOfTwoTakesSlotThreeAndCapturesAnotherSeat) {
+TEST_F(EjecucionJugada, EntrarEnUnaSalidaConDosTomaLaRanuraTresYComeAOtroAsiento) {
     struct Caso {
         Entero primera, segunda, comida;
     } casos[] = {
@@ -209,7 +209,7 @@ TEST_F(EjecucionTest, EnteringAStartSquareOfTwoTakesSlotThreeAndCapturesAnotherS
     }
 }
 
-TEST_F(EjecucionTest, RecorderReplaysACaptureWithoutCapturingAndWithAJump) {
+TEST_F(EjecucionJugada, LaGrabadoraRepiteUnaCapturaSinComerYConUnSalto) {
     Coloca(2, 1, 13);
     Coloca(1, 1, 10);
     Registro(1, 1, TipoCuentaTirada, 1, 10, 13);
@@ -228,7 +228,7 @@ TEST_F(EjecucionTest, RecorderReplaysACaptureWithoutCapturingAndWithAJump) {
     EXPECT_EQ(CompruebaPosicion(), "");
 }
 
-TEST_F(EjecucionTest, MoveWithoutAPieceBlinksThePassPictureUnlessAThirdSix) {
+TEST_F(EjecucionJugada, UnaJugadaSinFichaParpadeaElPasoSalvoUnTercerSeis) {
     Registro(1, 3, TipoNoPuede, 0, 0, 0);
     NumJugadas = 1;
     EjecutaJugada(EjecutaAdelante);
@@ -249,7 +249,7 @@ TEST_F(EjecucionTest, MoveWithoutAPieceBlinksThePassPictureUnlessAThirdSix) {
     EXPECT_FALSE(HayCaptura);
 }
 
-TEST_F(EjecucionTest, EqualCentresMoveNothingButStillSoundEachSquare) {
+TEST_F(EjecucionJugada, CentrosIgualesNoMuevenNadaPeroSuenaCadaCasilla) {
     mesa.centro = nullptr;  // every centre at (0, 0)
     Coloca(1, 1, 60);
     Registro(1, 1, TipoCuentaTirada, 1, 60, 63);
@@ -260,7 +260,7 @@ TEST_F(EjecucionTest, EqualCentresMoveNothingButStillSoundEachSquare) {
     EXPECT_EQ(Posicion[1][1], 63);
 }
 
-TEST_F(EjecucionTest, GameEndingDuringTheWalkStillCompletesTheData) {
+TEST_F(EjecucionJugada, UnaPartidaQueAcabaDuranteElRecorridoCompletaLosDatos) {
     Coloca(1, 1, 60);
     Registro(1, 1, TipoCuentaTirada, 1, 60, 65);
     NumJugadas = 1;
@@ -275,7 +275,7 @@ TEST_F(EjecucionTest, GameEndingDuringTheWalkStillCompletesTheData) {
     EXPECT_EQ(CompruebaPosicion(), "");
 }
 
-TEST_F(EjecucionTest, ForwardThenBackwardGivesTheBoardBack) {
+TEST_F(EjecucionJugada, AdelanteYAtrasDevuelveElTablero) {
     // Each case: pieces placed in order, the records of the game, the records undone last to
     // first. The undone piece must get back its slot even where it arrived first.
     struct Pieza {
@@ -323,12 +323,12 @@ TEST_F(EjecucionTest, ForwardThenBackwardGivesTheBoardBack) {
     }
 }
 
-TEST_F(EjecucionTest, UndoingASplitValueRestoresTheValuesOfItsThrow) {
+TEST_F(EjecucionJugada, DeshacerUnValorDesglosadoRestauraLosValoresDeSuTirada) {
     // Two dice 3 and 3 thrown with a piece still in the box: no extra for the double. The
     // first 3 takes that piece out, so the box is empty when the second 3 is undone; the
     // values must still be those of the throw, not those of a double with an empty box.
     NumDados = 2;
-    MetodoCuenta = 2;
+    MetodoCuenta = CuentaPorDado;
     SalidaCondicionada = Falso;
     Coloca(1, 2, 10);
     Coloca(1, 3, 20);

@@ -37,7 +37,7 @@ Entero casillaAux = SinCasilla;
 Entero pareja[3] = {};
 float peligro = 0.0f;
 
-bool Parejas() { return ModoJuego == 2; }
+bool Parejas() { return ModoJuego == ModoParejas; }
 Entero AsientoDe(Entero codigo) { return static_cast<Entero>(codigo / 10); }
 
 void Simula(Entero o, Entero t, Entero f) {
@@ -229,7 +229,7 @@ float Puntua(const std::vector<Paso>& pila, int d, const CopiaPartida& real, int
     if (n >= 41 && sale) {
         double termino = salida[c] + FichasEspera[yo];
         if (FichasEspera[yo] == 1 && n >= 76)
-            termino += ReglaSeis == 1 ? 6 : ReglaSeis == 2 ? 16 : 0;
+            termino += ReglaSeis == ReglaSeisSiete ? 6 : ReglaSeis == ReglaSeisDoce ? 16 : 0;
         if (!SalidaCondicionada) termino = termino / 4;
         puntos = static_cast<float>(puntos + termino);
     }
@@ -274,14 +274,15 @@ bool SalidaForzada() {
     if (!SalidaCondicionada) return false;
     const Entero yo = Turno;
     const bool todas = FichasEspera[yo] == NumFichas;
-    if ((todas && ((PrimeraFicha == 3 && PuedeSalir(yo, PasosJugada)) ||
-                   (PrimeraFicha == 2 && (PuedeSalir(yo, PasosJugada) ||
-                                          (NumDados == 2 && MetodoCuenta == 2 &&
-                                           (PuedeSalir(yo, Dado1) || PuedeSalir(yo, Dado2))))))) ||
+    if ((todas &&
+         ((PrimeraFicha == PrimeraContando && PuedeSalir(yo, PasosJugada)) ||
+          (PrimeraFicha == PrimeraDosFichas &&
+           (PuedeSalir(yo, PasosJugada) || (NumDados == 2 && MetodoCuenta == CuentaPorDado &&
+                                            (PuedeSalir(yo, Dado1) || PuedeSalir(yo, Dado2))))))) ||
         SalidaDosFichas == 2) {
         JugadaElegida.CasillaOrigen = 0;
         FichasParaContar = ValoresParaContar = 1;
-        if (PrimeraFicha != 3) {
+        if (PrimeraFicha != PrimeraContando) {
             if (SalidaDosFichas == 0) SalidaDosFichas = 1;
             JugadaElegida.Tipo = SalidaDosFichas == 1 ? TipoSaleDoblePrimera : TipoSaleDobleSegunda;
             JugadaElegida.CasillaDestino = CasillaSalida[yo];
@@ -294,11 +295,11 @@ bool SalidaForzada() {
         }
         return true;
     }
-    if (todas && PrimeraFicha == 3) NumValores = 0;
+    if (todas && PrimeraFicha == PrimeraContando) NumValores = 0;
     if (FichasEspera[yo] > 0 && SalidaObligatoria && TipoJugada != TipoBono) {
         JugadaElegida.CasillaOrigen = 0;
         JugadaElegida.CasillaDestino = CasillaSalida[yo];
-        if (NumDados == 1 || MetodoSalida == 2) {
+        if (NumDados == 1 || MetodoSalida == SalidaConDobles) {
             if (PuedeSalir(yo, PasosJugada)) {
                 JugadaElegida.Ficha = PrimeraEnEspera[yo];
                 FichasParaContar = ValoresParaContar = 1;
@@ -336,7 +337,7 @@ void Elige(std::vector<CandidatoBusqueda>& candidatos) {
 
     const bool bono = TipoJugada == TipoBono;
     std::vector<std::vector<Entero>> secuencias;
-    if (NumDados == 1 || MetodoCuenta == 1 || ValoresUsados == NumValores) {
+    if (NumDados == 1 || MetodoCuenta == CuentaSuma || ValoresUsados == NumValores) {
         if (!bono) secuencias.push_back({PasosJugada});
     } else {
         if (ValoresUsados == 0) secuencias.push_back({ValoresContar[0]});

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "EscenarioEleccion.h"
+#include "base/Texto.h"
 #include "engine/EligeJugada.h"
 #include "engine/Instantaneas.h"
 #include "engine/Interfaz.h"
 #include "engine/Invariantes.h"
-#include "engine/Texto.h"
 
 namespace {
 
@@ -42,8 +42,8 @@ TEST_F(EleccionSalidas, UnCincoConSalidaObligatoriaSacaSinBuscar) {
 
 TEST_F(EleccionSalidas, DobleCincoFuerzaSoloElPrimerCinco) {
     NumDados = 2;
-    MetodoSalida = 1;
-    MetodoCuenta = 2;
+    MetodoSalida = SalidaConCinco;
+    MetodoCuenta = CuentaPorDado;
     Coloca(1, 1, 60);
     Tira(5, 5);  // a piece in the box: 10, 5, 5
     Elige();
@@ -70,8 +70,8 @@ TEST_F(EleccionSalidas, DobleCincoFuerzaSoloElPrimerCinco) {
 
 TEST_F(EleccionSalidas, LaSumaDeCincoNoSacaUnaVezContadoUnDado) {
     NumDados = 2;
-    MetodoSalida = 1;
-    MetodoCuenta = 2;
+    MetodoSalida = SalidaConCinco;
+    MetodoCuenta = CuentaPorDado;
     Coloca(1, 1, 56);  // a pair of its own keeps the start square shut
     Coloca(1, 2, 56);
     Tira(2, 3);  // 5, 2, 3
@@ -102,7 +102,7 @@ TEST_F(EleccionSalidas, EntradaDeDosFichasSinBuscar) {
     for (const Caso c : {Caso{1, 5, 0}, Caso{2, 5, 3}}) {
         ReiniciaTablero();
         NumDados = c.dados;
-        PrimeraFicha = 2;
+        PrimeraFicha = PrimeraDosFichas;
         SalidaDosFichas = 0;
         Tira(c.d1, c.d2);
         Elige();
@@ -129,7 +129,7 @@ TEST_F(EleccionSalidas, EntradaDeDosFichasSinBuscar) {
 }
 
 TEST_F(EleccionSalidas, PrimeraFichaSaleContandoONoHayJugada) {
-    PrimeraFicha = 3;
+    PrimeraFicha = PrimeraContando;
     Tira(4);
     Elige();
     EXPECT_EQ(JugadaElegida.Tipo, TipoSaleContando);
@@ -140,7 +140,7 @@ TEST_F(EleccionSalidas, PrimeraFichaSaleContandoONoHayJugada) {
     // A barrier two squares past the start square stops the counting exit: nothing moves,
     // and no split value is left to play afterwards.
     ReiniciaTablero();
-    PrimeraFicha = 3;
+    PrimeraFicha = PrimeraContando;
     NumDados = 2;
     Coloca(2, 1, 58);
     Coloca(2, 2, 58);
@@ -156,7 +156,7 @@ TEST_F(EleccionSalidas, PrimeraFichaSaleContandoONoHayJugada) {
 // one or together.
 void TresYCincoConUnaFicha() {
     NumDados = 2;
-    MetodoCuenta = 2;
+    MetodoCuenta = CuentaPorDado;
     Coloca(1, 1, 60);
     for (Entero f = 2; f <= 4; ++f) Coloca(1, f, 100);
     Tira(3, 5);
@@ -197,7 +197,7 @@ TEST_F(EleccionSecuencias, UnaBarreraDejaSoloLosValoresSueltos) {
 
 TEST_F(EleccionSecuencias, UnaCapturaConBonoPerdidoNoEsElOcho) {
     NumDados = 2;
-    MetodoCuenta = 2;
+    MetodoCuenta = CuentaPorDado;
     Coloca(1, 1, 58);
     for (Entero f = 2; f <= 4; ++f) Coloca(1, f, 100);
     Coloca(2, 1, 61);  // captured by the 3
@@ -230,8 +230,8 @@ TEST_F(EleccionSecuencias, BonoSinValoresPendientes) {
 
 TEST_F(EleccionSecuencias, BonoAntesDeCadaOrdenDeLosValoresQueQuedan) {
     NumDados = 2;
-    MetodoCuenta = 2;
-    ReglaSeis = 1;
+    MetodoCuenta = CuentaPorDado;
+    ReglaSeis = ReglaSeisSiete;
     CalculaValorSeis();
     Coloca(1, 1, 60);
     Coloca(1, 2, 10);
@@ -253,10 +253,10 @@ TEST_F(EleccionSecuencias, BonoAntesDeCadaOrdenDeLosValoresQueQuedan) {
 TEST_F(EleccionSecuencias, EnEmpateQuedaElPrimero) {
     // Level 0 after two sixes, conservative: only the race counts, and every path gains 8.
     NivelJugador[1] = 0;
-    CaracterJugador[1] = 1;
+    CaracterJugador[1] = CaracterConservador;
     NumDobles = 2;
     NumDados = 2;
-    MetodoCuenta = 2;
+    MetodoCuenta = CuentaPorDado;
     Coloca(1, 1, 60);  // its 8 would end on the pair at 68
     Coloca(1, 2, 10);
     Coloca(1, 3, 100);

@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "EscenarioTablero.h"
+#include "base/Archivos.h"
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
-#include "engine/Archivos.h"
 #include "engine/EligeJugada.h"
 #include "engine/FicherosEstado.h"
 #include "engine/Instantaneas.h"
 #include "engine/RegistroEstado.h"
 #include "engine/Simulacion.h"
-#include "engine/Texto.h"
 
 namespace escenario {
 
@@ -98,12 +98,12 @@ class EscenarioEleccion : public EscenarioTablero {
         NumJugadores = 4;
         for (Entero j = 1; j <= 4; ++j) {
             NivelJugador[j] = 100;
-            CaracterJugador[j] = 2;
+            CaracterJugador[j] = CaracterNormal;
             ControlJugador[j] = ControlOrdenador;
         }
         SalidaDosFichas = 0;
         CuentaDemoras = 0;
-        ModoJuego = 1;
+        ModoJuego = ModoIndividual;
     }
 
     void TearDown() override {

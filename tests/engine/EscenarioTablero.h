@@ -15,17 +15,17 @@ namespace escenario {
 
 // Start-up default rules, four active seats, an empty board and a fresh move list.
 inline void ReiniciaTablero(Entero numFichas = 4) {
-    ModoJuego = 1;
+    ModoJuego = ModoIndividual;
     NumDados = 1;
     SelFichas = numFichas == 8 ? 2 : 1;
     NumFichas = numFichas;
-    ReglaSeis = 1;
-    MetodoCuenta = 2;
-    MetodoSalida = 1;
-    PrimeraFicha = 2;
+    ReglaSeis = ReglaSeisSiete;
+    MetodoCuenta = CuentaPorDado;
+    MetodoSalida = SalidaConCinco;
+    PrimeraFicha = PrimeraDosFichas;
     SalidaCondicionada = SalidaObligatoria = BonoComerSaliendo = Verdadero;
     BarreraEnSalida = BarreraEnSeguro = Verdadero;
-    SentidoJuego = 2;
+    SentidoJuego = SentidoInverso;
     CalculaSentido();
     CalculaValorSeis();
 

@@ -70,7 +70,7 @@ TEST_F(EvaluacionPeligro, RiesgosYOcasionesDeUnaFicha) {
         ModoJuego = c.modoJuego;
         BonoComerSaliendo = c.bonoComerSaliendo;
         for (const auto& [j, f, casilla] : c.fichas) Coloca(j, f, casilla);
-        if (ModoJuego == 2) CalculaRecorridoPareja();
+        if (ModoJuego == ModoParejas) CalculaRecorridoPareja();
         CasillaAux = SinCasillaAux;
         const std::string antes = Huella();
         EvaluaPeligro(c.casilla, 1);
@@ -93,7 +93,7 @@ TEST_F(EvaluacionPeligro, BalanceDeLaCarrera) {
     Coloca(2, 1, 44);  // 5
     Coloca(3, 1, 30);  // 8
     EXPECT_EQ(BalanceCarrera(), 4 - 5 - 8);
-    ModoJuego = 2;  // seat 3 is the partner
+    ModoJuego = ModoParejas;  // seat 3 is the partner
     EXPECT_EQ(BalanceCarrera(), 4 - 5 + 8);
     CalculaRecorridoPareja();
     EXPECT_EQ(RecorridoPareja[1], 4);
@@ -106,7 +106,7 @@ float Puntua(const std::vector<PasoCamino>& pasos, Entero nivel, bool bonoPerdid
     NivelJugador[1] = nivel;
     CopiaPartida copia;
     copia.Toma();
-    if (ModoJuego == 2) CalculaRecorridoPareja();
+    if (ModoJuego == ModoParejas) CalculaRecorridoPareja();
     PosicionReal real;
     real.Toma();
     EXPECT_TRUE(CalculaDestino(1, pasos[0].Valor, pasos[0].Origen));
@@ -187,12 +187,12 @@ TEST_F(EvaluacionCamino, NivelCeroSoloCarreraYProgreso) {
     Coloca(1, 1, 60);  // 4 squares travelled; 3 more along the path
     Tira(3);
     const std::vector<PasoCamino> paso = {{3, 1, 60}};
-    CaracterJugador[1] = 1;
+    CaracterJugador[1] = CaracterConservador;
     NumDobles = 2;  // a conservative seat after two sixes: no progress term at all
     EXPECT_FLOAT_EQ(Puntua(paso, 0), 0.5f * 3);
     NumDobles = 0;
     EXPECT_NEAR(std::abs(Puntua(paso, 0) - 0.5f * 3), 4 * 0.02, 1e-5);
-    CaracterJugador[1] = 3;
+    CaracterJugador[1] = CaracterAgresivo;
     NumDobles = 2;
     EXPECT_NEAR(std::abs(Puntua(paso, 0) - 0.6f * 3), 4 * 0.02, 1e-5);
 }

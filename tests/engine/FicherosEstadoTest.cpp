@@ -10,7 +10,7 @@ class EstadoFicheros : public PruebaEstado {};
 
 const std::string kTituloCarga = "Error en la carga de datos iniciales";
 
-TEST_F(EstadoFicheros, FirstStartWritesTheDefaultsAndSaysSo) {
+TEST_F(EstadoFicheros, ElPrimerArranqueEscribeLosValoresPorDefectoYLoDice) {
     EstadoPartida antes = ConAjustesDePartida(EstadoInicial());
     antes.GiroColores = 3;
     antes.CodigoPartida = "1234";
@@ -43,7 +43,7 @@ TEST_F(EstadoFicheros, FirstStartWritesTheDefaultsAndSaysSo) {
     EXPECT_EQ(CodigoPartida, "1234");
 }
 
-TEST_F(EstadoFicheros, BadSettingsFileGivesItsErrorAndTheDefaults) {
+TEST_F(EstadoFicheros, UnFicheroDeAjustesMaloDaSuErrorYLosValoresPorDefecto) {
     const std::string bueno = Fixture("partida_en_curso.den");
     std::string sinLinea2 = bueno.substr(0, bueno.find('\n') + 1);
     std::string letras = bueno;
@@ -84,7 +84,7 @@ TEST_F(EstadoFicheros, BadSettingsFileGivesItsErrorAndTheDefaults) {
     }
 }
 
-TEST_F(EstadoFicheros, MissingWorkingFolderIsError76) {
+TEST_F(EstadoFicheros, SinCarpetaDeTrabajoEsElError76) {
     Carpeta += "no-existe/";
     CargaConfiguracion();
     EXPECT_EQ(ErrCarga, 76);
@@ -93,7 +93,7 @@ TEST_F(EstadoFicheros, MissingWorkingFolderIsError76) {
               W("CID ERROR 76: No existe el fichero de inicialización ZUDEN33.INI"));
 }
 
-TEST_F(EstadoFicheros, GoodSettingsFileLoadsSilentlyAndStaysAsItWas) {
+TEST_F(EstadoFicheros, UnFicheroDeAjustesBuenoCargaSinAvisoYQuedaComoEstaba) {
     const std::string bueno = Fixture("partida_en_curso.den");
     EscribeBytes(carpeta / "zuden33.ini", bueno);  // another case on disk
     PonEstadoPartida(EstadoInicial());
@@ -106,7 +106,7 @@ TEST_F(EstadoFicheros, GoodSettingsFileLoadsSilentlyAndStaysAsItWas) {
     EXPECT_EQ(LeeBytes(carpeta / "zuden33.ini"), bueno);
 }
 
-TEST_F(EstadoFicheros, SaveThenLoadByTheOtherCaseOfTheName) {
+TEST_F(EstadoFicheros, GuardarYCargarConElNombreEnOtraCaja) {
     const EstadoPartida partida = EstadoPartidaEnCurso();
     PonEstadoPartida(partida);
     GuardaFichero("Mi partida" + ExtensionGuardar);
@@ -128,7 +128,7 @@ TEST_F(EstadoFicheros, SaveThenLoadByTheOtherCaseOfTheName) {
     EXPECT_EQ(LeeBytes(carpeta / "otra.den"), LeeBytes(carpeta / "Mi partida.den"));
 }
 
-TEST_F(EstadoFicheros, FailedLoadsChangeNothing) {
+TEST_F(EstadoFicheros, UnaCargaFallidaNoCambiaNada) {
     const EstadoPartida partida = EstadoPartidaEnCurso();
     std::string danado = Fixture("partida_en_curso.den");
     danado.replace(1 + 228, 2, "??");
@@ -146,7 +146,7 @@ TEST_F(EstadoFicheros, FailedLoadsChangeNothing) {
     EXPECT_EQ(mesa.listasIniciadas, 0);
 }
 
-TEST_F(EstadoFicheros, SimulatedLoadDrawsNothingAndKeepsTheFlags) {
+TEST_F(EstadoFicheros, UnaCargaSimuladaNoDibujaYConservaLasBanderas) {
     EscribeBytes(carpeta / "ZUDEN33.SIM", Fixture("partida_en_curso.den"));
     PonEstadoPartida(EstadoInicial());
     Simulando = Verdadero;
@@ -160,7 +160,7 @@ TEST_F(EstadoFicheros, SimulatedLoadDrawsNothingAndKeepsTheFlags) {
     EsperaMismoEstado(TomaEstadoPartida(), EstadoPartidaEnCurso());
 }
 
-TEST_F(EstadoFicheros, TwoSavesAreByteIdenticalAndAFailedSaveKeepsTheOldFile) {
+TEST_F(EstadoFicheros, DosGuardadosSonIdenticosYUnoFallidoConservaElFicheroViejo) {
     PonEstadoPartida(EstadoPartidaEnCurso());
     GuardaConfiguracion();
     const std::string primero = LeeBytes(carpeta / "ZUDEN33.INI");
@@ -174,7 +174,7 @@ TEST_F(EstadoFicheros, TwoSavesAreByteIdenticalAndAFailedSaveKeepsTheOldFile) {
     EXPECT_EQ(carpeta.Nombres(), std::vector<std::string>{"ZUDEN33.INI"});
 }
 
-TEST_F(EstadoFicheros, LinesAreReadBetweenTheirQuotes) {
+TEST_F(EstadoFicheros, LasLineasSeLeenEntreSusComillas) {
     const struct {
         std::string texto;
         std::vector<std::string> lineas;
@@ -197,7 +197,7 @@ TEST_F(EstadoFicheros, LinesAreReadBetweenTheirQuotes) {
 
 // The computer's snapshots are rewritten where they stand rather than renamed into place; the
 // bytes must be those of any other state file, and no half snapshot may ever be left to load.
-TEST_F(EstadoFicheros, SnapshotsRewrittenInPlaceHoldTheSameBytes) {
+TEST_F(EstadoFicheros, LasInstantaneasReescritasEnSuSitioGuardanLosMismosBytes) {
     PonEstadoPartida(EstadoPartidaEnCurso());
     GuardaFichero("REFERENCIA.SIM");
     const std::string esperado = LeeBytes(carpeta / "REFERENCIA.SIM");

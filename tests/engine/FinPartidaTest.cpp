@@ -19,9 +19,9 @@ void EnCasa(Entero j, Entero n) {
 
 }  // namespace
 
-class FinPartidaTest : public PartidaDePrueba {};
+class FinDePartida : public PartidaDePrueba {};
 
-TEST_F(FinPartidaTest, PointsAreTheShareOfTheRoutesLeftRoundedHalfToEven) {
+TEST_F(FinDePartida, LosPuntosSonLaParteDelRecorridoQueQuedaRedondeadaAlPar) {
     struct Caso {
         Entero fichas, jugadores;
         Entero enCasaPorRival;  // pieces of each losing seat at home (71 squares each)
@@ -42,8 +42,8 @@ TEST_F(FinPartidaTest, PointsAreTheShareOfTheRoutesLeftRoundedHalfToEven) {
     }
 }
 
-TEST_F(FinPartidaTest, PointsCountAPartnerAndSquaresAlongTheWayButNotInactiveSeats) {
-    ModoJuego = 2;
+TEST_F(FinDePartida, LosPuntosCuentanAlCompaneroYLasCasillasDelCaminoPeroNoLosAsientosInactivos) {
+    ModoJuego = ModoParejas;
     EnCasa(3, 4);
     Coloca(1, 1, 60);                 // the partner's piece, 4 squares along
     Coloca(2, 1, 44);                 // 5 along from 39
@@ -55,7 +55,7 @@ TEST_F(FinPartidaTest, PointsCountAPartnerAndSquaresAlongTheWayButNotInactiveSea
     EXPECT_EQ(PuntosPartida(3), 98);  // (568 - 9) / 568 = 98.42
 }
 
-TEST_F(FinPartidaTest, PointsStayWithinRangeWhenTheSeatCountIsWrong) {
+TEST_F(FinDePartida, LosPuntosNoSeSalenDeRangoConUnNumeroDeAsientosErroneo) {
     NumJugadores = 1;
     EXPECT_EQ(PuntosPartida(1), 0);
     NumJugadores = 2;  // four seats play but two are counted: the travelled sum exceeds m
@@ -63,7 +63,7 @@ TEST_F(FinPartidaTest, PointsStayWithinRangeWhenTheSeatCountIsWrong) {
     EXPECT_EQ(PuntosPartida(1), 0);
 }
 
-TEST_F(FinPartidaTest, WinnerTexts) {
+TEST_F(FinDePartida, TextosDelGanador) {
     struct Caso {
         Entero modo, ganador;
         const char* texto;
@@ -87,7 +87,7 @@ TEST_F(FinPartidaTest, WinnerTexts) {
     }
 }
 
-TEST_F(FinPartidaTest, HistoryRecordBytes) {
+TEST_F(FinDePartida, BytesDelRegistroDeHistorial) {
     ResultadoPartida r;
     for (Entero j = 1; j <= 4; ++j) {
         r.Nombre[j] = NombreJugador[j];
@@ -101,7 +101,7 @@ TEST_F(FinPartidaTest, HistoryRecordBytes) {
     h.Anio = 2024, h.Mes = 3, h.Dia = 5, h.Hora = 9, h.Minuto = 7;
     EXPECT_EQ(CodificaHistorial(h), "202403050907Nelia    Alira    Orso              007      ");
 
-    r.ModoJuego = 2;
+    r.ModoJuego = ModoParejas;
     r.Participa[2] = Verdadero;
     r.Ganador = 2;
     r.Puntos = 100;
@@ -111,7 +111,7 @@ TEST_F(FinPartidaTest, HistoryRecordBytes) {
               "202412312359" + W("Tobalinañ") + "Orso     Alira    Nelia    100P     ");
 }
 
-class SecuenciaFinalTest : public PartidaDePrueba {
+class SecuenciaFinal : public PartidaDePrueba {
   protected:
     void SetUp() override {
         PartidaDePrueba::SetUp();
@@ -122,7 +122,7 @@ class SecuenciaFinalTest : public PartidaDePrueba {
     std::string Historial() const { return apoyo_estado::LeeBytes(carpeta / FicheroHistorial); }
 };
 
-TEST_F(SecuenciaFinalTest, WaitsBlinksAndMessagesInOrder) {
+TEST_F(SecuenciaFinal, EsperasParpadeosYMensajesEnOrden) {
     EXPECT_EQ(TerminaPartida(), Continuacion::Termina);
 
     long total = 0;
@@ -153,7 +153,7 @@ TEST_F(SecuenciaFinalTest, WaitsBlinksAndMessagesInOrder) {
     EXPECT_EQ(h.substr(12), "Tobal    Alira    Nelia    Orso     100      ");
 }
 
-TEST_F(SecuenciaFinalTest, AceptarAppendsEachGameAndCancelarWritesNothing) {
+TEST_F(SecuenciaFinal, AceptarAnadeCadaPartidaYCancelarNoEscribeNada) {
     servicios.respuestas = {true, true};
     TerminaPartida();
     TerminaPartida();
@@ -165,10 +165,10 @@ TEST_F(SecuenciaFinalTest, AceptarAppendsEachGameAndCancelarWritesNothing) {
     EXPECT_EQ(Historial().size(), 114u);
 }
 
-TEST_F(SecuenciaFinalTest, ResultIsTakenBeforeTheMessagesChangeAnything) {
+TEST_F(SecuenciaFinal, ElResultadoSeTomaAntesDeQueLosMensajesCambienNada) {
     servicios.alMensaje = [](const prueba::MensajeVisto&) {
         Turno = 4;
-        ModoJuego = 2;
+        ModoJuego = ModoParejas;
         NombreJugador[2] = "Otro";
     };
     TerminaPartida();
@@ -178,14 +178,14 @@ TEST_F(SecuenciaFinalTest, ResultIsTakenBeforeTheMessagesChangeAnything) {
     EXPECT_EQ(h.Puntos, 100);
 }
 
-TEST_F(SecuenciaFinalTest, GameReplacedInsideTheFinalMessageEndsQuietly) {
+TEST_F(SecuenciaFinal, UnaPartidaSustituidaDentroDelMensajeFinalTerminaEnSilencio) {
     servicios.alMensaje = [](const prueba::MensajeVisto&) { NuevaGeneracionPartida(); };
     EXPECT_EQ(TerminaPartida(), Continuacion::Abandona);
     EXPECT_EQ(servicios.mensajes.size(), 1u) << "no history question";
     EXPECT_EQ(Historial(), "");
 }
 
-TEST_F(SecuenciaFinalTest, TheLoopCleansUpAfterTheEnd) {
+TEST_F(SecuenciaFinal, ElBucleLimpiaTrasElFinal) {
     // The last piece of seat 2 comes home with a 3: the end, then the clean-up.
     Coloca(2, 4, 89);
     ProgramaTiradas({{3, 0}});

@@ -1,7 +1,7 @@
 #pragma once
 // A results-history record of a made-up game, for the history tests.
+#include "base/Texto.h"
 #include "engine/Historial.h"
-#include "engine/Texto.h"
 
 // Played on day `dia` of January 2005 at 7:40; the last name is longer than its place.
 inline RegistroHistorial PartidaDeHistorial(Entero dia, Entero puntos, bool parejas) {

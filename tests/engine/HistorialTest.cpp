@@ -8,7 +8,7 @@ using namespace apoyo_estado;
 
 namespace {
 
-TEST(HistorialRegistro, WritesFiftySevenFixedCharacters) {
+TEST(HistorialRegistro, EscribeCincuentaYSieteCaracteresFijos) {
     const std::string individual = CodificaHistorial(PartidaDeHistorial(5, 75, false));
     EXPECT_EQ(individual,
               "200501050740"
@@ -24,7 +24,7 @@ TEST(HistorialRegistro, WritesFiftySevenFixedCharacters) {
     EXPECT_EQ(CodificaHistorial(PartidaDeHistorial(1, 5, false)).substr(48, 4), "005 ");
 }
 
-TEST(HistorialRegistro, ReadsBackWhatItWrote) {
+TEST(HistorialRegistro, LeeLoQueEscribio) {
     for (bool parejas : {false, true}) {
         RegistroHistorial r =
             DecodificaHistorial(CodificaHistorial(PartidaDeHistorial(9, 38, parejas)));
@@ -53,7 +53,7 @@ class HistorialFichero : public ::testing::Test {
     CarpetaTemporal carpeta;
 };
 
-TEST_F(HistorialFichero, AppendedRecordsComeBackOldestFirst) {
+TEST_F(HistorialFichero, LosRegistrosAnadidosVuelvenDelMasViejoAlMasNuevo) {
     EXPECT_TRUE(CargaHistorial().empty());  // no file yet
     ASSERT_TRUE(AnadeHistorial(PartidaDeHistorial(20, 12, false)));
     ASSERT_TRUE(AnadeHistorial(PartidaDeHistorial(3, 100, true)));
@@ -69,7 +69,7 @@ TEST_F(HistorialFichero, AppendedRecordsComeBackOldestFirst) {
     EXPECT_EQ(registros[1].Puntos, 12);
 }
 
-TEST(HistorialRegistro, PresentDateIsARealDate) {
+TEST(HistorialRegistro, LaFechaActualEsUnaFechaReal) {
     RegistroHistorial r;
     PonFechaActual(r);
     EXPECT_GE(r.Anio, 2024);

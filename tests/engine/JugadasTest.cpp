@@ -20,7 +20,7 @@ class JugadasGraba : public EscenarioTablero {
     MesaQueAnota mesa;
     void SetUp() override {
         EscenarioTablero::SetUp();
-        Mesa = &mesa;
+        GanchosMesa = &mesa;
         Turno = 1;
         NumJugadas = 5;
     }
@@ -135,7 +135,7 @@ TEST_F(JugadasGraba, CodigoDeResultadoSegunElOrdenDeLasPruebas) {
     };
     for (const CasoSuceso& c : casos) {
         escenario::ReiniciaTablero();
-        Mesa = &mesa;
+        GanchosMesa = &mesa;
         NumJugadas = 5;
         Mueve(TipoCuentaTirada, 10, 14);
         c.prepara();

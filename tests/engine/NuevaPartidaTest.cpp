@@ -38,7 +38,7 @@ std::vector<Entero> SettledFirstDice(const prueba::MesaDePrueba& mesa) {
 
 }  // namespace
 
-class NuevaPartidaTest : public PartidaDePrueba {
+class PreparacionPartida : public PartidaDePrueba {
   protected:
     void SetUp() override {
         PartidaDePrueba::SetUp();
@@ -51,11 +51,11 @@ class NuevaPartidaTest : public PartidaDePrueba {
     Entero primero = 0;
 };
 
-TEST_F(NuevaPartidaTest, DrawWithATieBetweenTwoOfThreeSeatsInReverseOrder) {
+TEST_F(PreparacionPartida, SorteoConEmpateEntreDosDeTresAsientosEnOrdenInverso) {
     NumDados = 2;
     EstadoJugador[1] = EstadoDesactivado;
     NumJugadores = 3;
-    SentidoJuego = 2;
+    SentidoJuego = SentidoInverso;
     CalculaSentido();
     ProgramaTiradas({{4, 5}, {5, 6}, {6, 5}, {2, 3}, {4, 4}});
     EXPECT_TRUE(SorteaJugadorInicial());
@@ -69,8 +69,8 @@ TEST_F(NuevaPartidaTest, DrawWithATieBetweenTwoOfThreeSeatsInReverseOrder) {
     EXPECT_EQ(servicios.mensajes[0].tipo, 1);
 }
 
-TEST_F(NuevaPartidaTest, NewGameAnnouncesTheWinnerOfTheDrawWhoThenThrowsFirst) {
-    SentidoJuego = 1;
+TEST_F(PreparacionPartida, LaNuevaPartidaAnunciaAlGanadorDelSorteoQueTiraPrimero) {
+    SentidoJuego = SentidoDirecto;
     CalculaSentido();
     ProgramaTiradas({{6, 0}, {4, 0}, {6, 0}, {2, 0}, {2, 0}, {5, 0}});
     EmpiezaPartida();
@@ -92,19 +92,19 @@ TEST_F(NuevaPartidaTest, NewGameAnnouncesTheWinnerOfTheDrawWhoThenThrowsFirst) {
     EXPECT_FALSE(PartidaEnCurso);
 }
 
-TEST_F(NuevaPartidaTest, RefusingTheStartQuestionOpensTheSettingsAndSetsUpAgain) {
+TEST_F(PreparacionPartida, RechazarLaPreguntaDeComienzoAbreLosAjustesYPreparaDeNuevo) {
     servicios.respuestas = {false, true};
     EmpiezaPartida();
-    EXPECT_EQ(mesa.botones, (std::vector<Entero>{2}));
+    EXPECT_EQ(mesa.ajustesAbiertos, 1);
     EXPECT_EQ(servicios.Titulados(W("Comienza la Partida")), 2);
     EXPECT_EQ(mesa.espera, (std::vector<Entero>{1, 2, 3, 4, 1, 2, 3, 4}));
     EXPECT_GE(mesa.limpiezas, 2);
 }
 
-TEST_F(NuevaPartidaTest, GameStartedFromTheSettingsWindowReplacesThisOne) {
+TEST_F(PreparacionPartida, UnaPartidaEmpezadaDesdeLosAjustesSustituyeAEsta) {
     servicios.respuestas = {false};
     bool dentro = false;
-    mesa.alBoton = [&] {
+    mesa.alAbrirAjustes = [&] {
         // The settings window asks for a new game, which runs inside it.
         dentro = true;
         EmpiezaPartida();
@@ -113,11 +113,11 @@ TEST_F(NuevaPartidaTest, GameStartedFromTheSettingsWindowReplacesThisOne) {
     EmpiezaPartida();
     EXPECT_EQ(servicios.Titulados(W("Comienza la Partida")), 2)
         << "once for this game, once for the nested one; not again afterwards";
-    EXPECT_EQ(mesa.botones.size(), 1u);
+    EXPECT_EQ(mesa.ajustesAbiertos, 1);
     EXPECT_FALSE(dentro);
 }
 
-TEST_F(NuevaPartidaTest, SettingUpEmptiesEverySlotAndPutsEveryPieceInItsBox) {
+TEST_F(PreparacionPartida, PrepararVaciaCadaRanuraYPoneCadaFichaEnSuCaja) {
     Tablero[22][1] = 11, Tablero[22][2] = 21, Tablero[22][3] = 31;
     Posicion[1][6] = 40;  // a piece of an earlier game with eight pieces
     EmpiezaPartida();
@@ -131,14 +131,14 @@ TEST_F(NuevaPartidaTest, SettingUpEmptiesEverySlotAndPutsEveryPieceInItsBox) {
     EXPECT_EQ(CompruebaPosicion(), "");
 }
 
-TEST_F(NuevaPartidaTest, AdministratorDrawsANewCodeAndSendsSettingsAndThrows) {
+TEST_F(PreparacionPartida, ElAdministradorSacaUnCodigoNuevoYEnviaAjustesYTiradas) {
     CodigoPartida = "0042";
     EmpiezaPartida();
     EXPECT_EQ(CodigoPartida, "0042") << "outside network play the code stays";
     EXPECT_EQ(red.configuraciones, 0);
 
     JugarEnRed = Verdadero;
-    ModoRed = 1;
+    ModoRed = AdministradorRed;
     std::vector<std::string> codigos;
     for (int i = 0; i < 3; ++i) {
         servicios.mensajes.clear();
@@ -168,11 +168,11 @@ TEST_F(NuevaPartidaTest, AdministratorDrawsANewCodeAndSendsSettingsAndThrows) {
     EXPECT_NE(codigos[1], codigos[2]);
 }
 
-TEST_F(NuevaPartidaTest, ClientDrawsWithTheAdministratorsThrowsAtItsOwnSeats) {
+TEST_F(PreparacionPartida, ElClienteSorteaConLasTiradasDelAdministradorEnSusAsientos) {
     JugarEnRed = Verdadero;
-    ModoRed = 2;
+    ModoRed = ClienteRed;
     red.giro = 2;  // administrator's seats 1, 2, 3, 4 are this machine's 3, 4, 1, 2
-    SentidoJuego = 1;
+    SentidoJuego = SentidoDirecto;
     CalculaSentido();
     for (const char* t : {"010300", "010600", "010200", "010100"}) ColaRed.Anade(t);
     EmpiezaPartida();
@@ -184,9 +184,9 @@ TEST_F(NuevaPartidaTest, ClientDrawsWithTheAdministratorsThrowsAtItsOwnSeats) {
                 "Pulse el botón  Aceptar  para  comenzar  el  sorteo de salida."));
 }
 
-TEST_F(NuevaPartidaTest, ClientsDrawEndsWithoutAGameWhenNetworkPlayEnds) {
+TEST_F(PreparacionPartida, ElSorteoDelClienteTerminaSinPartidaSiAcabaElJuegoEnRed) {
     JugarEnRed = Verdadero;
-    ModoRed = 2;
+    ModoRed = ClienteRed;
     ColaRed.Anade("010300");
     PartidaEnCurso = Verdadero;  // a game was abandoned for this one
     servicios.alDejarCorrer = [] { JugarEnRed = Falso; };
@@ -196,11 +196,11 @@ TEST_F(NuevaPartidaTest, ClientsDrawEndsWithoutAGameWhenNetworkPlayEnds) {
     EXPECT_EQ(SeatsThrown(mesa).size(), 1u);
 }
 
-TEST_F(NuevaPartidaTest, ClientsDrawDropsThrowsThatDoNotFitTheRules) {
+TEST_F(PreparacionPartida, ElSorteoDelClienteTiraLasTiradasQueNoCumplenLasNormas) {
     JugarEnRed = Verdadero;
-    ModoRed = 2;
+    ModoRed = ClienteRed;
     red.giro = 4;
-    SentidoJuego = 1;
+    SentidoJuego = SentidoDirecto;
     CalculaSentido();
     const long antes = MensajesDescartados;
     for (const char* t : {"010700", "010305", "01x300", "010300", "010600", "010200", "010100"})

@@ -13,6 +13,7 @@
 
 #include "EscenarioTablero.h"
 #include "RegistroEstadoTestApoyo.h"
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
 #include "engine/Azar.h"
 #include "engine/Ejecucion.h"
@@ -24,7 +25,6 @@
 #include "engine/Partida.h"
 #include "engine/Reglas.h"
 #include "engine/Simulacion.h"
-#include "engine/Texto.h"
 
 namespace prueba {
 
@@ -130,9 +130,9 @@ class MesaDePrueba : public MesaJuego {
         espera.push_back(jugador);
         (void)despacio;
     }
-    void Pic_Boton_MouseDown(Entero indice) override {
-        botones.push_back(indice);
-        if (alBoton) alBoton();
+    void AbreAjustes() override {
+        ++ajustesAbiertos;
+        if (alAbrirAjustes) alAbrirAjustes();
     }
     void DibujaCuadroFinal(Entero jugador) override { finales.push_back({1, jugador}); }
     void DibujaSignoVictoria(Entero jugador) override { finales.push_back({2, jugador}); }
@@ -151,8 +151,8 @@ class MesaDePrueba : public MesaJuego {
     std::vector<std::pair<float, float>> fichas;
     std::vector<std::pair<Entero, bool>> pasos;
     std::vector<Entero> espera;
-    std::vector<Entero> botones;
-    std::function<void()> alBoton;
+    int ajustesAbiertos = 0;
+    std::function<void()> alAbrirAjustes;
     std::vector<std::pair<int, Entero>> finales;
     long redibujos = 0, limpiezas = 0;
 };
@@ -231,13 +231,13 @@ class PartidaDePrueba : public EscenarioTablero {
     void SetUp() override {
         EscenarioTablero::SetUp();
         Servicios = &servicios;
-        Mesa = &mesa;
+        GanchosMesa = &mesa;
         Red = &red;
         Instantaneas = &memoria;
         for (Entero j = 1; j <= 4; ++j) {
             ControlJugador[j] = ControlOrdenador;
             NivelJugador[j] = 50;
-            CaracterJugador[j] = 2;
+            CaracterJugador[j] = CaracterNormal;
         }
         NombreJugador[1] = "Alira";
         NombreJugador[2] = "Tobal";
@@ -248,7 +248,7 @@ class PartidaDePrueba : public EscenarioTablero {
         VelocidadJuego = 100;
         SonidoActivo = Falso;
         JugarEnRed = Falso;
-        ModoRed = 2;
+        ModoRed = ClienteRed;
         GiroRed = 0;
         ColaRed.Vacia();
         PartidaEnCurso = Falso;
@@ -283,7 +283,7 @@ class PartidaDePrueba : public EscenarioTablero {
         servicios = prueba::ServiciosDePrueba{};
         red = prueba::RedDePrueba{};
         Servicios = &servicios;
-        Mesa = &mesa;
+        GanchosMesa = &mesa;
         Red = &red;
         prueba::diario.clear();
         BorraTiradasProgramadas();

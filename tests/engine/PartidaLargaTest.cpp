@@ -30,7 +30,8 @@ TEST_F(PartidaLarga, AlLlegarAlMaximoDeJugadasTerminaSinGanadorYLoGuardadoSeCarg
         NuevoCaso();
         std::filesystem::remove(carpeta / FicheroPartidaRed);
         JugarEnRed = Bandera(c.enRed);
-        ModoRed = 1;  // every seat the computer here: nothing awaited from another machine
+        ModoRed =
+            AdministradorRed;  // every seat the computer here: nothing awaited from another machine
         PreparaTurno(1, c.desde);
         std::string registrosAlFinal[2];
         servicios.alMensaje = [&](const prueba::MensajeVisto& m) {

@@ -11,9 +11,9 @@
 
 using escenario::Coloca;
 
-class PartidaTest : public PartidaDePrueba {};
+class BucleTurnos : public PartidaDePrueba {};
 
-TEST_F(PartidaTest, ResumedPositionThrowsWithTheSameSeatAndMoveNumber) {
+TEST_F(BucleTurnos, LaPosicionReanudadaTiraConElMismoAsientoYNumeroDeJugada) {
     struct Caso {
         Entero inactivo;  // a seat out of the game, 0 for none
         Entero sentido;   // SentidoJuego
@@ -37,7 +37,7 @@ TEST_F(PartidaTest, ResumedPositionThrowsWithTheSameSeatAndMoveNumber) {
     }
 }
 
-TEST_F(PartidaTest, PauseBeforeAThrowWaitsForTheClickEvenForTheComputer) {
+TEST_F(BucleTurnos, LaPausaAntesDeTirarEsperaElClicAunParaElOrdenador) {
     PausaJugadas = Verdadero;
     PreparaTurno(1, 1);
     long pasadasEnPausa = 0;
@@ -56,7 +56,7 @@ TEST_F(PartidaTest, PauseBeforeAThrowWaitsForTheClickEvenForTheComputer) {
     EXPECT_EQ(mesa.textos.front(), W("Alira lanza el dado"));
 }
 
-TEST_F(PartidaTest, PersonsOnlyMoveIsMadeWithoutAClick) {
+TEST_F(BucleTurnos, LaUnicaJugadaDeUnaPersonaSeHaceSinClic) {
     ControlJugador[1] = ControlPersona;
     ProgramaTiradas({{5, 0}});  // the forced exit is the only move
     PreparaTurno(1, 1);
@@ -71,7 +71,7 @@ TEST_F(PartidaTest, PersonsOnlyMoveIsMadeWithoutAClick) {
     EXPECT_EQ(mesa.senales.front(), (std::pair<Entero, Entero>{0, 1})) << "the hand blinks";
 }
 
-TEST_F(PartidaTest, PersonsChoiceWaitsForTheClickAndTheTutorPoints) {
+TEST_F(BucleTurnos, LaEleccionDeUnaPersonaEsperaElClicYElTutorSenala) {
     ControlJugador[1] = ControlPersona;
     TutorAutomatico = Verdadero;
     Coloca(1, 1, 10);
@@ -102,7 +102,7 @@ TEST_F(PartidaTest, PersonsChoiceWaitsForTheClickAndTheTutorPoints) {
     EXPECT_EQ(Posicion[1][1], 10);
 }
 
-TEST_F(PartidaTest, SeatThatCannotMoveRecordsKindOneOrTwo) {
+TEST_F(BucleTurnos, UnAsientoQueNoPuedeMoverApuntaElTipoUnoODos) {
     struct Caso {
         bool enTablero;
         Entero tipo;
@@ -123,7 +123,7 @@ TEST_F(PartidaTest, SeatThatCannotMoveRecordsKindOneOrTwo) {
     }
 }
 
-TEST_F(PartidaTest, BarrierPromptNamesOneBarrierOrSeveral) {
+TEST_F(BucleTurnos, ElAvisoDeBarreraNombraUnaBarreraOVarias) {
     struct Caso {
         bool dos;
         const char* texto;
@@ -144,7 +144,7 @@ TEST_F(PartidaTest, BarrierPromptNamesOneBarrierOrSeveral) {
     }
 }
 
-TEST_F(PartidaTest, NewGameStartedDuringThePauseEndsTheInterruptedLoopQuietly) {
+TEST_F(BucleTurnos, UnaPartidaNuevaDuranteLaPausaTerminaElBucleInterrumpidoEnSilencio) {
     // Two seats make the nested game short.
     EstadoJugador[3] = EstadoJugador[4] = EstadoDesactivado;
     NumJugadores = 2;
@@ -177,7 +177,7 @@ TEST_F(PartidaTest, NewGameStartedDuringThePauseEndsTheInterruptedLoopQuietly) {
     EXPECT_EQ(mesa.primerFallo, "");
 }
 
-TEST_F(PartidaTest, CalledWithoutAGameItAdvancesTheTurnAndCleansUp) {
+TEST_F(BucleTurnos, LlamadoSinPartidaAvanzaElTurnoYLimpia) {
     Turno = 2;
     NumJugadas = 7;
     JuegaPartida();
@@ -189,12 +189,12 @@ TEST_F(PartidaTest, CalledWithoutAGameItAdvancesTheTurnAndCleansUp) {
 
 // ---- Network play -----------------------------------------------------------------------------
 
-class PartidaRedTest : public PartidaDePrueba {
+class BucleTurnosRed : public PartidaDePrueba {
   protected:
     void SetUp() override {
         PartidaDePrueba::SetUp();
         JugarEnRed = Verdadero;
-        ModoRed = 1;
+        ModoRed = AdministradorRed;
         ControlJugador[2] = ControlRemoto;  // seat 2 plays at another machine
         PausaJugadas = Verdadero;
         descartadosAntes = MensajesDescartados;
@@ -207,7 +207,7 @@ class PartidaRedTest : public PartidaDePrueba {
     long descartadosAntes = 0;
 };
 
-TEST_F(PartidaRedTest, RemoteThrowAndMoveAreTakenAndPassedOn) {
+TEST_F(BucleTurnosRed, LaTiradaYLaJugadaRemotasSeTomanYSeReenvian) {
     ColaRed.Anade("010700", 2);                        // a die of 7: dropped
     ColaRed.Anade("010500", 2);                        // the throw: a 5
     ColaRed.Anade(Jugada06(37, "50050310000039"), 2);  // an old move: dropped
@@ -234,7 +234,7 @@ TEST_F(PartidaRedTest, RemoteThrowAndMoveAreTakenAndPassedOn) {
     EXPECT_TRUE(std::filesystem::exists(carpeta / FicheroPartidaRed)) << "written at each step";
 }
 
-TEST_F(PartidaRedTest, UnMensajeFueraDeOrdenDelAsientoEsperadoSeDescartaYLaPartidaSigue) {
+TEST_F(BucleTurnosRed, UnMensajeFueraDeOrdenDelAsientoEsperadoSeDescartaYLaPartidaSigue) {
     // Seat 2's extra throw sits ahead of the move awaited: it can never be taken, and left
     // at the head it would hold the wait for ever.
     ColaRed.Anade("010500", 2);                        // the throw: a 5
@@ -255,7 +255,7 @@ TEST_F(PartidaRedTest, UnMensajeFueraDeOrdenDelAsientoEsperadoSeDescartaYLaParti
         << "the extra throw is not passed on";
 }
 
-TEST_F(PartidaRedTest, InvalidMovesAreDroppedLikeOldOnes) {
+TEST_F(BucleTurnosRed, LasJugadasInvalidasSeTiranComoLasViejas) {
     // Piece 1 of seat 2 counts a 3 from 39 to 42; each bad item before it differs in one field.
     Coloca(2, 1, 39);
     ColaRed.Anade("010300", 2);
@@ -275,7 +275,7 @@ TEST_F(PartidaRedTest, InvalidMovesAreDroppedLikeOldOnes) {
     EXPECT_TRUE(ColaRed.EstaVacia());
 }
 
-TEST_F(PartidaRedTest, GameEndedWhileAwaitingARemoteMoveLeavesWithoutCleanUp) {
+TEST_F(BucleTurnosRed, UnaPartidaAcabadaEsperandoUnaJugadaRemotaSaleSinLimpiar) {
     // The events that bring the move also end the game (a restore without a game in
     // progress): whatever they left on the table and in NumJugadas stands, with or without
     // the move taken.
@@ -298,7 +298,7 @@ TEST_F(PartidaRedTest, GameEndedWhileAwaitingARemoteMoveLeavesWithoutCleanUp) {
     }
 }
 
-TEST_F(PartidaRedTest, SeatHandedToTheComputerIsThrownAndMovedHereAndSent) {
+TEST_F(BucleTurnosRed, UnAsientoPasadoAlOrdenadorTiraYMueveAquiYSeEnvia) {
     PreparaTurno(2, 38);
     long pasadas = 0;
     servicios.alDejarCorrer = [&] {
@@ -315,8 +315,8 @@ TEST_F(PartidaRedTest, SeatHandedToTheComputerIsThrownAndMovedHereAndSent) {
     EXPECT_EQ(mesa.dados.size(), 9u) << "thrown here, with no pause";
 }
 
-TEST_F(PartidaRedTest, ClientSendsItsOwnSeatsMoveInTheAdministratorsNumbering) {
-    ModoRed = 2;
+TEST_F(BucleTurnosRed, ElClienteEnviaLaJugadaDeSuAsientoEnLaNumeracionDelAdministrador) {
+    ModoRed = ClienteRed;
     ControlJugador[2] = ControlOrdenador;
     red.desplaza = 17;
     Coloca(4, 1, 10);
@@ -330,8 +330,8 @@ TEST_F(PartidaRedTest, ClientSendsItsOwnSeatsMoveInTheAdministratorsNumbering) {
     EXPECT_EQ(Posicion[4][1], 13) << "this machine plays in its own numbering";
 }
 
-TEST_F(PartidaRedTest, ClientTakesARemoteMoveInItsOwnNumbering) {
-    ModoRed = 2;
+TEST_F(BucleTurnosRed, ElClienteTomaUnaJugadaRemotaEnSuPropiaNumeracion) {
+    ModoRed = ClienteRed;
     red.desplaza = 17;
     Coloca(1, 1, 60);
     ColaRed.Anade("010300", 0);

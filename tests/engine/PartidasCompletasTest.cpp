@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "PartidaDePrueba.h"
-#include "engine/Archivos.h"
+#include "base/Archivos.h"
 #include "engine/FicherosEstado.h"
 #include "engine/Historial.h"
 #include "engine/NuevaPartida.h"
@@ -90,9 +90,9 @@ std::vector<Entero> Posiciones() {
 
 }  // namespace
 
-class PartidasCompletasTest : public PartidaDePrueba {};
+class PartidasCompletas : public PartidaDePrueba {};
 
-TEST_F(PartidasCompletasTest, EveryGameEndsWithAWinnerAndLeavesRecordsThatReplayAndLoad) {
+TEST_F(PartidasCompletas, CadaPartidaTerminaConGanadorYDejaRegistrosQueSeReproducenYCargan) {
     std::uint64_t semilla = 1;
     for (const Opciones& o : kOpciones) {
         for (int partida = 0; partida < 4; ++partida, ++semilla) {

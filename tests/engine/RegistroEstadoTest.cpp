@@ -21,7 +21,7 @@ std::string Linea1(const std::string& fichero) {
 
 class EstadoRegistro : public PruebaEstado {};
 
-TEST_F(EstadoRegistro, DefaultsRecordMatchesTheFixtureByteForByte) {
+TEST_F(EstadoRegistro, ElRegistroPorDefectoCoincideConElFicheroByteAByte) {
     PonEstadoPartida(ConAjustesDePartida(EstadoInicial()));
     PonValoresPorDefecto();
     CodificaPartida();
@@ -41,7 +41,7 @@ TEST_F(EstadoRegistro, DefaultsRecordMatchesTheFixtureByteForByte) {
     EXPECT_EQ(RegistroJugadas, "");
 }
 
-TEST_F(EstadoRegistro, GameRecordMatchesTheFixtureByteForByte) {
+TEST_F(EstadoRegistro, ElRegistroDeUnaPartidaCoincideConElFicheroByteAByte) {
     PonEstadoPartida(EstadoPartidaEnCurso());
     CodificaPartida();
     EXPECT_EQ(FormaFicheroEstado(RegistroEstado, RegistroJugadas), Fixture("partida_en_curso.den"));
@@ -57,7 +57,7 @@ TEST_F(EstadoRegistro, GameRecordMatchesTheFixtureByteForByte) {
     EXPECT_EQ(FormaFicheroEstado(RegistroEstado, RegistroJugadas).size(), 959u);
 }
 
-TEST_F(EstadoRegistro, WriterCutsTextsAndKeepsDoubleQuotesOut) {
+TEST_F(EstadoRegistro, ElEscritorCortaLosTextosYDejaFueraLasComillas) {
     EstadoPartida e = EstadoPartidaEnCurso();
     e.NombreJugador[1] = "Maximiliano";  // 11 characters
     e.NombreJugador[2] = "Dice \"hola\"";
@@ -69,7 +69,7 @@ TEST_F(EstadoRegistro, WriterCutsTextsAndKeepsDoubleQuotesOut) {
     EXPECT_EQ(r.find('"'), std::string::npos);
 }
 
-TEST_F(EstadoRegistro, SecondLineIsEmptyWithoutMovesAndLongGamesKeepEveryEntry) {
+TEST_F(EstadoRegistro, LaSegundaLineaVaVaciaSinJugadasYLasPartidasLargasGuardanCadaEntrada) {
     EstadoPartida e = EstadoPartidaEnCurso();
     PonEstadoPartida(e);
     CodificaPartida();
@@ -103,7 +103,7 @@ struct CasoLectura {
     Entero normal, simulando;
 };
 
-TEST_F(EstadoRegistro, ReadRulesAndSettingsChecks) {
+TEST_F(EstadoRegistro, ReglasDeLecturaYControlDeAjustes) {
     const CasoLectura casos[] = {
         {"level 250", 10, "250", [](auto& e) { return e.NivelJugador[1]; }, 50, 250},
         {"level letters", 10, "abc", [](auto& e) { return e.NivelJugador[1]; }, 0, 0},
@@ -138,7 +138,7 @@ TEST_F(EstadoRegistro, ReadRulesAndSettingsChecks) {
 // The window library takes the user's locale for the C library at start-up; a Spanish one
 // reads "9,5" as a number and stops "9.5" at the point. The record must read the same
 // everywhere.
-TEST_F(EstadoRegistro, NumberValuesDoNotDependOnTheUsersLocale) {
+TEST_F(EstadoRegistro, LosValoresNumericosNoDependenDelIdiomaDelUsuario) {
     const std::string antes = std::setlocale(LC_ALL, nullptr);
     bool conComa = false;
     for (const char* nombre : {"es_ES.UTF-8", "es_ES.utf8", "es_ES", "de_DE.UTF-8", "fr_FR.UTF-8",
@@ -167,7 +167,7 @@ TEST_F(EstadoRegistro, NumberValuesDoNotDependOnTheUsersLocale) {
     std::setlocale(LC_ALL, antes.c_str());
 }
 
-TEST_F(EstadoRegistro, NamesAreTrimmedAndNormalisedExceptWhileSimulating) {
+TEST_F(EstadoRegistro, LosNombresSeRecortanYNormalizanSalvoAlSimular) {
     const struct {
         std::string campo, normal, simulando;
     } casos[] = {
@@ -188,7 +188,7 @@ TEST_F(EstadoRegistro, NamesAreTrimmedAndNormalisedExceptWhileSimulating) {
     }
 }
 
-TEST_F(EstadoRegistro, NegativeMoveCountReadsAsOneWithNoEntries) {
+TEST_F(EstadoRegistro, UnNumeroDeJugadasNegativoSeLeeComoUnoSinEntradas) {
     EstadoPartida e = EstadoPartidaEnCurso();
     std::string r = CodificaRegistroEstado(e);
     r.replace(871, 4, "-5  ");
@@ -201,7 +201,7 @@ TEST_F(EstadoRegistro, NegativeMoveCountReadsAsOneWithNoEntries) {
     }
 }
 
-TEST_F(EstadoRegistro, WithoutAGameTheSecondLineIsNotLookedAt) {
+TEST_F(EstadoRegistro, SinPartidaNoSeMiraLaSegundaLinea) {
     EstadoPartida e = EstadoPartidaEnCurso();
     e.PartidaEnCurso = Falso;
     const std::string basura = "xx";
@@ -213,7 +213,7 @@ TEST_F(EstadoRegistro, WithoutAGameTheSecondLineIsNotLookedAt) {
 
 // Fields that, read as they stand, would leave a game the program cannot stand on: the decode
 // fails with error 13 (the second line missing: 62) and nothing is replaced.
-TEST_F(EstadoRegistro, BadRecordsFailAndChangeNothing) {
+TEST_F(EstadoRegistro, LosRegistrosMalosFallanYNoCambianNada) {
     const int seat2 = 57, fichas = 33;
     const auto casilla = [](int c, int ranura) { return 228 + 6 * (c - 1) + 2 * ranura - 1; };
     const struct {
@@ -273,7 +273,7 @@ TEST_F(EstadoRegistro, BadRecordsFailAndChangeNothing) {
     }
 }
 
-TEST_F(EstadoRegistro, WithoutAGameTheBoardMayHoldAnEarlierLargerGame) {
+TEST_F(EstadoRegistro, SinPartidaElTableroPuedeGuardarUnaPartidaAnteriorMayor) {
     // An eight-piece game ended, then the rule window went back to four pieces.
     EstadoPartida e = EstadoPartidaEnCurso();
     e.PartidaEnCurso = Falso;
@@ -287,7 +287,7 @@ TEST_F(EstadoRegistro, WithoutAGameTheBoardMayHoldAnEarlierLargerGame) {
     EXPECT_EQ(DecodificaRegistros(CodificaRegistroEstado(e), &jugadas, false, leido), 13);
 }
 
-TEST_F(EstadoRegistro, ThirdPieceOnlyOnItsOwnStartSquare) {
+TEST_F(EstadoRegistro, TerceraFichaSoloEnSuPropiaSalida) {
     auto decodifica = [](const EstadoPartida& e, bool simulando) {
         EstadoPartida leido;
         const std::string jugadas = CodificaRegistroJugadas(e);
@@ -318,7 +318,7 @@ TEST_F(EstadoRegistro, ThirdPieceOnlyOnItsOwnStartSquare) {
     EXPECT_EQ(decodifica(retrasado, true), 0);
 }
 
-TEST_F(EstadoRegistro, DecodeReplacesTheGameAndRebuildsTheRecorderList) {
+TEST_F(EstadoRegistro, DecodificarSustituyeLaPartidaYRehaceLaListaDeLaGrabadora) {
     PonEstadoPartida(EstadoInicial());
     const std::string fichero = Fixture("partida_en_curso.den");
     ASSERT_EQ(DecodificaPartida(fichero), 0);
@@ -441,7 +441,7 @@ EstadoPartida PosicionAleatoria(std::mt19937& azar, EstadoPartida e) {
     return e;
 }
 
-TEST_F(EstadoRegistro, RandomValidPositionsRoundTrip) {
+TEST_F(EstadoRegistro, PosicionesValidasAlAzarVanYVuelven) {
     std::mt19937 azar(20240611);
     const EstadoPartida base = EstadoPartidaEnCurso();
     for (int i = 0; i < 300; ++i) {
@@ -459,7 +459,7 @@ TEST_F(EstadoRegistro, RandomValidPositionsRoundTrip) {
 
 // Random damage to a valid state file: the decode never crashes, and it either loads a state
 // the game can stand on, whole, or changes nothing at all.
-TEST_F(EstadoRegistro, DamagedFilesLoadWholeOrChangeNothing) {
+TEST_F(EstadoRegistro, LosFicherosDanadosCarganEnterosONoCambianNada) {
     std::mt19937 azar(7);
     auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); };
     const EstadoPartida original = EstadoPartidaEnCurso();
@@ -574,7 +574,7 @@ EstadoPartida PartidaConJugadas(std::mt19937& azar, Entero numJugadas) {
     return e;
 }
 
-TEST_F(EstadoRegistro, MoveEntriesAreWrittenAsTheirFieldsWhateverTheValue) {
+TEST_F(EstadoRegistro, LasEntradasDeJugadaSeEscribenComoSusCamposSeaCualSeaElValor) {
     const Jugada base = {1, 1, 5, 2, 7, 3, 2, 1, 56, 63, 0, 1, 0};
     const struct {
         Entero Jugada::*dato;
@@ -614,7 +614,7 @@ TEST_F(EstadoRegistro, MoveEntriesAreWrittenAsTheirFieldsWhateverTheValue) {
     EXPECT_EQ(CodificaRegistroJugadas(e), EntradasCampoACampo(e.Jugadas, e.NumJugadas));
 }
 
-TEST_F(EstadoRegistro, MoveEntriesAreReadAsTheirFieldsWhateverTheDamage) {
+TEST_F(EstadoRegistro, LasEntradasDeJugadaSeLeenComoSusCamposSeaCualSeaElDano) {
     const EstadoPartida partida = EstadoPartidaEnCurso();  // three moves
     const std::string linea1 = CodificaRegistroEstado(partida);
     const std::string linea2 = CodificaRegistroJugadas(partida);
@@ -685,7 +685,7 @@ TEST_F(EstadoRegistro, MoveEntriesAreReadAsTheirFieldsWhateverTheDamage) {
 
 // A long game's moves are read and written again for every snapshot of a computer move; what
 // is kept from the last time must never stand in for different moves.
-TEST_F(EstadoRegistro, MovesReadOrWrittenBeforeAreNotTakenForOthers) {
+TEST_F(EstadoRegistro, LasJugadasLeidasOEscritasAntesNoSeTomanPorOtras) {
     std::mt19937 azar(11);
     const EstadoPartida e = PartidaConJugadas(azar, 40);
     const std::string l1 = CodificaRegistroEstado(e), l2 = CodificaRegistroJugadas(e);

@@ -1,11 +1,7 @@
 #pragma once
-// Shared by the state-record, state-file, history and file tests: a private working folder,
-// recording stand-ins for the table and the services, the two fixture positions and the
-// shared data put back after each test.
+// Shared by the state-record, state-file and history tests: recording stand-ins for the table
+// and the services, the two fixture positions and the shared data put back after each test.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <stdlib.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -14,73 +10,24 @@
 #include <string>
 #include <vector>
 
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
-#include "engine/Archivos.h"
 #include "engine/EstadoRed.h"
 #include "engine/FicherosEstado.h"
 #include "engine/Interfaz.h"
 #include "engine/RegistroEstado.h"
 #include "engine/Simulacion.h"
 #include "engine/Tablero.h"
-#include "engine/Texto.h"
 #include "engine/Valores.h"
+#include "support/CarpetaTemporal.h"
 
 namespace apoyo_estado {
 
-inline std::string LeeBytes(const std::filesystem::path& ruta) {
-    std::ifstream f(ruta, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-inline void EscribeBytes(const std::filesystem::path& ruta, const std::string& bytes) {
-    std::ofstream(ruta, std::ios::binary) << bytes;
-}
-
-// Runs `accion` while the process may write no file beyond `bytes` bytes: a full disk.
-template <class Accion>
-void ConDiscoLimitado(rlim_t bytes, Accion&& accion) {
-    auto anterior = signal(SIGXFSZ, SIG_IGN);
-    rlimit antes{};
-    getrlimit(RLIMIT_FSIZE, &antes);
-    rlimit poco = antes;
-    poco.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &poco);
-    accion();
-    setrlimit(RLIMIT_FSIZE, &antes);
-    signal(SIGXFSZ, anterior);
-}
+using namespace apoyo_ficheros;
 
 inline std::string Fixture(const std::string& nombre) {
     return LeeBytes(std::filesystem::path(ZUDEN_TEST_DATA) / nombre);
 }
-
-// A folder of its own, made the working folder while the object lives.
-class CarpetaTemporal {
-  public:
-    CarpetaTemporal() : anterior_(Carpeta) {
-        std::string plantilla = (std::filesystem::temp_directory_path() / "zuden-XXXXXX").string();
-        ruta_ = mkdtemp(plantilla.data());
-        PonCarpeta(ruta_.string());
-    }
-    ~CarpetaTemporal() {
-        Carpeta = anterior_;
-        std::error_code ec;
-        std::filesystem::permissions(ruta_, std::filesystem::perms::owner_all, ec);
-        std::filesystem::remove_all(ruta_, ec);
-    }
-    const std::filesystem::path& Ruta() const { return ruta_; }
-    std::filesystem::path operator/(const std::string& nombre) const { return ruta_ / nombre; }
-    std::vector<std::string> Nombres() const {
-        std::vector<std::string> n;
-        for (auto& e : std::filesystem::directory_iterator(ruta_)) n.push_back(e.path().filename());
-        std::sort(n.begin(), n.end());
-        return n;
-    }
-
-  private:
-    std::string anterior_;
-    std::filesystem::path ruta_;
-};
 
 struct LlamadaMensaje {
     std::string titulo, texto;
@@ -116,19 +63,19 @@ inline EstadoPartida EstadoInicial() {
         e.NivelJugador[j] = 50;
         e.EstadoJugador[j] = EstadoActivado;
         e.ControlJugador[j] = j == 4 ? ControlPersona : ControlOrdenador;
-        e.CaracterJugador[j] = 2;
+        e.CaracterJugador[j] = CaracterNormal;
         e.FichasEspera[j] = 4;
         e.PrimeraEnEspera[j] = 1;
     }
     e.PausaJugadas = e.SonidoActivo = e.TutorAutomatico = Verdadero;
-    e.SentidoJuego = 2;
+    e.SentidoJuego = SentidoInverso;
     e.VelocidadJuego = 50;
-    e.ModoJuego = e.NumDados = e.SelFichas = e.ReglaSeis = e.MetodoSalida = 1;
-    e.PrimeraFicha = 2;
+    e.ModoJuego = e.NumDados = e.SelFichas = e.ReglaSeis = e.MetodoSalida = SalidaConCinco;
+    e.PrimeraFicha = PrimeraDosFichas;
     e.SalidaCondicionada = e.SalidaObligatoria = e.BonoComerSaliendo = Verdadero;
     e.BarreraEnSalida = e.BarreraEnSeguro = Verdadero;
-    e.ModoRed = 2;
-    e.MetodoCuenta = 2;
+    e.ModoRed = ClienteRed;
+    e.MetodoCuenta = CuentaPorDado;
     e.Turno = 1;
     e.NumJugadores = 4;
     e.NumFichas = 4;
@@ -171,18 +118,18 @@ inline EstadoPartida EstadoPartidaEnCurso() {
     }
     e.FichasCasa[4] = 1;
     e.PausaJugadas = Falso;
-    e.SentidoJuego = 1;
+    e.SentidoJuego = SentidoDirecto;
     e.TutorAutomatico = Falso;
     e.VelocidadJuego = 75;
     e.NumDados = 2;
-    e.ReglaSeis = 2;
-    e.PrimeraFicha = 3;
-    e.MetodoSalida = 2;
+    e.ReglaSeis = ReglaSeisDoce;
+    e.PrimeraFicha = PrimeraContando;
+    e.MetodoSalida = SalidaConDobles;
     e.SalidaObligatoria = Falso;
     e.BarreraEnSalida = Falso;
-    e.ModoRed = 1;
+    e.ModoRed = AdministradorRed;
     e.GiroColores = 2;
-    e.MetodoCuenta = 1;
+    e.MetodoCuenta = CuentaSuma;
     e.Turno = 2;
     e.PartidaEnCurso = Verdadero;
     e.NumJugadas = 4;
@@ -202,19 +149,19 @@ inline EstadoPartida ConAjustesDePartida(EstadoPartida e) {
         e.NombreJugador[j] = "X" + g.NombreJugador[j];
         e.NivelJugador[j] = g.NivelJugador[j];
         e.ControlJugador[j] = ControlRemoto;
-        e.CaracterJugador[j] = 3;
+        e.CaracterJugador[j] = CaracterAgresivo;
     }
     e.EstadoJugador[3] = EstadoDesactivado;
     e.NumJugadores = 3;
     e.PausaJugadas = e.SonidoActivo = e.TutorAutomatico = Falso;
-    e.SentidoJuego = 1;
+    e.SentidoJuego = SentidoDirecto;
     e.VelocidadJuego = 90;
-    e.ModoJuego = e.NumDados = e.SelFichas = e.ReglaSeis = e.MetodoSalida = 2;
-    e.PrimeraFicha = 3;
+    e.ModoJuego = e.NumDados = e.SelFichas = e.ReglaSeis = e.MetodoSalida = SalidaConDobles;
+    e.PrimeraFicha = PrimeraContando;
     e.SalidaCondicionada = e.SalidaObligatoria = e.BonoComerSaliendo = Falso;
     e.BarreraEnSalida = e.BarreraEnSeguro = Falso;
-    e.ModoRed = 1;
-    e.MetodoCuenta = 1;
+    e.ModoRed = AdministradorRed;
+    e.MetodoCuenta = CuentaSuma;
     e.NumFichas = 8;
     e.PartidaEnCurso = Verdadero;
     return e;
@@ -249,7 +196,7 @@ class PruebaEstado : public ::testing::Test {
         registros_[0] = RegistroEstado;
         registros_[1] = RegistroJugadas;
         flags_ = {ExisteFichero, PartidaCargada, ErrCarga, CargandoFichero, Simulando, JugarEnRed};
-        Mesa = &mesa;
+        GanchosMesa = &mesa;
         Servicios = &servicios;
     }
     void TearDown() override {

@@ -213,7 +213,7 @@ TEST_F(ReglasDestino, LlegadaExactaACasa) {
 
 TEST_F(ReglasDestino, UnoYUnoJustoAntesDeCasa) {
     NumDados = 2;
-    MetodoCuenta = 1;
+    MetodoCuenta = CuentaSuma;
     Coloca(1, 1, 99);
     const struct {
         Entero d1, d2, metodo, origen, pasos, destino;
@@ -235,7 +235,7 @@ TEST_F(ReglasDestino, UnoYUnoJustoAntesDeCasa) {
     }
     // The pair rule still holds: of two pieces on 99 only the one in slot 1 goes.
     TipoJugada = TipoNinguno;
-    MetodoCuenta = 1;
+    MetodoCuenta = CuentaSuma;
     Dado1 = Dado2 = 1;
     Coloca(1, 1, 99);
     Coloca(1, 2, 99);
@@ -286,14 +286,14 @@ TEST_F(ReglasDestino, SalidaObligatoria) {
 
     // Under exits with a double the compulsion follows this throw's dice.
     NumDados = 2;
-    MetodoSalida = 2;
+    MetodoSalida = SalidaConDobles;
     Dado1 = Dado2 = 4;
     EXPECT_EQ(Movibles(8), "2");
     EXPECT_EQ(Movibles(4), "1");
     Dado2 = 3;
     EXPECT_EQ(Movibles(7), "1");
     NumDados = 1;
-    MetodoSalida = 1;
+    MetodoSalida = SalidaConCinco;
     Dado1 = 5;
     Dado2 = 0;
 
@@ -339,7 +339,7 @@ TEST_F(ReglasDestino, HayBarrera) {
 }
 
 TEST_F(ReglasDestino, HayFichaParaComer) {
-    ModoJuego = 2;  // partners are captured like anyone else
+    ModoJuego = ModoParejas;  // partners are captured like anyone else
     const struct {
         const char* caso;
         Entero casilla;
@@ -360,7 +360,7 @@ TEST_F(ReglasDestino, HayFichaParaComer) {
     };
     for (const auto& c : casos) {
         escenario::ReiniciaTablero();
-        ModoJuego = 2;
+        ModoJuego = ModoParejas;
         ColocaTodas(c.piezas);
         EXPECT_EQ(HayFichaParaComer(1, c.casilla), c.captura) << c.caso;
     }

@@ -39,7 +39,7 @@ std::vector<Paso> Registros(Entero desde, Entero hasta) {
 
 }  // namespace
 
-class SeguimientoTest : public PartidaDePrueba {
+class SeguimientoJugadas : public PartidaDePrueba {
   protected:
     // Seat 1 begins its turn with move 1; the game stops before move `hasta` + 2, so that the
     // first move after the chain shows who plays next.
@@ -52,7 +52,7 @@ class SeguimientoTest : public PartidaDePrueba {
     }
 };
 
-TEST_F(SeguimientoTest, ChainsOfFollowUpMoves) {
+TEST_F(SeguimientoJugadas, CadenasDeJugadasSeguidas) {
     struct Caso {
         const char* nombre;
         std::function<void()> prepara;
@@ -63,7 +63,7 @@ TEST_F(SeguimientoTest, ChainsOfFollowUpMoves) {
     };
     auto dosDados = [] {
         NumDados = 2;
-        MetodoCuenta = 2;
+        MetodoCuenta = CuentaPorDado;
     };
     const Caso casos[] = {
         {"split 3 captures: the victim's move, 20, then the 4",
@@ -144,9 +144,9 @@ TEST_F(SeguimientoTest, ChainsOfFollowUpMoves) {
     }
 }
 
-TEST_F(SeguimientoTest, CapturedPieceIsRecordedUnderItsOwnerWithTheCapturer) {
+TEST_F(SeguimientoJugadas, LaFichaComidaSeApuntaASuDuenoConQuienLaCome) {
     NumDados = 2;
-    MetodoCuenta = 2;
+    MetodoCuenta = CuentaPorDado;
     Coloca(1, 1, 61), Coloca(1, 2, 2), Coloca(1, 3, 10), Coloca(1, 4, 20);
     Coloca(2, 1, 64);
     ProgramaTiradas({{3, 4}});
@@ -161,9 +161,9 @@ TEST_F(SeguimientoTest, CapturedPieceIsRecordedUnderItsOwnerWithTheCapturer) {
     EXPECT_EQ(Jugadas[1].Suceso, SucesoCaptura);
 }
 
-class TercerSeisTest : public SeguimientoTest {};
+class TercerSeis : public SeguimientoJugadas {};
 
-TEST_F(TercerSeisTest, ThirdSixAfterAPieceWentHomeSendsNothingBackAndReusesTheMoveNumber) {
+TEST_F(TercerSeis, TercerSeisTrasLlegarACasaNoDevuelveNadaYReusaElNumeroDeJugada) {
     Coloca(1, 1, 47);
     Coloca(1, 2, 10);
     ProgramaTiradas({{6, 0}, {6, 0}, {6, 0}});
@@ -186,7 +186,7 @@ TEST_F(TercerSeisTest, ThirdSixAfterAPieceWentHomeSendsNothingBackAndReusesTheMo
     EXPECT_EQ(FichasCasa[1], 1);
 }
 
-TEST_F(TercerSeisTest, ThirdSixSendsTheLastMovedPieceBack) {
+TEST_F(TercerSeis, ElTercerSeisDevuelveLaUltimaFichaMovida) {
     Coloca(1, 1, 10);
     Coloca(1, 2, 20);
     ProgramaTiradas({{6, 0}, {6, 0}, {6, 0}});
@@ -211,9 +211,9 @@ TEST_F(TercerSeisTest, ThirdSixSendsTheLastMovedPieceBack) {
     EXPECT_EQ(mesa.primerFallo, "");
 }
 
-TEST_F(TercerSeisTest, ThirdDoubleAfterNoMoveRecordsAPenaltyWithoutAPiece) {
+TEST_F(TercerSeis, TercerDobleSinJugadaApuntaUnaPenaSinFicha) {
     NumDados = 2;
-    MetodoCuenta = 2;
+    MetodoCuenta = CuentaPorDado;
     ProgramaTiradas({{1, 1}, {2, 2}, {3, 3}});
     PreparaTurno(1, 1);
     ParaEnLaJugada(5);
@@ -233,7 +233,7 @@ TEST_F(TercerSeisTest, ThirdDoubleAfterNoMoveRecordsAPenaltyWithoutAPiece) {
     EXPECT_EQ(Jugadas[4].Jugador, 4);
 }
 
-TEST(TercerSeisTextos, HomeCaseOfTwoDice) {
+TEST(TercerSeisTextos, CasoDeCasaConDosDados) {
     EXPECT_EQ(TextoPenalizacion(2, CasoPenalizacion::EnCasa),
               W("Este jugador ha  sacado  un  doble por tercera vez. Como la ficha que ha "
                 "movido en la jugada anterior ha llegado a casa no vuelve al cuadro de espera."));

@@ -1,5 +1,9 @@
 // The throw: its nine frames with their sounds and waits, the values it settles on (chance,
 // the dice list, another machine's throw, a scripted throw) and the count values it leaves.
+#include <stdlib.h>
+
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,9 +12,9 @@
 #include "engine/Tirada.h"
 #include "engine/Valores.h"
 
-class TiradaTest : public PartidaDePrueba {};
+class TiradaDados : public PartidaDePrueba {};
 
-TEST_F(TiradaTest, NineFramesWithTheirSoundsAndPauses) {
+TEST_F(TiradaDados, NueveImagenesConSusSonidosYPausas) {
     Turno = 3;
     const auto antes = servicios.reloj;
     TiraDados();
@@ -24,7 +28,7 @@ TEST_F(TiradaTest, NineFramesWithTheirSoundsAndPauses) {
     for (const auto& d : mesa.dados) EXPECT_EQ(d.jugador, 3);
 }
 
-TEST_F(TiradaTest, OneDieEndsWithNoSecondDieWhateverTheFramesShowed) {
+TEST_F(TiradaDados, UnDadoTerminaSinSegundoDadoMuestrenLoQueMuestrenLasImagenes) {
     NumDados = 1;
     TiraDados();
     ASSERT_EQ(mesa.dados.size(), 9u);
@@ -35,7 +39,7 @@ TEST_F(TiradaTest, OneDieEndsWithNoSecondDieWhateverTheFramesShowed) {
     EXPECT_EQ(PasosJugada, Dado1 == 6 ? 6 : Dado1);  // a piece still in the box
 }
 
-TEST_F(TiradaTest, ChanceGivesEveryFaceEvenly) {
+TEST_F(TiradaDados, ElAzarDaCadaCaraPorIgual) {
     // Only the settled values matter; the animation's own draws are skipped by the count.
     long caras[7] = {};
     NumDados = 2;
@@ -50,9 +54,9 @@ TEST_F(TiradaTest, ChanceGivesEveryFaceEvenly) {
     }
 }
 
-TEST_F(TiradaTest, RemoteDoubleSixRollsThenSettlesOnTheReceivedValues) {
+TEST_F(TiradaDados, UnDobleSeisRemotoRuedaYSeQuedaEnLosValoresRecibidos) {
     NumDados = 2;
-    MetodoCuenta = 2;
+    MetodoCuenta = CuentaPorDado;
     for (Entero f = 1; f <= 4; ++f) escenario::Coloca(1, f, static_cast<Entero>(f * 2));
     Turno = 1;
     TiraDados(6, 6);
@@ -66,7 +70,7 @@ TEST_F(TiradaTest, RemoteDoubleSixRollsThenSettlesOnTheReceivedValues) {
               (std::vector<Entero>{14, 6, 6, 1, 1}));
 }
 
-TEST_F(TiradaTest, DiceListValuesAreUsedWithoutRollingOrDrawingChance) {
+TEST_F(TiradaDados, LosValoresDeLaListaDeDadosSeUsanSinRodarNiSacarAzar) {
     SiembraAzar(77);
     const double primero = Aleatorio();
     SiembraAzar(77);
@@ -88,7 +92,7 @@ TEST_F(TiradaTest, DiceListValuesAreUsedWithoutRollingOrDrawingChance) {
     EXPECT_EQ(Aleatorio(), primero) << "no random number was drawn";
 }
 
-TEST_F(TiradaTest, ReceivedValuesWinOverTheDiceList) {
+TEST_F(TiradaDados, LosValoresRecibidosGananALaListaDeDados) {
     NumDados = 2;
     mesa.listaDados = true;
     Dado1 = 2;
@@ -99,7 +103,7 @@ TEST_F(TiradaTest, ReceivedValuesWinOverTheDiceList) {
     EXPECT_EQ(PasosJugada, 5);
 }
 
-TEST_F(TiradaTest, ScriptedThrowsReplaceOnlyLocalChance) {
+TEST_F(TiradaDados, LasTiradasGuionadasSoloSustituyenElAzarLocal) {
     NumDados = 2;
     ProgramaTiradas({{3, 4}, {5, 5}});
     TiraDados();
@@ -112,4 +116,47 @@ TEST_F(TiradaTest, ScriptedThrowsReplaceOnlyLocalChance) {
     EXPECT_EQ(Dado1, 5);
     EXPECT_EQ(Dado2, 5);
     EXPECT_EQ(TiradasProgramadasPendientes(), 0u);
+}
+
+TEST(SemillaAzar, SoloUnEnteroDecimalQueCabeEsUnaSemilla) {
+    struct Caso {
+        const char* texto;
+        std::optional<std::uint64_t> semilla;
+    };
+    const Caso casos[] = {
+        {"7", 7},
+        {"0", 0},
+        {"18446744073709551615", UINT64_MAX},
+        {nullptr, std::nullopt},
+        {"", std::nullopt},
+        {"18446744073709551616", std::nullopt},  // one past 64 bits
+        {"-1", std::nullopt},
+        {"+3", std::nullopt},
+        {" 3", std::nullopt},
+        {"3 ", std::nullopt},
+        {"12x", std::nullopt},
+        {"0x10", std::nullopt},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(LeeSemilla(c.texto), c.semilla) << (c.texto ? c.texto : "(sin variable)");
+}
+
+// The program seeded from the environment throws the same dice in every run, as the
+// end-to-end scripts rely on; without the variable two starts differ.
+TEST(SemillaAzar, LaSemillaDelEntornoRepiteLosDados) {
+    auto serie = [] {
+        SiembraAzarArranque();
+        std::vector<double> v;
+        for (int i = 0; i < 8; ++i) v.push_back(Aleatorio());
+        return v;
+    };
+    ASSERT_EQ(setenv("ZUDEN_SEMILLA", "2026", 1), 0);
+    const std::vector<double> primera = serie();
+    EXPECT_EQ(serie(), primera);
+    SiembraAzar(2026);
+    EXPECT_EQ(Aleatorio(), primera[0]) << "the variable's number is the seed itself";
+    ASSERT_EQ(setenv("ZUDEN_SEMILLA", "no", 1), 0);
+    EXPECT_NE(serie(), primera);
+    unsetenv("ZUDEN_SEMILLA");
+    EXPECT_NE(serie(), serie());
 }

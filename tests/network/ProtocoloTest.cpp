@@ -10,17 +10,14 @@
 
 namespace {
 
-constexpr Entero Administrador = 1;
-constexpr Entero Cliente = 2;
-
 const std::string Tirada65 = "ZUA43010605";
 const std::string Jugada12 = "ZUA4306001265110321056067";
 
-using ProtocoloConstruccionTest = RedTest;
-using ProtocoloTramaTest = RedTest;
-using ProtocoloRecepcionTest = RedTest;
+using ProtocoloConstruccion = RedTest;
+using ProtocoloTrama = RedTest;
+using ProtocoloRecepcion = RedTest;
 
-TEST_F(ProtocoloConstruccionTest, MensajesConSusBytesExactos) {
+TEST_F(ProtocoloConstruccion, MensajesConSusBytesExactos) {
     EXPECT_EQ(MensajeTirada(4, 0), "ZUA43010400");
     EXPECT_EQ(MensajeTirada(6, 5), Tirada65);
     EXPECT_EQ(MensajeJugada(12, 6, 5, 11, 3, 2, 1, 56, 67), Jugada12);
@@ -36,7 +33,7 @@ TEST_F(ProtocoloConstruccionTest, MensajesConSusBytesExactos) {
     EXPECT_EQ(MensajeChat(std::string(300, 'a')).size(), 221u);
 }
 
-TEST_F(ProtocoloConstruccionTest, UnCampoQueNoCabeNoSeEnvia) {
+TEST_F(ProtocoloConstruccion, UnCampoQueNoCabeNoSeEnvia) {
     EXPECT_EQ(MensajeTirada(100, 0), "");
     EXPECT_EQ(MensajeTirada(-1, 0), "");
     EXPECT_EQ(MensajeInicio(10), "");
@@ -47,7 +44,7 @@ TEST_F(ProtocoloConstruccionTest, UnCampoQueNoCabeNoSeEnvia) {
     EXPECT_EQ(MensajeJugada(12, 6, 5, 11, 3, 2, 1, 56, -3), "");
 }
 
-TEST_F(ProtocoloConstruccionTest, LongitudesSegunElPapelDelReceptor) {
+TEST_F(ProtocoloConstruccion, LongitudesSegunElPapelDelReceptor) {
     struct Caso {
         int codigo;
         std::size_t administrador, cliente;
@@ -57,13 +54,13 @@ TEST_F(ProtocoloConstruccionTest, LongitudesSegunElPapelDelReceptor) {
         {6, 25, 25}, {8, 0, 7}, {11, 0, 918}, {20, 221, 221}, {99, 0, 0},
     };
     for (const Caso& c : casos) {
-        EXPECT_EQ(LongitudMensaje(Administrador, c.codigo), c.administrador) << c.codigo;
-        EXPECT_EQ(LongitudMensaje(Cliente, c.codigo), c.cliente) << c.codigo;
+        EXPECT_EQ(LongitudMensaje(AdministradorRed, c.codigo), c.administrador) << c.codigo;
+        EXPECT_EQ(LongitudMensaje(ClienteRed, c.codigo), c.cliente) << c.codigo;
     }
 }
 
-TEST_F(ProtocoloTramaTest, UnaTiradaYUnaJugadaEnUnTrozoQuedanEnLaColaEnOrden) {
-    for (Entero modo : {Administrador, Cliente}) {
+TEST_F(ProtocoloTrama, UnaTiradaYUnaJugadaEnUnTrozoQuedanEnLaColaEnOrden) {
+    for (Entero modo : {AdministradorRed, ClienteRed}) {
         ColaRed.Vacia();
         BufferRed buffer;
         RecibeDatos(buffer, Tirada65 + Jugada12, modo, 2);
@@ -76,21 +73,21 @@ TEST_F(ProtocoloTramaTest, UnaTiradaYUnaJugadaEnUnTrozoQuedanEnLaColaEnOrden) {
     }
 }
 
-TEST_F(ProtocoloTramaTest, BlancosInicialesYEtiquetaEnMinusculas) {
+TEST_F(ProtocoloTrama, BlancosInicialesYEtiquetaEnMinusculas) {
     BufferRed buffer;
-    RecibeDatos(buffer, "   zua43010400", Cliente, OrigenAdministrador);
+    RecibeDatos(buffer, "   zua43010400", ClienteRed, OrigenAdministrador);
     EXPECT_EQ(ColaRed.Texto(), "010400");
     // Blanks between two messages end the event: the second is dropped.
     ColaRed.Vacia();
-    RecibeDatos(buffer, Tirada65 + " " + Tirada65, Cliente, OrigenAdministrador);
+    RecibeDatos(buffer, Tirada65 + " " + Tirada65, ClienteRed, OrigenAdministrador);
     EXPECT_EQ(ColaRed.Texto(), "010605");
 }
 
-TEST_F(ProtocoloTramaTest, UnMensajeByteAByteSeGuardaHastaQueEstaEntero) {
+TEST_F(ProtocoloTrama, UnMensajeByteAByteSeGuardaHastaQueEstaEntero) {
     BufferRed buffer;
     const std::string texto = Jugada12 + Tirada65;
     for (std::size_t i = 0; i < texto.size(); ++i) {
-        RecibeDatos(buffer, texto.substr(i, 1), Administrador, 1);
+        RecibeDatos(buffer, texto.substr(i, 1), AdministradorRed, 1);
         EXPECT_LT(buffer.Pendiente().size(), Jugada12.size());
         if (i + 1 < Jugada12.size()) {
             EXPECT_TRUE(ColaRed.EstaVacia()) << i;
@@ -102,7 +99,7 @@ TEST_F(ProtocoloTramaTest, UnMensajeByteAByteSeGuardaHastaQueEstaEntero) {
     EXPECT_TRUE(buffer.Pendiente().empty());
 }
 
-TEST_F(ProtocoloTramaTest, BasuraYCodigosDesconocidosTiranElRestoDelTrozo) {
+TEST_F(ProtocoloTrama, BasuraYCodigosDesconocidosTiranElRestoDelTrozo) {
     const std::vector<std::string> basura = {
         "hola" + Tirada65,     // no tag
         "ZUA4399" + Tirada65,  // a code no one sends
@@ -117,35 +114,35 @@ TEST_F(ProtocoloTramaTest, BasuraYCodigosDesconocidosTiranElRestoDelTrozo) {
         ColaRed.Vacia();
         MensajesDescartados = 0;
         BufferRed buffer;
-        RecibeDatos(buffer, b, Cliente, OrigenAdministrador);
+        RecibeDatos(buffer, b, ClienteRed, OrigenAdministrador);
         EXPECT_TRUE(ColaRed.EstaVacia()) << b;
         EXPECT_TRUE(buffer.Pendiente().empty()) << b;
         EXPECT_GE(MensajesDescartados, 1) << b;
     }
     // The administrator does not take what only clients receive.
     BufferRed buffer;
-    RecibeDatos(buffer, "ZUA4308" + Tirada65, Administrador, 1);
+    RecibeDatos(buffer, "ZUA4308" + Tirada65, AdministradorRed, 1);
     EXPECT_TRUE(ColaRed.EstaVacia());
 }
 
-TEST_F(ProtocoloTramaTest, ElBufferNoPasaNuncaDeUnMensaje) {
+TEST_F(ProtocoloTrama, ElBufferNoPasaNuncaDeUnMensaje) {
     BufferRed buffer;
     // A cut settings message waits for its rest...
-    RecibeDatos(buffer, "ZUA4311" + std::string(900, '0'), Cliente, OrigenAdministrador);
+    RecibeDatos(buffer, "ZUA4311" + std::string(900, '0'), ClienteRed, OrigenAdministrador);
     EXPECT_EQ(buffer.Pendiente().size(), 907u);
     // ...and a flood after it is cut at its length and the rest dropped.
-    RecibeDatos(buffer, std::string(100000, '7'), Cliente, OrigenAdministrador);
+    RecibeDatos(buffer, std::string(100000, '7'), ClienteRed, OrigenAdministrador);
     EXPECT_TRUE(buffer.Pendiente().empty());
     // A cut tag that can no longer become one is dropped at once.
-    RecibeDatos(buffer, "ZUB", Cliente, OrigenAdministrador);
+    RecibeDatos(buffer, "ZUB", ClienteRed, OrigenAdministrador);
     EXPECT_TRUE(buffer.Pendiente().empty());
-    RecibeDatos(buffer, "ZUA43", Cliente, OrigenAdministrador);
+    RecibeDatos(buffer, "ZUA43", ClienteRed, OrigenAdministrador);
     EXPECT_EQ(buffer.Pendiente(), "ZUA43");
-    RecibeDatos(buffer, "Q", Cliente, OrigenAdministrador);
+    RecibeDatos(buffer, "Q", ClienteRed, OrigenAdministrador);
     EXPECT_TRUE(buffer.Pendiente().empty());
 }
 
-TEST_F(ProtocoloTramaTest, CargasFueraDeRangoSeTiranYElSiguienteMensajeSigue) {
+TEST_F(ProtocoloTrama, CargasFueraDeRangoSeTiranYElSiguienteMensajeSigue) {
     const std::vector<std::string> malos = {
         "ZUA43010000",  // die 1 is always thrown
         "ZUA43010700",  // no die shows 7
@@ -167,29 +164,29 @@ TEST_F(ProtocoloTramaTest, CargasFueraDeRangoSeTiranYElSiguienteMensajeSigue) {
         ColaRed.Vacia();
         MensajesDescartados = 0;
         BufferRed buffer;
-        RecibeDatos(buffer, m + Tirada65, Cliente, OrigenAdministrador);
+        RecibeDatos(buffer, m + Tirada65, ClienteRed, OrigenAdministrador);
         EXPECT_EQ(ColaRed.Texto(), "010605") << m;
         EXPECT_EQ(MensajesDescartados, 1) << m;
     }
     // The edges of the ranges pass.
     ColaRed.Vacia();
     BufferRed buffer;
-    RecibeDatos(buffer, "ZUA43010100ZUA43010606ZUA4306999966241185100000ZUA43030ZUA43022", Cliente,
-                OrigenAdministrador);
+    RecibeDatos(buffer, "ZUA43010100ZUA43010606ZUA4306999966241185100000ZUA43030ZUA43022",
+                ClienteRed, OrigenAdministrador);
     EXPECT_EQ(ColaRed.Elementos(), 5u);
 }
 
-TEST_F(ProtocoloRecepcionTest, CadaElementoGuardaSuOrigenYSoloLoTomaElAsientoEsperado) {
-    ModoRed = Administrador;
+TEST_F(ProtocoloRecepcion, CadaElementoGuardaSuOrigenYSoloLoTomaElAsientoEsperado) {
+    ModoRed = AdministradorRed;
     BufferRed buffer;
-    RecibeDatos(buffer, Tirada65, Administrador, 3);
+    RecibeDatos(buffer, Tirada65, AdministradorRed, 3);
     std::string carga;
     EXPECT_TRUE(ColaRed.TomaDe("01", OrigenRemoto(3), carga));
     EXPECT_EQ(carga, "0605");
 
     // Throws from the socket of a seat that is not in turn are dropped, not taken, and do
     // not cost the wait a pass each.
-    RecibeDatos(buffer, Tirada65 + Tirada65, Administrador, 1);
+    RecibeDatos(buffer, Tirada65 + Tirada65, AdministradorRed, 1);
     ColaRed.Anade("010403", 3);
     EXPECT_TRUE(ColaRed.TomaDe("01", OrigenRemoto(3), carga));
     EXPECT_EQ(carga, "0403");
@@ -197,13 +194,13 @@ TEST_F(ProtocoloRecepcionTest, CadaElementoGuardaSuOrigenYSoloLoTomaElAsientoEsp
     EXPECT_TRUE(ColaRed.EstaVacia());
 
     // On a client everything comes from the administrator, whatever seat is in turn.
-    ModoRed = Cliente;
-    RecibeDatos(buffer, Jugada12, Cliente, OrigenAdministrador);
+    ModoRed = ClienteRed;
+    RecibeDatos(buffer, Jugada12, ClienteRed, OrigenAdministrador);
     EXPECT_TRUE(ColaRed.TomaDe("06", OrigenRemoto(2), carga));
     EXPECT_EQ(carga, "001265110321056067");
 }
 
-TEST_F(ProtocoloRecepcionTest, UnElementoQueLaEsperaNuncaTomaraSeDescartaYSeInforma) {
+TEST_F(ProtocoloRecepcion, UnElementoQueLaEsperaNuncaTomaraSeDescartaYSeInforma) {
     // Each wait takes one peer's messages in the order the peer sends them; whatever stands
     // before the awaited item at the head can never be taken and would hold the wait.
     struct Caso {
@@ -213,7 +210,7 @@ TEST_F(ProtocoloRecepcionTest, UnElementoQueLaEsperaNuncaTomaraSeDescartaYSeInfo
         long descartados;
         const char* carga;  // payload taken, "" when nothing is
     };
-    ModoRed = Administrador;
+    ModoRed = AdministradorRed;
     const std::string jugada = Jugada12.substr(5);
     const Caso casos[] = {
         {"a second throw of the awaited seat while its move is awaited",
@@ -252,12 +249,12 @@ TEST_F(ProtocoloRecepcionTest, UnElementoQueLaEsperaNuncaTomaraSeDescartaYSeInfo
     EXPECT_EQ(ColaRed.Texto(), jugada);
 }
 
-TEST_F(ProtocoloRecepcionTest, LaColaTieneUnLimitePorOrigen) {
-    ModoRed = Administrador;
+TEST_F(ProtocoloRecepcion, LaColaTieneUnLimitePorOrigen) {
+    ModoRed = AdministradorRed;
     BufferRed buffer;
     std::string rafaga;
     for (std::size_t i = 0; i < LimiteColaRedPorOrigen + 10; ++i) rafaga += Tirada65;
-    RecepcionRed recibido = RecibeDatos(buffer, rafaga + MensajeChat("x"), Administrador, 2);
+    RecepcionRed recibido = RecibeDatos(buffer, rafaga + MensajeChat("x"), AdministradorRed, 2);
     EXPECT_TRUE(recibido.colaLlena);
     EXPECT_TRUE(recibido.chats.empty()) << "nothing after the overflow is acted on";
     EXPECT_EQ(ColaRed.DeOrigen(2), LimiteColaRedPorOrigen);
@@ -277,60 +274,60 @@ TEST_F(ProtocoloRecepcionTest, LaColaTieneUnLimitePorOrigen) {
     EXPECT_EQ(ColaRed.DeOrigen(2), 0u);
 }
 
-TEST_F(ProtocoloRecepcionTest, LaRespuesta04CuentaUnaVezPorAsientoYSoloEnLaFase) {
-    ModoRed = Administrador;
+TEST_F(ProtocoloRecepcion, LaRespuesta04CuentaUnaVezPorAsientoYSoloEnLaFase) {
+    ModoRed = AdministradorRed;
     IdPartidaRed = "ab120025";
     MismaPartidaRed = Verdadero;
     BufferRed b1, b2, b3;
 
-    RecibeDatos(b1, "ZUA4304AB120025", Administrador, 1);
+    RecibeDatos(b1, "ZUA4304AB120025", AdministradorRed, 1);
     EXPECT_EQ(RespuestasRed, 0) << "outside the connection phase";
 
     FaseConexionRed = Verdadero;
-    RecibeDatos(b1, "ZUA4304AB120025", Administrador, 1);
-    RecibeDatos(b1, "ZUA4304AB120025", Administrador, 1);
+    RecibeDatos(b1, "ZUA4304AB120025", AdministradorRed, 1);
+    RecibeDatos(b1, "ZUA4304AB120025", AdministradorRed, 1);
     EXPECT_EQ(RespuestasRed, 1);
     EXPECT_EQ(MismaPartidaRed, Verdadero) << "the ids differ only in case";
 
-    RecibeDatos(b2, "ZUA430400000000", Administrador, 2);
+    RecibeDatos(b2, "ZUA430400000000", AdministradorRed, 2);
     EXPECT_EQ(RespuestasRed, 2);
     EXPECT_EQ(MismaPartidaRed, Falso);
 
     // A socket that carries no seat counts for none.
-    RecibeDatos(b3, "ZUA4304AB120025", Administrador, -1);
+    RecibeDatos(b3, "ZUA4304AB120025", AdministradorRed, -1);
     EXPECT_EQ(RespuestasRed, 2);
     EXPECT_TRUE(ColaRed.EstaVacia());
 }
 
-TEST_F(ProtocoloRecepcionTest, El08VaciaLaColaYDejaLaPartidaParaDespues) {
-    ModoRed = Cliente;
+TEST_F(ProtocoloRecepcion, El08VaciaLaColaYDejaLaPartidaParaDespues) {
+    ModoRed = ClienteRed;
     ColaRed.Anade("010605");
     RegistroEstado = "algo";
     BufferRed buffer;
-    RecepcionRed r = RecibeDatos(buffer, "ZUA4308" + Tirada65, Cliente, OrigenAdministrador);
+    RecepcionRed r = RecibeDatos(buffer, "ZUA4308" + Tirada65, ClienteRed, OrigenAdministrador);
     EXPECT_TRUE(r.nuevaPartida);
     EXPECT_EQ(ColaRed.Texto(), "010605") << "only what came after the 08 is left";
     EXPECT_TRUE(RegistroEstado.empty());
 
-    r = RecibeDatos(buffer, Tirada65, Cliente, OrigenAdministrador);
+    r = RecibeDatos(buffer, Tirada65, ClienteRed, OrigenAdministrador);
     EXPECT_FALSE(r.nuevaPartida);
 }
 
-TEST_F(ProtocoloRecepcionTest, El08YEl11EnUnTrozoAplicanLosAjustesAntesDeLaPartida) {
+TEST_F(ProtocoloRecepcion, El08YEl11EnUnTrozoAplicanLosAjustesAntesDeLaPartida) {
     // The administrator's record: two dice, rule six 2.
     NumDados = 2;
-    ReglaSeis = 2;
+    ReglaSeis = ReglaSeisDoce;
     CodificaPartida();
     const std::string registro = RegistroEstado;
     NumDados = 1;
-    ReglaSeis = 1;
-    ModoRed = Cliente;
+    ReglaSeis = ReglaSeisSiete;
+    ModoRed = ClienteRed;
     GiroRed = 1;
     ColaRed.Anade("010605");
 
     BufferRed buffer;
     RecepcionRed r = RecibeDatos(buffer, MensajeNuevaPartida() + MensajeConfiguracion(registro),
-                                 Cliente, OrigenAdministrador);
+                                 ClienteRed, OrigenAdministrador);
     EXPECT_TRUE(r.nuevaPartida);
     EXPECT_TRUE(ColaRed.EstaVacia());
     EXPECT_EQ(NumDados, 2);
@@ -338,25 +335,25 @@ TEST_F(ProtocoloRecepcionTest, El08YEl11EnUnTrozoAplicanLosAjustesAntesDeLaParti
     EXPECT_TRUE(RegistroEstado.empty());
 }
 
-TEST_F(ProtocoloRecepcionTest, Un11QueNoPasaLasComprobacionesNoSeAplica) {
+TEST_F(ProtocoloRecepcion, Un11QueNoPasaLasComprobacionesNoSeAplica) {
     NumDados = 2;
     CodificaPartida();
     std::string registro = RegistroEstado;
     registro[842] = '7';  // NumDados, position 843
     NumDados = 1;
-    ModoRed = Cliente;
+    ModoRed = ClienteRed;
     GiroRed = 1;
     BufferRed buffer;
-    RecibeDatos(buffer, MensajeConfiguracion(registro), Cliente, OrigenAdministrador);
+    RecibeDatos(buffer, MensajeConfiguracion(registro), ClienteRed, OrigenAdministrador);
     EXPECT_EQ(NumDados, 1);
     EXPECT_EQ(MensajesDescartados, 1);
     EXPECT_TRUE(RegistroEstado.empty());
 }
 
-TEST_F(ProtocoloRecepcionTest, LosChatsSeDevuelvenParaDespuesDelEvento) {
+TEST_F(ProtocoloRecepcion, LosChatsSeDevuelvenParaDespuesDelEvento) {
     BufferRed buffer;
     RecepcionRed r = RecibeDatos(buffer, MensajeChat("Ana      12:30hola") + MensajeChat("Luis"),
-                                 Administrador, 2);
+                                 AdministradorRed, 2);
     ASSERT_EQ(r.chats.size(), 2u);
     EXPECT_EQ(r.chats[0].substr(0, 18), "Ana      12:30hola");
     EXPECT_EQ(r.chats[0].size(), LongitudRegistroChat);
@@ -364,7 +361,7 @@ TEST_F(ProtocoloRecepcionTest, LosChatsSeDevuelvenParaDespuesDelEvento) {
     EXPECT_TRUE(ColaRed.EstaVacia());
 }
 
-TEST(ProtocoloLecturaTest, LaJugadaLeidaDevuelveCadaCampo) {
+TEST(ProtocoloLectura, LaJugadaLeidaDevuelveCadaCampo) {
     JugadaRed j;
     ASSERT_TRUE(LeeJugadaRed("001265110321056067", j));
     EXPECT_EQ(j.numJugada, 12);

@@ -20,10 +20,10 @@ class RedHostilTest : public PartidaDePrueba {
         PartidaDePrueba::SetUp();
         ReiniciaEstadoRed();
         Servicios = &servicios;
-        Mesa = &mesa;
+        GanchosMesa = &mesa;
         Red = &red_;
         JugarEnRed = Verdadero;
-        ModoRed = 1;
+        ModoRed = AdministradorRed;
         ControlJugador[1] = ControlRemoto;
         ControlJugador[2] = ControlRemoto;
         ASSERT_TRUE(administrador_.Conecta(oyente_));

@@ -29,7 +29,7 @@ std::string Lee(SocketWS& s, std::size_t n, int ms = 3000) {
 }
 
 // An administrator with two clients: the first to connect carries seat 1, the second seat 2.
-class RedAdministradorTest : public RedTest {
+class RedAdministrador : public RedTest {
   protected:
     void SetUp() override {
         RedTest::SetUp();
@@ -37,7 +37,7 @@ class RedAdministradorTest : public RedTest {
         for (Entero j = 1; j <= 4; ++j) controles_[j] = ControlJugador[j];
         Red = &red_;
         JugarEnRed = Verdadero;
-        ModoRed = 1;
+        ModoRed = AdministradorRed;
         for (auto& c : clientes_) {
             c = std::make_unique<SocketWS>(0);
             ASSERT_TRUE(administrador_.Conecta(*c));
@@ -59,7 +59,7 @@ class RedAdministradorTest : public RedTest {
     Entero controles_[5] = {};
 };
 
-TEST_F(RedAdministradorTest, LaTiradaDeUnRemotoNoVuelveASuMaquina) {
+TEST_F(RedAdministrador, LaTiradaDeUnRemotoNoVuelveASuMaquina) {
     Turno = 2;
     red_.EnviaTirada(6, 5);
     EXPECT_EQ(Lee(*clientes_[0], Tirada65.size()), Tirada65);
@@ -85,7 +85,7 @@ TEST_F(RedAdministradorTest, LaTiradaDeUnRemotoNoVuelveASuMaquina) {
     EXPECT_EQ(Lee(*clientes_[1], 11), "ZUA43010400");
 }
 
-TEST_F(RedAdministradorTest, LoRecibidoSeEncolaConElAsientoDeSuSocket) {
+TEST_F(RedAdministrador, LoRecibidoSeEncolaConElAsientoDeSuSocket) {
     clientes_[1]->SendData("ZUA43010");
     DejaPasar(100);
     EXPECT_TRUE(ColaRed.EstaVacia()) << "half a message waits for the rest";
@@ -101,7 +101,7 @@ TEST_F(RedAdministradorTest, LoRecibidoSeEncolaConElAsientoDeSuSocket) {
     EXPECT_EQ(carga, "0605");
 }
 
-TEST_F(RedAdministradorTest, UnChatVuelveATodosLosClientesTrasElEvento) {
+TEST_F(RedAdministrador, UnChatVuelveATodosLosClientesTrasElEvento) {
     std::vector<std::string> mostrados;
     red_.AlRecibirChat = [&](const std::string& registro) { mostrados.push_back(registro); };
     const std::string chat = MensajeChat("Berta    12:30hola");
@@ -112,7 +112,7 @@ TEST_F(RedAdministradorTest, UnChatVuelveATodosLosClientesTrasElEvento) {
     EXPECT_EQ(mostrados[0], chat.substr(7));
 }
 
-TEST_F(RedAdministradorTest, UnaRafagaDeMensajesValidosCortaAlClienteYLaColaQuedaAcotada) {
+TEST_F(RedAdministrador, UnaRafagaDeMensajesValidosCortaAlClienteYLaColaQuedaAcotada) {
     EventosSocket eventos(*red_.WSServidor(2));
     ColaRed.Anade("010403", 1);  // seat 1's throw, waiting its turn
     std::string rafaga;
@@ -141,7 +141,7 @@ TEST_F(RedAdministradorTest, UnaRafagaDeMensajesValidosCortaAlClienteYLaColaQued
     EXPECT_EQ(Lee(*clientes_[0], 11), "ZUA43010300");
 }
 
-TEST_F(RedAdministradorTest, UnClienteQueNoLeeNoDetieneLosEnviosYSeCortaEnElLimite) {
+TEST_F(RedAdministrador, UnClienteQueNoLeeNoDetieneLosEnviosYSeCortaEnElLimite) {
     // A third client that sends chat and never reads what comes back: every record is
     // relayed to it too, and the administrator must neither wait for it nor keep its data
     // without end.
@@ -196,7 +196,7 @@ TEST_F(RedAdministradorTest, UnClienteQueNoLeeNoDetieneLosEnviosYSeCortaEnElLimi
     EXPECT_EQ(recibidoSano, "");
 }
 
-TEST_F(RedAdministradorTest, UnElementoEliminadoNoRecibeNiEnvia) {
+TEST_F(RedAdministrador, UnElementoEliminadoNoRecibeNiEnvia) {
     red_.EliminaElemento(2);
     EXPECT_EQ(red_.WSServidor(2), nullptr);
     EventosSocket eventos(*clientes_[1]);
@@ -208,14 +208,14 @@ TEST_F(RedAdministradorTest, UnElementoEliminadoNoRecibeNiEnvia) {
 }
 
 // A client connected to a plain administrator socket.
-class RedClienteTest : public RedTest {
+class RedCliente : public RedTest {
   protected:
     void SetUp() override {
         RedTest::SetUp();
         turno_ = Turno;
         Red = &red_;
         JugarEnRed = Verdadero;
-        ModoRed = 2;
+        ModoRed = ClienteRed;
         GiroRed = 1;
         escucha_.DireccionEscucha = "127.0.0.1";
         escucha_.LocalPort = 0;
@@ -241,7 +241,7 @@ class RedClienteTest : public RedTest {
     Entero turno_ = 0;
 };
 
-TEST_F(RedClienteTest, SoloEnviaLasTiradasDeSuPropioAsiento) {
+TEST_F(RedCliente, SoloEnviaLasTiradasDeSuPropioAsiento) {
     Turno = 3;
     red_.EnviaTirada(6, 5);
     DejaPasar(150);
@@ -251,7 +251,7 @@ TEST_F(RedClienteTest, SoloEnviaLasTiradasDeSuPropioAsiento) {
     EXPECT_EQ(Lee(administrador_, Tirada65.size()), Tirada65);
 }
 
-TEST_F(RedClienteTest, LaNuevaPartidaDel08EmpiezaCuandoElEventoHaTerminado) {
+TEST_F(RedCliente, LaNuevaPartidaDel08EmpiezaCuandoElEventoHaTerminado) {
     bool eventoTerminado = false;
     int partidas = 0;
     // Connected after the network's own slot: it runs when that slot has returned.

@@ -14,9 +14,9 @@
 
 namespace {
 
-using TraduccionTest = RedTest;
+using TraduccionNumeracion = RedTest;
 
-TEST_F(TraduccionTest, AsientoLocalGiraLosAsientos) {
+TEST_F(TraduccionNumeracion, AsientoLocalGiraLosAsientos) {
     const Entero esperado[4][5] = {
         {},
         {0, 4, 1, 2, 3},
@@ -29,7 +29,7 @@ TEST_F(TraduccionTest, AsientoLocalGiraLosAsientos) {
     }
 }
 
-TEST_F(TraduccionTest, CasillasDelClienteEnLaNumeracionDelAdministrador) {
+TEST_F(TraduccionNumeracion, CasillasDelClienteEnLaNumeracionDelAdministrador) {
     GiroRed = 1;
     struct Caso {
         Entero local, administrador;
@@ -43,7 +43,7 @@ TEST_F(TraduccionTest, CasillasDelClienteEnLaNumeracionDelAdministrador) {
     }
 }
 
-TEST_F(TraduccionTest, LasDosConversionesSonInversasEnTodasLasCasillas) {
+TEST_F(TraduccionNumeracion, LasDosConversionesSonInversasEnTodasLasCasillas) {
     for (Entero g = 1; g <= 3; ++g) {
         GiroRed = g;
         std::set<Entero> imagenes;
@@ -61,7 +61,7 @@ TEST_F(TraduccionTest, LasDosConversionesSonInversasEnTodasLasCasillas) {
     }
 }
 
-TEST_F(TraduccionTest, LasCasillasDeCadaAsientoSiguenASuAsiento) {
+TEST_F(TraduccionNumeracion, LasCasillasDeCadaAsientoSiguenASuAsiento) {
     // Whatever the turn, a seat's start, entry and home squares in the local numbering are
     // that same seat's squares in the administrator's.
     for (Entero g = 1; g <= 3; ++g) {
@@ -89,15 +89,15 @@ void PonAjustesAdministrador() {
     }
     ControlJugador[2] = ControlRemoto;  // the client that will read the record
     PausaJugadas = Falso;
-    SentidoJuego = 1;
-    ModoJuego = 1;
+    SentidoJuego = SentidoDirecto;
+    ModoJuego = ModoIndividual;
     NumDados = 1;
-    SelFichas = 2;
+    SelFichas = SelOchoFichas;
     NumFichas = 8;
-    ReglaSeis = 2;
-    PrimeraFicha = 3;
-    MetodoSalida = 2;
-    MetodoCuenta = 1;
+    ReglaSeis = ReglaSeisDoce;
+    PrimeraFicha = PrimeraContando;
+    MetodoSalida = SalidaConDobles;
+    MetodoCuenta = CuentaSuma;
     SalidaCondicionada = Falso;
     SalidaObligatoria = Verdadero;
     BonoComerSaliendo = Verdadero;
@@ -116,19 +116,19 @@ void PonAjustesCliente() {
         DireccionIP[j] = "";
         EstadoJugador[j] = EstadoActivado;
         ControlJugador[j] = ControlOrdenador;
-        CaracterJugador[j] = 2;
+        CaracterJugador[j] = CaracterNormal;
         NivelJugador[j] = 50;
     }
     DireccionIP[4] = "192.168.1.20";  // where it reaches the administrator
     PausaJugadas = Verdadero;
-    SentidoJuego = 2;
+    SentidoJuego = SentidoInverso;
     NumDados = 2;
-    SelFichas = 1;
+    SelFichas = SelCuatroFichas;
     NumFichas = 4;
-    ReglaSeis = 1;
-    PrimeraFicha = 1;
-    MetodoSalida = 1;
-    MetodoCuenta = 2;
+    ReglaSeis = ReglaSeisSiete;
+    PrimeraFicha = PrimeraNormaGeneral;
+    MetodoSalida = SalidaConCinco;
+    MetodoCuenta = CuentaPorDado;
     SalidaObligatoria = Falso;
     BonoComerSaliendo = Falso;
     BarreraEnSeguro = Falso;
@@ -140,7 +140,7 @@ void PonAjustesCliente() {
     CalculaValorSeis();
 }
 
-class TraduccionConfiguracionTest : public RedTest {
+class TraduccionConfiguracion : public RedTest {
   protected:
     void SetUp() override {
         RedTest::SetUp();
@@ -148,14 +148,14 @@ class TraduccionConfiguracionTest : public RedTest {
         CodificaPartida();
         registro_ = RegistroEstado;
         PonAjustesCliente();
-        ModoRed = 2;
+        ModoRed = ClienteRed;
         GiroRed = 2;
         RegistroEstado = registro_;
     }
     std::string registro_;
 };
 
-TEST_F(TraduccionConfiguracionTest, LosAjustesLleganGiradosAlCliente) {
+TEST_F(TraduccionConfiguracion, LosAjustesLleganGiradosAlCliente) {
     ASSERT_TRUE(SacaConfiguracionRed());
     // Administrator's seat p is local seat p + 2 (mod 4).
     EXPECT_EQ(NombreJugador[4], "Berta");
@@ -198,7 +198,7 @@ TEST_F(TraduccionConfiguracionTest, LosAjustesLleganGiradosAlCliente) {
 
 // The administrator keeps a rule change made during a throw for the next throw; a client
 // counting that same throw must not take it any earlier.
-TEST_F(TraduccionConfiguracionTest, DuranteUnaTiradaLasNormasEsperanALaSiguiente) {
+TEST_F(TraduccionConfiguracion, DuranteUnaTiradaLasNormasEsperanALaSiguiente) {
     PartidaEnCurso = Verdadero;
     EsperandoMensajeRed = Verdadero;  // the administrator's seat is choosing
     ASSERT_TRUE(SacaConfiguracionRed());
@@ -213,7 +213,7 @@ TEST_F(TraduccionConfiguracionTest, DuranteUnaTiradaLasNormasEsperanALaSiguiente
     PartidaEnCurso = Falso;
 }
 
-TEST_F(TraduccionConfiguracionTest, UnRegistroConUnAjusteFueraDeRangoNoCambiaNada) {
+TEST_F(TraduccionConfiguracion, UnRegistroConUnAjusteFueraDeRangoNoCambiaNada) {
     struct Cambio {
         int posicion;  // 1-based
         std::string texto;

@@ -37,7 +37,7 @@ void Conecta(AreaDibujo& a, Registro& r) {
 
 }  // namespace
 
-TEST(PlataformaAreaDibujo, SurfaceFollowsTheSizeAlsoBeforeTheWidgetIsShown) {
+TEST(PlataformaAreaDibujo, LaSuperficieSigueAlTamanoAunAntesDeMostrarse) {
     AreaDibujo a;
     a.resize(120, 80);
     ASSERT_EQ(a.Lienzo().Ancho(), 120);
@@ -48,7 +48,7 @@ TEST(PlataformaAreaDibujo, SurfaceFollowsTheSizeAlsoBeforeTheWidgetIsShown) {
     EXPECT_EQ(a.Lienzo().Punto(5, 5), 0x0000FFu);  // what was drawn stays
 }
 
-TEST(PlataformaAreaDibujo, RefreshPaintsExactlyTheSurface) {
+TEST(PlataformaAreaDibujo, RefrescarPintaExactamenteLaSuperficie) {
     AreaDibujo a;
     a.resize(64, 48);
     Superficie& s = a.Lienzo();
@@ -74,7 +74,7 @@ TEST(PlataformaAreaDibujo, RefreshPaintsExactlyTheSurface) {
     EXPECT_EQ(pintada, s.Imagen());
 }
 
-TEST(PlataformaAreaDibujo, PressAndReleaseOnTheAreaGiveOneClickAfterTheRelease) {
+TEST(PlataformaAreaDibujo, PulsarYSoltarEnElAreaDaUnClicTrasSoltar) {
     AreaDibujo a;
     a.resize(100, 100);
     Registro r;
@@ -93,7 +93,7 @@ TEST(PlataformaAreaDibujo, PressAndReleaseOnTheAreaGiveOneClickAfterTheRelease) 
     EXPECT_EQ(r.sucesos, (std::vector<std::string>{"down 1 0 50,50", "up 1 0 150,50"}));
 }
 
-TEST(PlataformaAreaDibujo, CharacterKeysArriveAsWindows1252Codes) {
+TEST(PlataformaAreaDibujo, LasTeclasDeCaracterLleganComoCodigosWindows1252) {
     AreaDibujo a;
     Registro r;
     Conecta(a, r);

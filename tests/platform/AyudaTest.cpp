@@ -17,7 +17,7 @@ QTextBrowser* VentanaAyuda() {
 
 }  // namespace
 
-TEST(PlataformaAyuda, TopicsWithoutAPageShowTheDefaultPage) {
+TEST(PlataformaAyuda, UnTemaSinPaginaMuestraLaPaginaInicial) {
     EXPECT_EQ(PaginaAyuda(1020), QStringLiteral(":/ayuda/1020.html"));
     EXPECT_EQ(PaginaAyuda(2121), QStringLiteral(":/ayuda/2121.html"));
     EXPECT_EQ(PaginaAyuda(0), QStringLiteral(":/ayuda/index.html"));
@@ -25,7 +25,7 @@ TEST(PlataformaAyuda, TopicsWithoutAPageShowTheDefaultPage) {
     EXPECT_EQ(PaginaAyuda(9876), QStringLiteral(":/ayuda/index.html"));
 }
 
-TEST(PlataformaAyuda, OneWindowShowsEachTopicAndCloseAllClosesIt) {
+TEST(PlataformaAyuda, UnaVentanaMuestraCadaTemaYCierraTodoLaCierra) {
     AbreAyuda(1040);
     QTextBrowser* v = VentanaAyuda();
     ASSERT_NE(v, nullptr);
@@ -47,7 +47,7 @@ TEST(PlataformaAyuda, OneWindowShowsEachTopicAndCloseAllClosesIt) {
 // A message with a help topic raised from inside a modal side window: when the message
 // closes, the help window must pass to the side window still open, not to the desktop
 // where that window's modality would freeze it.
-TEST(PlataformaAyuda, HelpFromANestedMessageStaysUsableUnderTheOuterWindow) {
+TEST(PlataformaAyuda, LaAyudaDeUnMensajeAnidadoSigueUsableBajoLaVentanaExterior) {
     QDialog ventana;
     QDialog* mensaje = new QDialog(&ventana);
     bool visto = false;
@@ -76,7 +76,7 @@ TEST(PlataformaAyuda, HelpFromANestedMessageStaysUsableUnderTheOuterWindow) {
     QApplication::processEvents();
 }
 
-TEST(PlataformaAyuda, HelpOpenedFromAModalMessageIsUsableAndOutlivesIt) {
+TEST(PlataformaAyuda, LaAyudaAbiertaDesdeUnMensajeModalEsUsableYLoSobrevive) {
     QDialog mensaje;
     bool hijaDelModal = false;
     QTimer::singleShot(0, &mensaje, [&] {

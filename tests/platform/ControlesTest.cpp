@@ -3,7 +3,7 @@
 #include <QTest>
 #include <vector>
 
-#include "engine/Texto.h"
+#include "base/Texto.h"
 #include "platform/Buleano.h"
 #include "platform/Potenciometro.h"
 #include "platform/Selector.h"

@@ -3,10 +3,8 @@
 #include <QImage>
 #include <QWidget>
 
-#include "engine/Ajustes.h"
 #include "platform/Cursores.h"
 #include "platform/Recursos.h"
-#include "table/Servicios.h"
 
 namespace {
 
@@ -64,19 +62,6 @@ TEST(CursoresControl, ElControlGuardaSuPunteroHastaQueSeLeDaOtro) {
     EXPECT_EQ(boton.cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(CursorDe(&boton), "Flecha");
     PonCursor(nullptr, "ManoIndice");  // no control, nothing to do
-}
-
-TEST(CursoresControl, LosServiciosPonenElPunteroEnLaVentanaDeLaMesa) {
-    ServiciosMesa servicios;
-    servicios.PonCursor("DadoRojo");  // no window yet: nothing happens
-    auto mesa = std::make_unique<QWidget>();
-    servicios.PonVentana(mesa.get());
-    servicios.PonCursor("dadorojo");
-    EXPECT_EQ(CursorDe(mesa.get()), "DadoRojo");
-    EXPECT_EQ(mesa->cursor().hotSpot(), QPoint(15, 15));
-    mesa.reset();
-    EXPECT_EQ(servicios.Ventana(), nullptr);
-    servicios.PonCursor("ManoAbie");  // the window has gone
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 using Reloj = std::chrono::steady_clock;
 }
 
-TEST(PlataformaEventos, PendingEventsRunInOneCall) {
+TEST(PlataformaEventos, LosEventosPendientesCorrenEnUnaLlamada) {
     int llamadas = 0;
     QTimer::singleShot(0, [&] { ++llamadas; });
     QMetaObject::invokeMethod(
@@ -20,7 +20,7 @@ TEST(PlataformaEventos, PendingEventsRunInOneCall) {
     EXPECT_EQ(llamadas, 2);
 }
 
-TEST(PlataformaEventos, AnIdleCallRestsInsteadOfSpinningAndWakesForAnEvent) {
+TEST(PlataformaEventos, SinEventosDescansaEnVezDeGirarYDespiertaConUno) {
     DejaCorrerEventos();  // drain whatever start-up left
     auto inicio = Reloj::now();
     std::clock_t cpu = std::clock();

@@ -2,7 +2,7 @@
 
 #include "platform/Formato.h"
 
-TEST(PlataformaFormato, WholeNumbersByPattern) {
+TEST(PlataformaFormato, EnterosSegunElPatron) {
     const struct {
         long valor;
         const char* patron;
@@ -38,7 +38,7 @@ TEST(PlataformaFormato, WholeNumbersByPattern) {
         EXPECT_EQ(Formato(c.valor, c.patron), c.texto) << c.valor << " \"" << c.patron << '"';
 }
 
-TEST(PlataformaFormato, FractionsTakeAHalfToTheEvenNeighbour) {
+TEST(PlataformaFormato, LasFraccionesLlevanElMedioAlVecinoPar) {
     const struct {
         double valor;
         const char* patron;
@@ -55,7 +55,7 @@ TEST(PlataformaFormato, FractionsTakeAHalfToTheEvenNeighbour) {
         EXPECT_EQ(Formato(c.valor, c.patron), c.texto) << c.valor << " \"" << c.patron << '"';
 }
 
-TEST(PlataformaFormato, LiteralsAroundTheDigitsStayWhereTheyStand) {
+TEST(PlataformaFormato, LosLiteralesAlrededorDeLasCifrasSeQuedanDondeEstan) {
     EXPECT_EQ(Formato(42L, "#0 %"), "42 %");
     EXPECT_EQ(Formato(3L, "(00)"), "(03)");
 }

@@ -4,7 +4,7 @@
 
 #include "platform/Reloj.h"
 
-TEST(PlataformaReloj, TimeOfDayAgreesWithSecondsSinceMidnight) {
+TEST(PlataformaReloj, LaHoraDelDiaCoincideConLosSegundosDesdeMedianoche) {
     double antes = SegundosDesdeMedianoche();
     std::string hora = HoraDelDia();
     std::uint32_t semilla = SemillaDelReloj();
@@ -20,7 +20,7 @@ TEST(PlataformaReloj, TimeOfDayAgreesWithSecondsSinceMidnight) {
     EXPECT_LT(despues, 86400.0);
 }
 
-TEST(PlataformaReloj, MillisecondClockNeverGoesBack) {
+TEST(PlataformaReloj, ElRelojDeMilisegundosNuncaRetrocede) {
     std::int64_t anterior = Milisegundos();
     for (int i = 0; i < 100000; ++i) {
         std::int64_t ahora = Milisegundos();

@@ -4,10 +4,8 @@
 #include <QFile>
 #include <set>
 
-#include "engine/Ajustes.h"
 #include "platform/Recursos.h"
 #include "platform/Sonido.h"
-#include "table/Servicios.h"
 
 namespace {
 
@@ -63,36 +61,6 @@ TEST(SonidoWav, RechazaLoQueNoEsUnFicheroCompleto) {
     const auto onda = LeeWav(conLista);
     ASSERT_TRUE(onda.has_value());
     EXPECT_EQ(onda->muestras, LeeWav(bueno)->muestras);
-}
-
-class SonidoServicios : public ::testing::Test {
-  protected:
-    void SetUp() override { activo_ = SonidoActivo; }
-    void TearDown() override { SonidoActivo = activo_; }
-    static qint64 Tarda(Entero modo, Entero numero) {
-        ServiciosMesa s;
-        QElapsedTimer t;
-        t.start();
-        s.Sonido(modo, numero);
-        return t.elapsed();
-    }
-
-  private:
-    Entero activo_ = Verdadero;
-};
-
-// The sound option off, a number with no sound and an asynchronous sound cost no waiting;
-// a synchronous sound lasts at least its length, device or not (this machine may have
-// none), and returns.
-TEST_F(SonidoServicios, SoloElSonidoSincronoEspera) {
-    SonidoActivo = Falso;
-    EXPECT_LT(Tarda(0, 5), 500);
-    SonidoActivo = Verdadero;
-    EXPECT_LT(Tarda(0, 8), 500);
-    EXPECT_LT(Tarda(0, 99), 500);
-    EXPECT_LT(Tarda(1, 14), 500);
-    EXPECT_GE(Tarda(0, 5), 920);
-    EXPECT_GE(Tarda(0, 19), 240);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <numbers>
 #include <set>
 
-#include "engine/Texto.h"
+#include "base/Texto.h"
 #include "platform/Superficie.h"
 
 namespace {
@@ -35,7 +35,7 @@ int AltoTinta(const Superficie& s, ColorWin color) {
 
 }  // namespace
 
-TEST(SuperficieColores, ColourNumbersReadBackExactly) {
+TEST(SuperficieColores, LosNumerosDeColorSeLeenExactos) {
     const ColorWin colores[] = {0x000000, 0xFFFFFF, 0x121A77, 0x6080E0, 0x4060C0, 0xABFFFF,
                                 0x0000FF, 0xFF0000, 0x008000, 0x010203, 0xFEFDFC};
     Superficie s(12, 4, kFondo);
@@ -56,7 +56,7 @@ TEST(SuperficieColores, ColourNumbersReadBackExactly) {
     EXPECT_EQ(s.Punto(0, 4), kColorInvalido);
 }
 
-TEST(SuperficieCajas, CornersAndEdgesAreInclusiveInAnyCornerOrder) {
+TEST(SuperficieCajas, EsquinasYBordesIncluidosEnCualquierOrden) {
     const struct {
         int x1, y1, x2, y2;
     } casos[] = {{2, 3, 7, 9}, {7, 9, 2, 3}, {7, 3, 2, 9}, {4, 4, 4, 8},
@@ -83,7 +83,7 @@ TEST(SuperficieCajas, CornersAndEdgesAreInclusiveInAnyCornerOrder) {
     }
 }
 
-TEST(SuperficieCajas, ClippedAtTheEdges) {
+TEST(SuperficieCajas, RecortadoEnLosBordes) {
     Superficie s(10, 10, kFondo);
     s.CajaLlena(-5, -5, 4, 4, kNegro, kTinta);
     EXPECT_EQ(s.Punto(0, 0), kTinta);
@@ -94,7 +94,7 @@ TEST(SuperficieCajas, ClippedAtTheEdges) {
     EXPECT_EQ(s.Punto(9, 9), kFondo);
 }
 
-TEST(SuperficieLineas, LastPointIsLeftOutAndStepsAre8Connected) {
+TEST(SuperficieLineas, ElUltimoPuntoQuedaFueraYLosPasosSonOchoConexos) {
     const struct {
         int x1, y1, x2, y2;
     } casos[] = {{0, 0, 9, 0}, {9, 0, 0, 0}, {0, 0, 0, 9}, {0, 0, 9, 9},
@@ -124,7 +124,7 @@ TEST(SuperficieLineas, LastPointIsLeftOutAndStepsAre8Connected) {
     }
 }
 
-TEST(SuperficieLineas, APathOfJoinedLinesIsClosedWithoutOverdraw) {
+TEST(SuperficieLineas, UnCaminoDeLineasUnidasSeCierraSinRepintar) {
     // The die outline: relative steps that end at the start; each pixel drawn once.
     Superficie s(60, 60, kNegro);
     int x = 5, y = 5;
@@ -144,7 +144,7 @@ TEST(SuperficieLineas, APathOfJoinedLinesIsClosedWithoutOverdraw) {
     EXPECT_EQ(s.Punto(58, 58), kNegro);
 }
 
-TEST(SuperficieRelleno, NeitherFillLeaksAcrossAOnePixelDiagonal) {
+TEST(SuperficieRelleno, NingunRellenoSeEscapaPorUnaDiagonalDeUnPixel) {
     for (bool porBorde : {true, false}) {
         Superficie s(20, 20, kFondo);
         s.Linea(0, 0, 20, 20, kNegro);  // one-pixel diagonal, corner to corner
@@ -160,7 +160,7 @@ TEST(SuperficieRelleno, NeitherFillLeaksAcrossAOnePixelDiagonal) {
     }
 }
 
-TEST(SuperficieRelleno, BorderFillPaintsEverythingButTheBorderColour) {
+TEST(SuperficieRelleno, ElRellenoHastaBordePintaTodoMenosElColorDelBorde) {
     // Inside a black ring there are pixels of other colours, the fill colour among them:
     // the border fill takes them all and stops only at black.
     Superficie s(30, 30, kFondo);
@@ -175,7 +175,7 @@ TEST(SuperficieRelleno, BorderFillPaintsEverythingButTheBorderColour) {
     EXPECT_EQ(s.Punto(21, 12), kFondo);
 }
 
-TEST(SuperficieRelleno, SurfaceFillTakesOnlyConnectedPixelsOfItsColour) {
+TEST(SuperficieRelleno, ElRellenoDeSuperficieTomaSoloLosPixelesUnidosDeSuColor) {
     Superficie s(30, 10, kNegro);
     s.CajaLlena(2, 2, 8, 8, kFondo, kFondo);
     s.CajaLlena(20, 2, 26, 8, kFondo, kFondo);  // same colour, not connected
@@ -187,7 +187,7 @@ TEST(SuperficieRelleno, SurfaceFillTakesOnlyConnectedPixelsOfItsColour) {
     EXPECT_EQ(s.Punto(1, 1), kNegro);
 }
 
-TEST(SuperficieRelleno, RefusedSeedsPaintNothing) {
+TEST(SuperficieRelleno, LasSemillasRechazadasNoPintanNada) {
     Superficie s(10, 10, kFondo);
     s.Caja(2, 2, 7, 7, kNegro);
     QImage antes = s.Imagen().copy();
@@ -201,7 +201,7 @@ TEST(SuperficieRelleno, RefusedSeedsPaintNothing) {
     EXPECT_EQ(s.Imagen(), antes);
 }
 
-TEST(SuperficieCirculos, FilledDiscAtAWholeCentreReachesItsRadius) {
+TEST(SuperficieCirculos, UnDiscoDeCentroEnteroLlegaASuRadio) {
     Superficie s(100, 100, kFondo);
     s.CirculoLleno(50, 50, 11, kNegro, kTinta);
     for (auto [x, y] : {std::pair{61, 50}, {39, 50}, {50, 39}, {50, 61}})
@@ -218,7 +218,7 @@ TEST(SuperficieCirculos, FilledDiscAtAWholeCentreReachesItsRadius) {
         }
 }
 
-TEST(SuperficieCirculos, FractionalCentreIsSymmetricAndTheOutlineHoldsAFill) {
+TEST(SuperficieCirculos, UnCentroFraccionarioEsSimetricoYElContornoEncierraElRelleno) {
     const double radios[] = {3, 11, 14, 64.5, 61.5};
     for (double r : radios) {
         Superficie s(200, 200, kFondo);
@@ -236,7 +236,7 @@ TEST(SuperficieCirculos, FractionalCentreIsSymmetricAndTheOutlineHoldsAFill) {
     }
 }
 
-TEST(SuperficieCirculos, FilledCircleIsItsOutlineOverItsDisc) {
+TEST(SuperficieCirculos, UnCirculoRellenoEsSuContornoSobreSuDisco) {
     Superficie a(80, 80, kFondo), b(80, 80, kFondo);
     a.CirculoLleno(40.5, 40, 14.5, kNegro, kTinta);
     b.Circulo(40.5, 40, 14.5, kNegro);
@@ -244,7 +244,7 @@ TEST(SuperficieCirculos, FilledCircleIsItsOutlineOverItsDisc) {
     EXPECT_FALSE(PixelesDe(a, kTinta).empty());
 }
 
-TEST(SuperficieCirculos, ArcIsThePartOfTheOutlineBetweenItsAngles) {
+TEST(SuperficieCirculos, UnArcoEsLaParteDelContornoEntreSusAngulos) {
     // The piece highlight: 1.0 to 3.5 radians, anticlockwise over the top to the left.
     Superficie arco(60, 60, kFondo), circulo(60, 60, kFondo);
     arco.Arco(30, 30, 11, 1.0, 3.5, kTinta);
@@ -269,7 +269,7 @@ TEST(SuperficieCirculos, ArcIsThePartOfTheOutlineBetweenItsAngles) {
     EXPECT_EQ(vuelta.Punto(19, 30), kFondo);
 }
 
-TEST(SuperficieCopia, PlainClippedAndOverlappingCopies) {
+TEST(SuperficieCopia, CopiasSimplesRecortadasYSolapadas) {
     Superficie origen(8, 8, kFondo);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) origen.PonPunto(x, y, ColorRGB(x * 10, y * 10, 7));
@@ -297,7 +297,7 @@ TEST(SuperficieCopia, PlainClippedAndOverlappingCopies) {
             ASSERT_EQ(misma.Punto(x, y), origen.Punto(x - 1, y - 1)) << x << "," << y;
 }
 
-TEST(SuperficieGiro, QuarterTurnClockwiseAndFourTurnsGiveThePictureBack) {
+TEST(SuperficieGiro, UnCuartoDeVueltaHorarioYCuatroDevuelvenElDibujo) {
     Superficie s(3, 2, kFondo);
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x) s.PonPunto(x, y, ColorRGB(x, y, 1));
@@ -314,7 +314,7 @@ TEST(SuperficieGiro, QuarterTurnClockwiseAndFourTurnsGiveThePictureBack) {
     EXPECT_EQ(s.Imagen(), original.Imagen());
 }
 
-TEST(SuperficieFondo, ClearingGivesTheStoredPictureAndResizingKeepsTheDrawing) {
+TEST(SuperficieFondo, BorrarDaElDibujoGuardadoYRedimensionarConservaLoDibujado) {
     Superficie s(10, 10, kFondo);
     s.CajaLlena(0, 0, 4, 4, kNegro, kNegro);
     s.FijaFondo();
@@ -338,7 +338,7 @@ TEST(SuperficieFondo, ClearingGivesTheStoredPictureAndResizingKeepsTheDrawing) {
     EXPECT_EQ(s.Punto(2, 2), 0x00FF00u);
 }
 
-TEST(SuperficieTexto, AtEightPointTwoFiveLiberationSansIsElevenPixels) {
+TEST(SuperficieTexto, AOchoComaVeinticincoLiberationSansMideOnceCuadros) {
     EXPECT_EQ(PixelesDePuntos(8.25), 11);
     EXPECT_EQ(PixelesDePuntos(10), 13);
     EXPECT_EQ(PixelesDePuntos(12), 16);
@@ -369,7 +369,7 @@ TEST(SuperficieTexto, AtEightPointTwoFiveLiberationSansIsElevenPixels) {
     EXPECT_EQ(abajo, 5 + 12 - 1);
 }
 
-TEST(SuperficieTexto, SizeDoesNotFollowTheDotsPerInchOfThePicture) {
+TEST(SuperficieTexto, ElTamanoNoSigueLosPuntosPorPulgadaDelDibujo) {
     Superficie normal(120, 40, kFondo), densa;
     QImage imagen(120, 40, QImage::Format_RGB32);
     imagen.fill(Qt::white);
@@ -382,7 +382,7 @@ TEST(SuperficieTexto, SizeDoesNotFollowTheDotsPerInchOfThePicture) {
     EXPECT_EQ(AltoTinta(normal, kNegro), AltoTinta(densa, kNegro));
 }
 
-TEST(SuperficieTexto, OnlyTheTextColourIsDrawnAndOpaqueTextFillsItsCell) {
+TEST(SuperficieTexto, SoloSePintaElColorDelTextoYElTextoOpacoLlenaSuCelda) {
     Superficie s(200, 40, kFondo);
     s.PonFuente(Fuente{"Arial", 10});
     const std::string texto = W("Señal ¿Qué?");
@@ -409,7 +409,7 @@ TEST(SuperficieTexto, OnlyTheTextColourIsDrawnAndOpaqueTextFillsItsCell) {
     EXPECT_EQ(o.Punto(3, 4 + alto), kFondo);
 }
 
-TEST(SuperficieTexto, LineBreaksStackLinesAtTheSameLeft) {
+TEST(SuperficieTexto, LosSaltosDeLineaApilanLineasALaMismaIzquierda) {
     Superficie s(200, 60, kFondo);
     int linea = s.AltoTexto("x");
     EXPECT_EQ(s.AltoTexto("uno\r\ndos"), 2 * linea);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/Texto.h"
+#include "base/Texto.h"
 #include "platform/TextoQt.h"
 
-TEST(PlataformaTextoQt, EveryByteRoundTripsThroughQString) {
+TEST(PlataformaTextoQt, CadaByteVaYVuelvePorQString) {
     std::string todos;
     for (int b = 0; b < 256; ++b) todos += static_cast<char>(b);
     QString q = QTextoDe(todos);
@@ -13,7 +13,7 @@ TEST(PlataformaTextoQt, EveryByteRoundTripsThroughQString) {
         EXPECT_EQ(q.at(b).unicode(), UnicodeDe(static_cast<unsigned char>(b))) << "byte " << b;
 }
 
-TEST(PlataformaTextoQt, CharactersOfTheUpperHalfLandOnTheirCodePoints) {
+TEST(PlataformaTextoQt, LosCaracteresDeLaMitadAltaCaenEnSusPuntosDeCodigo) {
     const struct {
         unsigned char byte;
         char16_t unicode;
@@ -26,7 +26,7 @@ TEST(PlataformaTextoQt, CharactersOfTheUpperHalfLandOnTheirCodePoints) {
     EXPECT_EQ(QTextoDe(W("Señal: ¿Qué?")), QStringLiteral("Señal: ¿Qué?"));
 }
 
-TEST(PlataformaTextoQt, TextWithNoByteBecomesOneQuestionMarkPerCharacter) {
+TEST(PlataformaTextoQt, UnTextoSinByteDaUnaInterrogacionPorCaracter) {
     EXPECT_EQ(TextoDe(QStringLiteral("a日b")), "a?b");
     EXPECT_EQ(TextoDe(QString::fromUtf8("x\xF0\x9F\x8E\xB2y")), "x?y");  // a pair is one character
     EXPECT_EQ(TextoDe(QStringLiteral("€ñ")), "\x80\xF1");

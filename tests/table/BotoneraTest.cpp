@@ -6,15 +6,16 @@
 #include <fstream>
 
 #include "JuegoFixture.h"
+#include "base/Archivos.h"
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
-#include "engine/Archivos.h"
+#include "engine/Ejecucion.h"
 #include "engine/EscenarioTablero.h"
 #include "engine/EstadoRed.h"
 #include "engine/FicherosEstado.h"
 #include "engine/Jugadas.h"
 #include "engine/ModosMesa.h"
 #include "engine/Partida.h"
-#include "engine/Texto.h"
 #include "platform/Cursores.h"
 #include "table/Botonera.h"
 #include "table/Dimensiones.h"
@@ -28,7 +29,7 @@ namespace {
 
 using juego::MesaDeJuego;
 
-TEST(BotoneraDisposicion, LocalAndNetworkStrips) {
+TEST(BotoneraDisposicion, TirasLocalYDeRed) {
     const DisposicionBotonera local = CalculaBotonera(800, 600, 599, false);
     EXPECT_EQ(local.barraIzq, 629);
     EXPECT_EQ(local.barraAlto, 242);
@@ -61,7 +62,7 @@ class BotoneraMesa : public MesaDeJuego {
     }
 };
 
-TEST_F(BotoneraMesa, LaidOutWithTheirPicturesAndEightButtonsLocally) {
+TEST_F(BotoneraMesa, DispuestaConSusDibujosYOchoBotonesEnLocal) {
     EXPECT_EQ(mesa->Pic_Botonera->geometry(), QRect(629, 10, 141, 242));
     for (Entero k = 1; k <= 9; ++k) {
         EXPECT_EQ(Pic_Boton[k]->geometry(), QRect(BotonX[k], BotonY[k], 48, 48));
@@ -79,7 +80,7 @@ TEST_F(BotoneraMesa, LaidOutWithTheirPicturesAndEightButtonsLocally) {
     EXPECT_EQ(mesa->Pic_Grabadora->y(), 324);
 }
 
-TEST_F(BotoneraMesa, RulesGiveTheNoDropPointer) {
+TEST_F(BotoneraMesa, LasNormasDanElPunteroProhibido) {
     TodasLasVentanas();
     struct Caso {
         const char* nombre;
@@ -116,7 +117,7 @@ TEST_F(BotoneraMesa, RulesGiveTheNoDropPointer) {
     EXPECT_FALSE(BotonDeshabilitado(BotonAyuda));
 }
 
-TEST_F(BotoneraMesa, PressFollowsThePointerAndTheRuleOfNow) {
+TEST_F(BotoneraMesa, LaPulsacionSigueAlPunteroYALaNormaDelMomento) {
     TodasLasVentanas();
     int abiertas = 0;
     Laterales.AbrePersonal = [&] { ++abiertas; };
@@ -138,11 +139,11 @@ TEST_F(BotoneraMesa, PressFollowsThePointerAndTheRuleOfNow) {
     EXPECT_EQ(servicios.Sonidos(9), 1);
 
     // The keyboard's call with no game goes the same way.
-    Mesa->Pic_Boton_MouseDown(BotonPersonal);
+    GanchosMesa->AbreAjustes();
     EXPECT_EQ(abiertas, 2);
 }
 
-TEST_F(BotoneraMesa, RequestsAreTakenByThePressThatOpenedTheWindow) {
+TEST_F(BotoneraMesa, LasPeticionesLasTomaLaPulsacionQueAbrioLaVentana) {
     TodasLasVentanas();
     int conexiones = 0;
     Laterales.IniciaRed = [&] { ++conexiones; };
@@ -168,9 +169,9 @@ TEST_F(BotoneraMesa, RequestsAreTakenByThePressThatOpenedTheWindow) {
     EXPECT_FALSE(RestaurarAnterior);
 }
 
-TEST_F(BotoneraMesa, NetworkClientAndTutorOnlyTell) {
+TEST_F(BotoneraMesa, ElClienteDeRedYElTutorSoloAvisan) {
     JugarEnRed = Verdadero;
-    ModoRed = 2;
+    ModoRed = ClienteRed;
     PartidaEnCurso = Verdadero;
     EsperandoMensajeRed = Verdadero;
     Pulsa(BotonNueva);
@@ -196,7 +197,7 @@ TEST_F(BotoneraMesa, NetworkClientAndTutorOnlyTell) {
     EXPECT_EQ(servicios.Sonidos(12), 3) << "the tutor's pointer blinks three times";
 }
 
-TEST_F(BotoneraMesa, ExitWithoutAGameSavesAndEnds) {
+TEST_F(BotoneraMesa, SalirSinPartidaGuardaYTermina) {
     std::ofstream(fs::path(Carpeta) / FicheroAntesDeRed) << "x";
     Pulsa(BotonSalir);
     EXPECT_TRUE(servicios.mensajes.empty()) << "nothing to ask";
@@ -205,7 +206,7 @@ TEST_F(BotoneraMesa, ExitWithoutAGameSavesAndEnds) {
     EXPECT_FALSE(Existe(FicheroAntesDeRed));
 }
 
-TEST_F(BotoneraMesa, ExitRefusedOrCancelledGoesOn) {
+TEST_F(BotoneraMesa, SalirRechazadoOCanceladoSigue) {
     EnPausa(1, 4);
     servicios.respuestas = {false};
     Pulsa(BotonSalir);
@@ -222,12 +223,12 @@ TEST_F(BotoneraMesa, ExitRefusedOrCancelledGoesOn) {
     // whatever pointer the button showed last.
     EnPausa(1, 4);
     ASSERT_EQ(CursorDe(Pic_Boton[BotonSalir]), "Prohibido");
-    Mesa->Pic_Boton_MouseDown(BotonSalir);
+    SalidaPorCierre();
     EXPECT_EQ(servicios.mensajes.size(), 2u);
     EXPECT_EQ(cierres.size(), 1u);
 }
 
-TEST_F(BotoneraMesa, ExitRewindsAnInterruptedThrow) {
+TEST_F(BotoneraMesa, SalirRebobinaUnaTiradaInterrumpida) {
     struct Caso {
         const char* nombre;
         bool nuevaTirada, eligiendo, registroViejoInicia;

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "JuegoFixture.h"
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
 #include "engine/EscenarioTablero.h"
 #include "engine/EstadoRed.h"
@@ -11,7 +12,6 @@
 #include "engine/ModosMesa.h"
 #include "engine/Partida.h"
 #include "engine/Reglas.h"
-#include "engine/Texto.h"
 #include "engine/Tirada.h"
 #include "engine/Valores.h"
 #include "table/Arrastre.h"
@@ -48,7 +48,7 @@ class EntradaMesa : public MesaDeJuego {
     static QPoint Vacio() { return {299, 130}; }  // on the board, on no piece and no control
 };
 
-TEST_F(EntradaMesa, PointerFollowsTheState) {
+TEST_F(EntradaMesa, ElPunteroSigueAlEstado) {
     struct Caso {
         const char* nombre;
         std::function<void()> prepara;
@@ -88,7 +88,7 @@ TEST_F(EntradaMesa, PointerFollowsTheState) {
     }
 }
 
-TEST_F(EntradaMesa, ClickChoosesOnlyAMovablePieceOnceACountIsChosen) {
+TEST_F(EntradaMesa, ElClicSoloEligeUnaFichaMovibleCuandoHayCuentaElegida) {
     Eligiendo(0);
     Clic(PuntoFicha(1, 1));
     EXPECT_TRUE(EsperandoJugada) << "no count chosen yet";
@@ -123,7 +123,7 @@ TEST_F(EntradaMesa, ClickChoosesOnlyAMovablePieceOnceACountIsChosen) {
     EXPECT_TRUE(EsperandoJugada) << "a computer seat is not clicked for";
 }
 
-TEST_F(EntradaMesa, PauseEndsByAClickOnTheBoardOrAKey) {
+TEST_F(EntradaMesa, LaPausaAcabaConUnClicEnElTableroOUnaTecla) {
     EnPausa(2, 5);
     Clic({LadoTablero + 5, 300});
     EXPECT_TRUE(EsperandoTirada) << "right of the board";
@@ -158,7 +158,7 @@ TEST_F(EntradaMesa, PauseEndsByAClickOnTheBoardOrAKey) {
     EXPECT_EQ(IndiceValor, 2);
 }
 
-TEST_F(EntradaMesa, RightClickOpensThePopupOnlyWhereItMay) {
+TEST_F(EntradaMesa, ElBotonDerechoAbreElMenuSoloDondePuede) {
     PartidaEnCurso = Verdadero;  // a game, outside the pause
     Clic(Vacio(), Qt::RightButton);
     EXPECT_FALSE(PopupVisible());
@@ -184,7 +184,7 @@ TEST_F(EntradaMesa, RightClickOpensThePopupOnlyWhereItMay) {
     EXPECT_FALSE(PopupVisible()) << "and no popup";
 }
 
-TEST_F(EntradaMesa, DiceListGivesTheThrowOnceEveryDieHasAValue) {
+TEST_F(EntradaMesa, LaListaDeDadosDaLaTiradaCuandoCadaDadoTieneValor) {
     NumDados = 2;
     EnPausa(2, 5);
     Tecla('d');
@@ -223,7 +223,7 @@ TEST_F(EntradaMesa, DiceListGivesTheThrowOnceEveryDieHasAValue) {
     EXPECT_EQ(d1, 6) << "one die: item 5 is a six";
 }
 
-TEST_F(EntradaMesa, DiceListKeyTwiceBringsTheDiceBack) {
+TEST_F(EntradaMesa, LaTeclaDeLaListaDeDadosDosVecesDevuelveLosDados) {
     EnPausa(2, 5);
     Entero x0 = 0, y0 = 0;
     PuntoDado(2, 1, 1, x0, y0);
@@ -251,7 +251,7 @@ TEST_F(EntradaMesa, DiceListKeyTwiceBringsTheDiceBack) {
     EXPECT_FALSE(ListaDadosVisible()) << "no game, no list";
 }
 
-TEST_F(EntradaMesa, DropsGoWhereThePieceMayStand) {
+TEST_F(EntradaMesa, LasFichasSoltadasVanDondePuedenEstar) {
     Turno = 1;
     CasillaOrigen = 60;
     escenario::Coloca(1, 1, 60);
@@ -280,7 +280,7 @@ TEST_F(EntradaMesa, DropsGoWhereThePieceMayStand) {
     EXPECT_EQ(destino(2, triangulo), SinDestino);
 }
 
-TEST_F(EntradaMesa, ManualMovesAreRecordedAndPlayed) {
+TEST_F(EntradaMesa, LasJugadasManualesSeApuntanYSeJuegan) {
     EnPausa(3, 7);
     DimensionaJugadas(40);
     mesa->Lis_Grabadora->clear();
@@ -354,7 +354,7 @@ TEST_F(EntradaMesa, ElMovimientoManualDejaSitioALaJugadaDeLaTirada) {
     EXPECT_EQ(Turno, 3);
 }
 
-TEST_F(EntradaMesa, KeyEndsManualMovingWhateverThePopupPointedAt) {
+TEST_F(EntradaMesa, UnaTeclaTerminaElMovimientoManualSeaCualSeaLaFilaSenalada) {
     EnPausa(3, 7);
     escenario::Coloca(1, 1, 60);
     EnciendeMovimientoManual();

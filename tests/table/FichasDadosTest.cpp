@@ -3,12 +3,12 @@
 #include <set>
 
 #include "MesaFixture.h"
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
 #include "engine/EstadoRed.h"
 #include "engine/Jugadas.h"
 #include "engine/ModosMesa.h"
 #include "engine/Partida.h"
-#include "engine/Texto.h"
 #include "engine/Valores.h"
 #include "table/DibujoFichas.h"
 #include "table/DibujoTablero.h"
@@ -45,7 +45,7 @@ class MesaFichas : public MesaDibujada {
 
 constexpr ColorWin kCara = 0xABFFFF;
 
-TEST_F(MesaFichas, PieceColoursOutlineAndHighlight) {
+TEST_F(MesaFichas, ColoresContornoYBrilloDeLasFichas) {
     struct Caso {
         Entero giro, jugador;
         ColorWin relleno, contorno, brillo;
@@ -69,7 +69,7 @@ TEST_F(MesaFichas, PieceColoursOutlineAndHighlight) {
     }
 }
 
-TEST_F(MesaFichas, PiecesOfASquareStandAcrossTheWay) {
+TEST_F(MesaFichas, LasFichasDeUnaCasillaSeColocanAtravesDelCamino) {
     // Square 1 (bottom arm) puts a pair side by side, square 9 (right arm) one above the other.
     Tablero[1][1] = 11;
     Tablero[1][2] = 21;
@@ -90,7 +90,7 @@ TEST_F(MesaFichas, PiecesOfASquareStandAcrossTheWay) {
     EXPECT_TRUE(ComoVacio(CentroX - 12, CentroY - 12, 25, 25));
 }
 
-TEST_F(MesaFichas, BoxAndHomePiecesAndTheirPace) {
+TEST_F(MesaFichas, FichasEnCajaYEnCasaYSuRitmo) {
     FichasEspera[1] = 3;
     FichasCasa[1] = 2;
     DibujaFichasEspera(1, false);
@@ -106,7 +106,7 @@ TEST_F(MesaFichas, BoxAndHomePiecesAndTheirPace) {
     EXPECT_EQ(servicios.esperas, std::vector<Entero>(3, 22));
 }
 
-TEST_F(MesaFichas, PlacingAfterALoadSkipsInactiveBoxesButNotHomes) {
+TEST_F(MesaFichas, ColocarTrasUnaCargaSaltaLasCajasInactivasPeroNoLasCasas) {
     EstadoJugador[2] = EstadoDesactivado;
     FichasCasa[2] = 1;
     FichasEspera[1] = 1;
@@ -140,7 +140,7 @@ std::set<std::pair<int, int>> Pips(const Superficie& s, int x0, int y0) {
     return hay;
 }
 
-TEST_F(MesaFichas, OneDieFacesAndPips) {
+TEST_F(MesaFichas, UnDadoCarasYPuntos) {
     using P = std::set<std::pair<int, int>>;
     const P esperado[7] = {
         {},
@@ -163,7 +163,7 @@ TEST_F(MesaFichas, OneDieFacesAndPips) {
         EXPECT_EQ(Pixel(85 + 22 + i, 461 + 24 + i), mesa->Pic_BmpVario.Punto(102 + i, 67 + i));
 }
 
-TEST_F(MesaFichas, TwoDiceBlankDieAndEmptyArea) {
+TEST_F(MesaFichas, DosDadosDadoEnBlancoYZonaVacia) {
     NumDados = 2;
     DibujaDados(3, 4, 0);
     Entero x1, y1, x2, y2;
@@ -183,7 +183,7 @@ TEST_F(MesaFichas, TwoDiceBlankDieAndEmptyArea) {
     EXPECT_TRUE(ComoVacio(x, y, lado + 1, lado + 1));
 }
 
-TEST_F(MesaFichas, LastDiceOfASeat) {
+TEST_F(MesaFichas, UltimosDadosDeUnAsiento) {
     MuestraUltimosDados(2);
     EXPECT_EQ(Pips(Lienzo(), 85, 83).size(), 5u) << "a seat that has not thrown shows 5";
 
@@ -197,7 +197,7 @@ TEST_F(MesaFichas, LastDiceOfASeat) {
     EXPECT_EQ(Pips(Lienzo(), 85, 83).size(), 3u);
 }
 
-TEST_F(MesaFichas, RepaintDrawsTheGameAndKeepsTheDice) {
+TEST_F(MesaFichas, RepintarDibujaLaPartidaYConservaLosDados) {
     DibujaDados(1, 6, 0);
     Tablero[1][1] = 21;
     MensajeTurno = "Tobal lanza el dado";
@@ -214,7 +214,7 @@ TEST_F(MesaFichas, RepaintDrawsTheGameAndKeepsTheDice) {
     EXPECT_TRUE(ComoVacio(362 - 12, 569 - 12, 25, 25));
 }
 
-TEST_F(MesaFichas, RepaintStatusLineByMode) {
+TEST_F(MesaFichas, RepintarLaLineaDeEstadoSegunElModo) {
     MensajeTurno = "Tobal lanza el dado";
     MuestraTextoMensaje(W("Moviendo fichas manualmente"));
     const QImage manual = PanelMensaje();
@@ -231,7 +231,7 @@ TEST_F(MesaFichas, RepaintStatusLineByMode) {
     EXPECT_TRUE(PanelMensaje() == manual);
 }
 
-TEST_F(MesaFichas, EngineHooksOnTheTable) {
+TEST_F(MesaFichas, GanchosDelMotorEnLaMesa) {
     MesaPantalla hooks;
     // The pass picture's place rounds the whole expression: 16 + 94.5 - 16 is 94.
     EXPECT_FALSE(mesa->Ima_Paso->pixmap().isNull());

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "JuegoFixture.h"
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
 #include "engine/Azar.h"
 #include "engine/EscenarioTablero.h"
@@ -11,7 +12,6 @@
 #include "engine/ModosMesa.h"
 #include "engine/Partida.h"
 #include "engine/Tablero.h"
-#include "engine/Texto.h"
 #include "engine/Valores.h"
 #include "platform/TextoQt.h"
 #include "table/Arrastre.h"
@@ -28,7 +28,7 @@ using juego::LineaSeleccionada;
 using juego::LineasGrabadora;
 using juego::MesaDeJuego;
 
-TEST(GrabadoraLineas, EveryKindAndResultInWords) {
+TEST(GrabadoraLineas, CadaTipoYResultadoEnPalabras) {
     NombreJugador[2] = "Tobal";
     struct Caso {
         Entero tipo, suceso, dados;
@@ -69,7 +69,7 @@ TEST(GrabadoraLineas, EveryKindAndResultInWords) {
     EXPECT_EQ(LineasJugada(7, j, 1)[0], "  7 Tobal cuenta 20");
 }
 
-TEST(GrabadoraLineas, MoveLinesAreFoundAboveNineHundredNinetyNine) {
+TEST(GrabadoraLineas, LasLineasDeJugadaSeEncuentranPorEncimaDeNovecientasNoventaYNueve) {
     NombreJugador[1] = "Alira";
     std::vector<std::string> lineas{"Principio de la partida"};
     std::vector<int> primera(1006, -1);
@@ -119,7 +119,7 @@ class GrabadoraMesa : public MesaDeJuego {
     }
 };
 
-TEST_F(GrabadoraMesa, ThreeMovesBackToTheStartAndForwardAgain) {
+TEST_F(GrabadoraMesa, TresJugadasAtrasHastaElPrincipioYAdelanteOtraVez) {
     // Three moves by the computer seats, each after a click in its pause.
     for (Entero j = 1; j <= 4; ++j) ControlJugador[j] = 2;
     ProgramaTiradas({{5, 0}, {5, 0}, {3, 0}});
@@ -127,7 +127,7 @@ TEST_F(GrabadoraMesa, ThreeMovesBackToTheStartAndForwardAgain) {
     JugadorAnterior();
     NumJugadas = 0;
     PartidaEnCurso = Verdadero;
-    Mesa->IniciaListaJugadas();
+    GanchosMesa->IniciaListaJugadas();
     for (int k = 0; k < 3; ++k)
         servicios.pasos.push_back([this] {
             if (!EnPausaDeTirada()) return false;
@@ -192,7 +192,7 @@ TEST_F(GrabadoraMesa, ThreeMovesBackToTheStartAndForwardAgain) {
     EXPECT_NE(presente, alPrincipio);
 }
 
-TEST_F(GrabadoraMesa, RestoreResumesAtTheStartOfTheShownThrow) {
+TEST_F(GrabadoraMesa, RestaurarReanudaAlPrincipioDeLaTiradaMostrada) {
     OchoJugadas();
     const auto antesDeLa6 = [&] {
         std::vector<Entero> p = Posiciones();
@@ -229,7 +229,7 @@ TEST_F(GrabadoraMesa, RestoreResumesAtTheStartOfTheShownThrow) {
     EXPECT_EQ(lineas.back(), "    a casilla de salida");
 }
 
-TEST_F(GrabadoraMesa, RestoreAfterACaptureGivesTheTurnToTheCapturer) {
+TEST_F(GrabadoraMesa, RestaurarTrasUnaCapturaDaElTurnoAQuienCome) {
     mesa->Lis_Grabadora->clear();
     NumJugadas = 1;
     escenario::Coloca(3, 1, 60);
@@ -250,7 +250,7 @@ TEST_F(GrabadoraMesa, RestoreAfterACaptureGivesTheTurnToTheCapturer) {
     EXPECT_EQ(Posicion[1][1], 57);
 }
 
-TEST_F(GrabadoraMesa, SwitchingOnEndsManualMovingAndRestoreGivesTheSeatThatWasInTurn) {
+TEST_F(GrabadoraMesa, EncenderTerminaElMovimientoManualYRestaurarDaElAsientoEnTurno) {
     CincoJugadas();
     JugadorManual = 3;
     Juega(1, 1, 62, TipoManual, true);  // seat 3 in turn drags seat 1's piece
@@ -276,7 +276,7 @@ TEST_F(GrabadoraMesa, SwitchingOnEndsManualMovingAndRestoreGivesTheSeatThatWasIn
     EXPECT_EQ(Posicion[1][1], 59);
 }
 
-TEST_F(GrabadoraMesa, AutomaticLoopsStopByTheirButtonAndWhenSwitchedOff) {
+TEST_F(GrabadoraMesa, LosBuclesAutomaticosParanConSuBotonYAlApagar) {
     OchoJugadas();
     const auto presente = Posiciones();
     Pulsa(BotonEncender);

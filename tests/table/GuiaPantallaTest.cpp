@@ -5,10 +5,10 @@
 #include <QPaintEvent>
 
 #include "JuegoFixture.h"
+#include "base/Texto.h"
 #include "engine/EligeJugada.h"
 #include "engine/Jugadas.h"
 #include "engine/Partida.h"
-#include "engine/Texto.h"
 #include "engine/Valores.h"
 #include "table/Dimensiones.h"
 #include "table/Guia.h"
@@ -45,7 +45,7 @@ class GuiaPantalla : public MesaDeJuego {
     }
 };
 
-TEST_F(GuiaPantalla, StatusTextsReachTheScreen) {
+TEST_F(GuiaPantalla, LosTextosDeEstadoLleganALaPantalla) {
     PreparaPartida();
     EnPausa(1, 2);
     EXPECT_TRUE(PintaLineaDeEstado([] { MuestraTextoMensaje(TextoLanza(1)); }))

@@ -1,12 +1,12 @@
 // The guidance line: every rule of the text and the order in which later rules win.
 #include <gtest/gtest.h>
 
+#include "base/Texto.h"
 #include "engine/EligeJugada.h"
 #include "engine/EscenarioTablero.h"
 #include "engine/Jugadas.h"
 #include "engine/Partida.h"
 #include "engine/Reglas.h"
-#include "engine/Texto.h"
 #include "engine/Valores.h"
 #include "table/Guia.h"
 
@@ -24,7 +24,7 @@ class GuiaTexto : public ::testing::TestWithParam<CasoGuia> {
     void TearDown() override { escenario::ReiniciaTablero(); }
 };
 
-TEST_P(GuiaTexto, FollowsTheRulesInOrder) {
+TEST_P(GuiaTexto, SigueLasNormasEnOrden) {
     const CasoGuia& c = GetParam();
     Turno = 1;
     // Seat 1 has one piece out on 60 and the rest in the box, so a 5 can take one out; the

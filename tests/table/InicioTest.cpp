@@ -10,12 +10,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/Archivos.h"
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
-#include "engine/Archivos.h"
 #include "engine/FicherosEstado.h"
 #include "engine/Jugadas.h"
 #include "engine/Tablero.h"
-#include "engine/Texto.h"
 #include "platform/Pantalla.h"
 #include "table/Botonera.h"
 #include "table/Dimensiones.h"
@@ -103,7 +103,7 @@ class MesaInicio : public ::testing::Test {
     ServiciosGuion servicios;
 };
 
-TEST_F(MesaInicio, WritableProgramFolderIsTheWorkingFolder) {
+TEST_F(MesaInicio, UnaCarpetaDelProgramaEscribibleEsLaDeTrabajo) {
     Escribe(programa / "CSCD.WRK", "left over");
     PonCarpeta(programa.string());
     EligeCarpetaTrabajo();
@@ -113,7 +113,7 @@ TEST_F(MesaInicio, WritableProgramFolderIsTheWorkingFolder) {
     EXPECT_FALSE(fs::exists(datos / "Temp"));
 }
 
-TEST_F(MesaInicio, ReadOnlyProgramFolderFallsBackAndCopiesOnce) {
+TEST_F(MesaInicio, UnaCarpetaDelProgramaDeSoloLecturaCambiaYCopiaUnaVez) {
     Escribe(programa / "ZUDEN33.INI", "primera");
     Escribe(programa / "zuden33.his", "historia");
     ProgramaSoloLectura();
@@ -139,7 +139,7 @@ TEST_F(MesaInicio, ReadOnlyProgramFolderFallsBackAndCopiesOnce) {
     EXPECT_EQ(Lee(zub / "ZUDEN33.HIS"), "historia");
 }
 
-TEST_F(MesaInicio, ReadOnlyProgramFolderWithoutFilesStillWorks) {
+TEST_F(MesaInicio, UnaCarpetaDelProgramaDeSoloLecturaSinFicherosSigueFuncionando) {
     ProgramaSoloLectura();
     PonCarpeta(programa.string());
     EligeCarpetaTrabajo();
@@ -147,14 +147,14 @@ TEST_F(MesaInicio, ReadOnlyProgramFolderWithoutFilesStillWorks) {
     EXPECT_TRUE(fs::is_empty(datos / "Temp" / "Zub"));
 }
 
-TEST_F(MesaInicio, DataFolderFromTheEnvironment) {
+TEST_F(MesaInicio, CarpetaDeDatosDelEntorno) {
     EXPECT_EQ(DirectorioWindows(), datos.string() + "/");
     setenv("XDG_DATA_HOME", "relativa/datos", 1);
     const std::string casa = std::getenv("HOME") ? std::getenv("HOME") : "";
     EXPECT_EQ(DirectorioWindows(), casa + "/.local/share/") << "a relative path is ignored";
 }
 
-TEST_F(MesaInicio, ResolutionQuestionText) {
+TEST_F(MesaInicio, TextoDeLaPreguntaDeResolucion) {
     EXPECT_EQ(TextoResolucion(640, 480),
               W("Este  programa  se  ha  diseñado  para  funcionar  con  una resolución mínima "
                 "de pantalla de 800x600 con profundidad de color de 16 bits o superior.  La "
@@ -164,7 +164,7 @@ TEST_F(MesaInicio, ResolutionQuestionText) {
     EXPECT_NE(TextoResolucion(99, 5).find("( 99x  5)"), std::string::npos);
 }
 
-TEST_F(MesaInicio, ScreenCheck) {
+TEST_F(MesaInicio, ComprobacionDePantalla) {
     for (int ancho : {800, 1024}) {
         EXPECT_TRUE(CompruebaPantalla(ancho, 480));
         EXPECT_TRUE(servicios.vistos.empty()) << ancho << " pixels wide is not asked about";
@@ -207,7 +207,7 @@ std::vector<std::string> Titulos(const std::vector<MensajeVisto>& vistos) {
     return t;
 }
 
-TEST_F(MesaInicio, StartMessageThenTheResumedGame) {
+TEST_F(MesaInicio, MensajeDeInicioYLuegoLaPartidaReanudada) {
     // A settings file with a game in progress, as the exit button leaves it.
     PonCarpeta(programa.string());
     PonValoresPorDefecto();
@@ -234,7 +234,7 @@ TEST_F(MesaInicio, StartMessageThenTheResumedGame) {
     EXPECT_FALSE(fs::exists(programa / "CSCD.WRK"));
 }
 
-TEST_F(MesaInicio, StartWithoutAGameEndsWithTheStartMessage) {
+TEST_F(MesaInicio, ArrancarSinPartidaTerminaConElMensajeDeInicio) {
     PonCarpeta(programa.string());
     PonValoresPorDefecto();
     TableroInicial();
@@ -251,7 +251,7 @@ TEST_F(MesaInicio, StartWithoutAGameEndsWithTheStartMessage) {
     EXPECT_FALSE(BotonDeshabilitado(BotonMensaRed));
 }
 
-TEST_F(MesaInicio, AFirstStartTellsOfTheMissingSettingsOnTheRealScreen) {
+TEST_F(MesaInicio, UnPrimerArranqueAvisaDeLosAjustesQueFaltanEnLaPantallaReal) {
     // The load's notice comes before the layout; it must centre itself on the screen anyway.
     AnchoPantalla = AltoPantalla = 0;
     Entero anchoVisto = -1;

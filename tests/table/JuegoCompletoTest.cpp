@@ -6,8 +6,9 @@
 #include <filesystem>
 
 #include "JuegoFixture.h"
+#include "base/Archivos.h"
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
-#include "engine/Archivos.h"
 #include "engine/Azar.h"
 #include "engine/EligeJugada.h"
 #include "engine/EscenarioTablero.h"
@@ -15,7 +16,6 @@
 #include "engine/Jugadas.h"
 #include "engine/Partida.h"
 #include "engine/Tablero.h"
-#include "engine/Texto.h"
 #include "engine/Valores.h"
 #include "table/Botonera.h"
 #include "table/Mesa.h"
@@ -28,7 +28,7 @@ using juego::MesaDeJuego;
 
 class JuegoCompleto : public MesaDeJuego {};
 
-TEST_F(JuegoCompleto, OneHumanMoveFromTheClickToTheRecordAndTheResume) {
+TEST_F(JuegoCompleto, UnaJugadaHumanaDelClicAlRegistroYLaReanudacion) {
     NumDados = 2;
     escenario::Coloca(1, 1, 60);
     escenario::Coloca(1, 2, 62);
@@ -38,7 +38,7 @@ TEST_F(JuegoCompleto, OneHumanMoveFromTheClickToTheRecordAndTheResume) {
     NumJugadas = 0;
     PartidaEnCurso = Verdadero;
     DimensionaJugadas(PasoJugadas);
-    Mesa->IniciaListaJugadas();
+    GanchosMesa->IniciaListaJugadas();
 
     std::vector<std::string> vistos;
     servicios.pasos = {

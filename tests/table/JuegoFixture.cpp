@@ -6,8 +6,8 @@
 #include <QListWidget>
 #include <QTest>
 
+#include "base/Archivos.h"
 #include "engine/Ajustes.h"
-#include "engine/Archivos.h"
 #include "engine/Azar.h"
 #include "engine/Ejecucion.h"
 #include "engine/EligeJugada.h"
@@ -109,7 +109,7 @@ void MesaDeJuego::SetUp() {
     mesa->CubrePantalla(800, 600);
     mesa->DimensionaCopias(800, 600);
     PreparaJuegoMesa(mesa);
-    Mesa = &mesaJugable;
+    GanchosMesa = &mesaJugable;
     DibujaTablero();
     DibujaNombres();
     ColocaBotonera();
@@ -129,7 +129,7 @@ void MesaDeJuego::TearDown() {
     RetrocesoAuto = AvanceAuto = Falso;
     NuevaPartida = RestaurarAnterior = ReiniciarRed = Falso;
     JugarEnRed = Falso;
-    ModoRed = 2;
+    ModoRed = ClienteRed;
     OpcionSenalada = OpcionElegida = 0;
     for (Entero& o : OpcionDisponible) o = Falso;
     CursorActual = 0;
@@ -154,14 +154,14 @@ void MesaDeJuego::PreparaPartida() {
     NumJugadores = 4;
     PausaJugadas = Verdadero;
     TutorAutomatico = Falso;
-    PrimeraFicha = 1;
+    PrimeraFicha = PrimeraNormaGeneral;
     SonidoActivo = Falso;
     GiroColores = 0;
     AsignaColores();
     PartidaEnCurso = EsperandoTirada = EsperandoJugada = EsperandoMensajeRed = Falso;
     NuevaTirada = Verdadero;
     Servicios = &servicios;
-    Mesa = &mesaJugable;
+    GanchosMesa = &mesaJugable;
 }
 
 void MesaDeJuego::EnPausa(Entero jugador, Entero numero) {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Tipos.h"
 #include "engine/Interfaz.h"
-#include "engine/Tipos.h"
 #include "platform/Superficie.h"
 #include "table/Mesa.h"
 #include "table/MesaJugable.h"

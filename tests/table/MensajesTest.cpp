@@ -9,14 +9,15 @@
 #include <functional>
 
 #include "MesaFixture.h"
-#include "engine/Texto.h"
+#include "base/Texto.h"
+#include "engine/TemasAyuda.h"
 #include "platform/Ayuda.h"
 #include "table/Dimensiones.h"
 #include "table/Mensajes.h"
 
 namespace {
 
-TEST(MesaMensajesDisposicion, SizesAndPlaces) {
+TEST(MesaMensajesDisposicion, TamanosYSitios) {
     struct Caso {
         Entero lineas, ancho, alto;
         int izq, arriba, altoVentana, botonesY;
@@ -38,7 +39,7 @@ TEST(MesaMensajesDisposicion, SizesAndPlaces) {
     }
 }
 
-TEST(MesaMensajesDisposicion, EveryHelpTopicHasItsOwnPage) {
+TEST(MesaMensajesDisposicion, CadaTemaDeAyudaTieneSuPagina) {
     for (const TemaAyuda& t : TemasAyuda)
         EXPECT_NE(PaginaAyuda(t.numero), PaginaAyuda(0)) << "topic " << t.numero << ": " << t.uso;
 }
@@ -94,7 +95,7 @@ class MesaMensajes : public ::testing::Test {
     QTimer guarda_;
 };
 
-TEST_F(MesaMensajes, TwoButtonWindowLayout) {
+TEST_F(MesaMensajes, DisposicionDeLaVentanaDeDosBotones) {
     Luego([](VentanaMensajes* v) {
         EXPECT_EQ(v->geometry(), QRect(200, 188, 400, 224));
         EXPECT_EQ(v->Pic_Si->geometry(), QRect(171, 163, 48, 48));
@@ -117,7 +118,7 @@ TEST_F(MesaMensajes, TwoButtonWindowLayout) {
     Mensaje(W("Resolución de pantalla"), "texto", 6, 2, 1040);
 }
 
-TEST_F(MesaMensajes, OneButtonWindowWithoutHelp) {
+TEST_F(MesaMensajes, VentanaDeUnBotonSinAyuda) {
     Luego([](VentanaMensajes* v) {
         EXPECT_EQ(v->height(), 160);
         EXPECT_TRUE(v->Pic_BotSalir->isVisible());
@@ -129,7 +130,7 @@ TEST_F(MesaMensajes, OneButtonWindowWithoutHelp) {
     Mensaje("Aviso", "texto", 2, 1, 0);
 }
 
-TEST_F(MesaMensajes, AnswersByButtonAndByKey) {
+TEST_F(MesaMensajes, RespuestasPorBotonYPorTecla) {
     enum class Accion { Si, No, Salir, Tecla };
     struct Caso {
         Entero tipo;
@@ -167,7 +168,7 @@ TEST_F(MesaMensajes, AnswersByButtonAndByKey) {
     }
 }
 
-TEST_F(MesaMensajes, ExitButtonActsOnlyWhenReleasedOnIt) {
+TEST_F(MesaMensajes, ElBotonSalirSoloActuaAlSoltarloEncima) {
     Luego([](VentanaMensajes* v) {
         Pulsa(v->Pic_BotSalir, false);
         EXPECT_EQ(MensajeAbierto(), v) << "a press alone does not close it";
@@ -177,7 +178,7 @@ TEST_F(MesaMensajes, ExitButtonActsOnlyWhenReleasedOnIt) {
     EXPECT_EQ(MensajeAbierto(), nullptr);
 }
 
-TEST_F(MesaMensajes, HelpButtonOpensTheTopicAndTheMessageStays) {
+TEST_F(MesaMensajes, ElBotonAyudaAbreElTemaYElMensajeSeQueda) {
     Luego([](VentanaMensajes* v) {
         Pulsa(v->Pic_BotAyuda, false);
         EXPECT_TRUE(AyudaAbierta());
@@ -188,7 +189,7 @@ TEST_F(MesaMensajes, HelpButtonOpensTheTopicAndTheMessageStays) {
     EXPECT_EQ(servicios.sonidos, std::vector<Entero>(2, 9));
 }
 
-TEST_F(MesaMensajes, AReplacedQuestionAnswersCancel) {
+TEST_F(MesaMensajes, UnaPreguntaSustituidaRespondeCancelar) {
     bool segunda = false;
     Luego([&segunda](VentanaMensajes*) {
         // A message raised by an event while the question is open takes its place.

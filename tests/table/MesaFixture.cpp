@@ -35,7 +35,7 @@ void MesaDibujada::VaciaPartida() {
     for (auto& casilla : Tablero)
         for (auto& ranura : casilla) ranura = 0;
     NumFichas = 4;
-    SelFichas = 1;
+    SelFichas = SelCuatroFichas;
     for (Entero j = 1; j <= 4; ++j) {
         EstadoJugador[j] = EstadoActivado;
         FichasEspera[j] = NumFichas;

@@ -4,12 +4,12 @@
 #include <QTest>
 
 #include "JuegoFixture.h"
+#include "base/Texto.h"
 #include "engine/EligeJugada.h"
 #include "engine/EscenarioTablero.h"
 #include "engine/Jugadas.h"
 #include "engine/Partida.h"
 #include "engine/Reglas.h"
-#include "engine/Texto.h"
 #include "engine/Valores.h"
 #include "platform/TextoQt.h"
 #include "table/DibujoFichas.h"
@@ -46,7 +46,7 @@ class PanelContarMesa : public MesaDeJuego {
     bool Mostrado(Entero i) const { return BuleanoContar[i]->isVisibleTo(Pic_OpcionesContar); }
 };
 
-TEST_F(PanelContarMesa, SizeAndPlaceFollowTheValuesOfTheThrow) {
+TEST_F(PanelContarMesa, TamanoYSitioSiguenLosValoresDeLaTirada) {
     struct Caso {
         Entero d1, d2;
         bool todasFuera;
@@ -72,7 +72,7 @@ TEST_F(PanelContarMesa, SizeAndPlaceFollowTheValuesOfTheThrow) {
     EXPECT_EQ(ValoresContar[3], 5) << "a double with every piece out adds 7 - d twice";
 }
 
-TEST_F(PanelContarMesa, FirstChoiceOfAValue) {
+TEST_F(PanelContarMesa, PrimeraEleccionDeUnValor) {
     struct Caso {
         const char* nombre;
         Entero obligado, usado, valores, indiceElegido;
@@ -106,7 +106,7 @@ TEST_F(PanelContarMesa, FirstChoiceOfAValue) {
     }
 }
 
-TEST_F(PanelContarMesa, ShownOnlyToAPersonWithARealChoice) {
+TEST_F(PanelContarMesa, SoloSeMuestraAUnaPersonaConEleccionReal) {
     Tirada(3, 4);
     MuestraOpcionesContar();
     EXPECT_TRUE(Pic_OpcionesContar->isVisible());
@@ -124,7 +124,7 @@ TEST_F(PanelContarMesa, ShownOnlyToAPersonWithARealChoice) {
     EXPECT_EQ(MensajeTurno, W("Elija ficha para contar  20"));
 }
 
-TEST_F(PanelContarMesa, ClickedSwitchChoosesTheValueAndRewritesTheLine) {
+TEST_F(PanelContarMesa, ElInterruptorPulsadoEligeElValorYReescribeLaLinea) {
     Tirada(3, 4);
     MuestraOpcionesContar();
     EXPECT_EQ(MensajeTurno, W("Elija ficha para contar 7 o marque un valor desglosado"));
@@ -153,7 +153,7 @@ TEST_F(PanelContarMesa, ClickedSwitchChoosesTheValueAndRewritesTheLine) {
     EXPECT_EQ(IndiceValor, 1);
 }
 
-TEST_F(PanelContarMesa, TutorBlinksThreeTimesWithTheSuggestedSwitch) {
+TEST_F(PanelContarMesa, ElTutorParpadeaTresVecesConElInterruptorSugerido) {
     Tirada(3, 4);
     MuestraOpcionesContar();
     QTest::mouseClick(BuleanoContar[1], Qt::LeftButton);  // the person's own choice: 3
@@ -192,7 +192,7 @@ TEST_F(PanelContarMesa, TutorBlinksThreeTimesWithTheSuggestedSwitch) {
     EXPECT_EQ(servicios.esperas.size(), esperas) << "a square off the board is ignored";
 }
 
-TEST_F(PanelContarMesa, PointerAimsAtTheOwnPieceOfAPair) {
+TEST_F(PanelContarMesa, ElPunteroApuntaALaFichaPropiaDeUnaPareja) {
     Turno = 1;
     escenario::Coloca(2, 1, 60);
     escenario::Coloca(1, 1, 60);  // seat 1 in slot 2

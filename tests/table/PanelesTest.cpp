@@ -2,9 +2,9 @@
 #include <QLabel>
 
 #include "MesaFixture.h"
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
 #include "engine/Partida.h"
-#include "engine/Texto.h"
 #include "platform/TextoQt.h"
 #include "table/DibujoFichas.h"
 #include "table/Dimensiones.h"
@@ -35,7 +35,7 @@ class MesaPaneles : public MesaDibujada {
     }
 };
 
-TEST_F(MesaPaneles, ClockAndWaitTexts) {
+TEST_F(MesaPaneles, TextosDeRelojYEspera) {
     EXPECT_EQ(TextoReloj(125), "2:05");
     EXPECT_EQ(TextoReloj(760), "12:40");
     EXPECT_EQ(TextoReloj(0), "0:00");
@@ -49,7 +49,7 @@ TEST_F(MesaPaneles, ClockAndWaitTexts) {
     EXPECT_EQ(SegundosTranscurridos(100.0, 225.9), 125);
 }
 
-TEST_F(MesaPaneles, EmptyStatusPanelLooksSunken) {
+TEST_F(MesaPaneles, ElPanelDeEstadoVacioSeVeHundido) {
     const int X = IzqPanelMensaje, Y = ArribaPanelMensaje, W = AnchoPanelMensaje,
               H = AltoPanelMensaje;
     ASSERT_EQ(std::make_tuple(X, Y, W, H), std::make_tuple(90, 584, 420, 14));
@@ -64,7 +64,7 @@ TEST_F(MesaPaneles, EmptyStatusPanelLooksSunken) {
     for (const auto& p : puntos) EXPECT_EQ(Pixel(p.x, p.y), p.color) << p.x << ", " << p.y;
 }
 
-TEST_F(MesaPaneles, StatusTextIsTrimmedAndCentred) {
+TEST_F(MesaPaneles, ElTextoDeEstadoSeRecortaYCentra) {
     MuestraTextoMensaje("   ");
     const QImage vacio = Lienzo().Imagen().copy();
     DibujaPanelMensaje();
@@ -82,7 +82,7 @@ TEST_F(MesaPaneles, StatusTextIsTrimmedAndCentred) {
     EXPECT_NEAR((xs.front() + xs.back()) / 2.0, 210, 2);
 }
 
-TEST_F(MesaPaneles, NamePlatesOnlyForActiveSeats) {
+TEST_F(MesaPaneles, PlacasDeNombreSoloParaAsientosActivos) {
     const int u = 27, P = 81;
     // Seat 3's plate stands at the top of its box, seat 4's at the bottom.
     const int x3 = 394 + 2 * u, y3 = 16 + 4, x4 = 394 + 2 * u, y4 = 394 + 189 - 23;
@@ -100,7 +100,7 @@ TEST_F(MesaPaneles, NamePlatesOnlyForActiveSeats) {
     EXPECT_EQ(Pixel(x3 + 2, y3 + 17), kRellenoPlaca);
 }
 
-TEST_F(MesaPaneles, TurnPanelColoursAndBlink) {
+TEST_F(MesaPaneles, ColoresYParpadeoDelPanelDeTurno) {
     PartidaEnCurso = Falso;
     MuestraTurno();
     EXPECT_FALSE(mesa->Pic_TexTurno->isVisibleTo(mesa->Pic_Botonera));
@@ -134,7 +134,7 @@ TEST_F(MesaPaneles, TurnPanelColoursAndBlink) {
     }
 }
 
-TEST_F(MesaPaneles, TurnPanelNameIsShortenedToFit) {
+TEST_F(MesaPaneles, ElNombreDelPanelDeTurnoSeAcortaParaCaber) {
     PartidaEnCurso = Verdadero;
     Turno = 4;
     servicios.reloj = 0.5;
@@ -147,7 +147,7 @@ TEST_F(MesaPaneles, TurnPanelNameIsShortenedToFit) {
     EXPECT_LE(xs.back(), 64);
 }
 
-TEST_F(MesaPaneles, WaitPanelRedrawsAtMostOncePerSecond) {
+TEST_F(MesaPaneles, ElPanelDeEsperaSeRepintaComoMuchoUnaVezPorSegundo) {
     InicioEspera = 1000;
     SegundosEspera = -1;
     servicios.reloj = 1000.2;
@@ -173,7 +173,7 @@ TEST_F(MesaPaneles, WaitPanelRedrawsAtMostOncePerSecond) {
 
 // InicioEspera is single precision: a start taken from the clock is often stored a few
 // milliseconds above the clock it was read from. That is no wait past midnight.
-TEST_F(MesaPaneles, ClocksStartAtZeroWhenTheStartIsStoredAboveTheClock) {
+TEST_F(MesaPaneles, LosRelojesEmpiezanEnCeroSiElInicioGuardadoPasaDelReloj) {
     const double ahora = 45000.003;
     const float inicio = static_cast<float>(ahora);
     ASSERT_GT(inicio, ahora) << "the case needs a start that rounds up";
@@ -216,7 +216,7 @@ TEST_F(MesaPaneles, ClocksStartAtZeroWhenTheStartIsStoredAboveTheClock) {
     EXPECT_TRUE(mesa->Pic_TexTurno->Lienzo().Imagen() == exacto);
 }
 
-TEST_F(MesaPaneles, EmbossedText) {
+TEST_F(MesaPaneles, TextoEnRelieve) {
     for (bool transparente : {true, false}) {
         Superficie s(120, 30, 0xC0C0C0);
         s.PonColorFondo(0x00FF00);

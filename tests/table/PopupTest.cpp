@@ -3,13 +3,13 @@
 #include <QTest>
 
 #include "JuegoFixture.h"
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
 #include "engine/EscenarioTablero.h"
 #include "engine/FicherosEstado.h"
 #include "engine/Jugadas.h"
 #include "engine/ModosMesa.h"
 #include "engine/Partida.h"
-#include "engine/Texto.h"
 #include "table/Dimensiones.h"
 #include "table/Entrada.h"
 #include "table/Laterales.h"
@@ -41,7 +41,7 @@ class PopupMesa : public MesaDeJuego {
     }
 };
 
-TEST_F(PopupMesa, RowsAndSizeFollowTheGame) {
+TEST_F(PopupMesa, FilasYTamanoSiguenLaPartida) {
     Abre({100, 100});
     ASSERT_TRUE(PopupVisible());
     EXPECT_EQ(Pic_SelOpciones->geometry(), QRect(100, 100, 150, 40)) << "load and delete";
@@ -58,7 +58,7 @@ TEST_F(PopupMesa, RowsAndSizeFollowTheGame) {
     EXPECT_EQ(Pic_SelOpciones->Lienzo().Punto(30, 18 * 3 + 4 - 2), kBlanco);
 }
 
-TEST_F(PopupMesa, StaysOnTheBoardAndOnTheScreen) {
+TEST_F(PopupMesa, SeQuedaEnElTableroYEnLaPantalla) {
     EnPausa(2, 5);
     Abre({LadoTablero - 10, 100});
     EXPECT_EQ(Pic_SelOpciones->geometry().right() + 1, LadoTablero);
@@ -67,7 +67,7 @@ TEST_F(PopupMesa, StaysOnTheBoardAndOnTheScreen) {
     EXPECT_EQ(Pic_SelOpciones->x(), 100);
 }
 
-TEST_F(PopupMesa, RowUnderThePointer) {
+TEST_F(PopupMesa, FilaBajoElPuntero) {
     struct Caso {
         float y;
         Entero fila;
@@ -78,7 +78,7 @@ TEST_F(PopupMesa, RowUnderThePointer) {
         EXPECT_EQ(FilaPopup(c.y), c.fila) << c.y;
 }
 
-TEST_F(PopupMesa, ReleaseOnTheTopBorderChoosesNothing) {
+TEST_F(PopupMesa, SoltarEnElBordeSuperiorNoEligeNada) {
     EnPausa(2, 5);
     Abre({100, 100});
     MueveSobre(Pic_SelOpciones, {40, 0});
@@ -94,7 +94,7 @@ TEST_F(PopupMesa, ReleaseOnTheTopBorderChoosesNothing) {
     EXPECT_EQ(OpcionSenalada, 0);
 }
 
-TEST_F(PopupMesa, ManualMovingRowSwitchesAndIsMarked) {
+TEST_F(PopupMesa, LaFilaDeMovimientoManualConmutaYSeMarca) {
     EnPausa(2, 5);
     MensajeTurno = W("Tobal lanza el dado");
     Abre({100, 100});
@@ -111,7 +111,7 @@ TEST_F(PopupMesa, ManualMovingRowSwitchesAndIsMarked) {
     EXPECT_EQ(Turno, 2);
 }
 
-TEST_F(PopupMesa, SavedGameRowsOpenTheirWindowUnlessRefused) {
+TEST_F(PopupMesa, LasFilasDePartidasGuardadasAbrenSuVentanaSalvoRechazo) {
     std::vector<Entero> modos;
     EnPausa(2, 5);
     Abre({100, 100});
@@ -144,7 +144,7 @@ TEST_F(PopupMesa, SavedGameRowsOpenTheirWindowUnlessRefused) {
     EXPECT_EQ(servicios.mensajes[0].tema, 3030);
 }
 
-TEST_F(PopupMesa, LoadedGameResumesWithItsSeat) {
+TEST_F(PopupMesa, LaPartidaCargadaSigueConSuAsiento) {
     // A game saved with seat 3 to throw move 6.
     EnPausa(3, 6);
     escenario::Coloca(3, 1, 30);

@@ -14,12 +14,12 @@ class MesaPosiciones : public ::testing::Test {
     void SetUp() override {
         FijaDimensiones(800, 600);
         NumFichas = 4;
-        SelFichas = 1;
+        SelFichas = SelCuatroFichas;
         for (Entero j = 1; j <= 4; ++j) FichasCasa[j] = FichasEspera[j] = 0;
     }
     void TearDown() override {
         NumFichas = 4;
-        SelFichas = 1;
+        SelFichas = SelCuatroFichas;
         GiroColores = 0;
         AsignaColores();
     }
@@ -32,7 +32,7 @@ class MesaPosiciones : public ::testing::Test {
 
 using Punto = std::pair<int, int>;
 
-TEST_F(MesaPosiciones, RingAndHomeStretchSquaresAt800x600) {
+TEST_F(MesaPosiciones, CasillasDelAnilloYDelPasilloA800x600) {
     struct Caso {
         Entero casilla;
         Punto centro;
@@ -53,7 +53,7 @@ TEST_F(MesaPosiciones, RingAndHomeStretchSquaresAt800x600) {
     for (const Caso& c : casos) EXPECT_EQ(Centro(c.casilla), c.centro) << "square " << c.casilla;
 }
 
-TEST_F(MesaPosiciones, HomeAndBoxRanksWithFourPieces) {
+TEST_F(MesaPosiciones, PuestosEnCasaYEnCajaConCuatroFichas) {
     const Punto casa[] = {{245, 262}, {245, 286}, {245, 312}, {245, 336}};
     const Punto caja[] = {{59, 408}, {85, 408}, {111, 408}, {137, 408}};
     for (Entero r = 1; r <= 4; ++r) {
@@ -62,9 +62,9 @@ TEST_F(MesaPosiciones, HomeAndBoxRanksWithFourPieces) {
     }
 }
 
-TEST_F(MesaPosiciones, EightPiecesCloseUpTheRows) {
+TEST_F(MesaPosiciones, OchoFichasEstrechanLasFilas) {
     NumFichas = 8;
-    SelFichas = 2;
+    SelFichas = SelOchoFichas;
     // The box row steps by d - 9 = 13, the home row by (t - d) \ 7 = 10.
     EXPECT_EQ(Centro(0, 1, 8).first - Centro(0, 1, 7).first, 13);
     EXPECT_EQ(Centro(0, 1, 8), Punto(137, 408));
@@ -75,13 +75,13 @@ TEST_F(MesaPosiciones, EightPiecesCloseUpTheRows) {
     EXPECT_LT(Centro(0, 2, 1).second, Centro(0, 2, 8).second);
 }
 
-TEST_F(MesaPosiciones, OutOfRangeLeavesTheCentreAlone) {
+TEST_F(MesaPosiciones, FueraDeRangoNoTocaElCentro) {
     const Punto antes = Centro(9);
     for (auto [c, j] : {std::pair<Entero, Entero>{101, 1}, {-1, 1}, {0, 0}, {0, 5}})
         EXPECT_EQ(Centro(c, j, 1, 1), antes) << "square " << c << " seat " << j;
 }
 
-TEST_F(MesaPosiciones, HitRectangleAndPairOffsets) {
+TEST_F(MesaPosiciones, RectanguloDeAciertoYDesplazamientosDePareja) {
     struct Caso {
         Entero casilla;
         Entero medioAncho, medioAlto, dx, dy;
@@ -107,7 +107,7 @@ TEST_F(MesaPosiciones, HitRectangleAndPairOffsets) {
     EXPECT_EQ(DesplazaY, 8);
 }
 
-TEST_F(MesaPosiciones, ColourRotation) {
+TEST_F(MesaPosiciones, GiroDeColores) {
     const ColorWin tabla[4][4] = {
         {kVerde, kRojo, kAzul, kAmarillo},
         {kAmarillo, kVerde, kRojo, kAzul},
@@ -125,7 +125,7 @@ TEST_F(MesaPosiciones, ColourRotation) {
     EXPECT_EQ(ColorJugador[1], kRojo) << "a rotation out of range keeps the colours";
 }
 
-TEST_F(MesaPosiciones, DiceReferencePointsAndAreas) {
+TEST_F(MesaPosiciones, PuntosDeReferenciaYZonasDeLosDados) {
     Entero x, y, lado;
     PuntoDado(1, 1, 1, x, y);
     EXPECT_EQ(Punto(x, y), Punto(85, 461));

@@ -21,7 +21,7 @@ void CompruebaPuntos(const Superficie& s, std::initializer_list<PuntoColor> punt
         EXPECT_EQ(s.Punto(p.x, p.y), p.color) << p.que << " at (" << p.x << ", " << p.y << ")";
 }
 
-TEST_F(MesaTablero, FrameBandsTrianglesAndSquares) {
+TEST_F(MesaTablero, BandasDelMarcoTriangulosYCasillas) {
     const ColorWin C1 = kVerde, C2 = kRojo, C3 = kAzul, C4 = kAmarillo;
     CompruebaPuntos(
         Lienzo(),
@@ -59,7 +59,7 @@ TEST_F(MesaTablero, FrameBandsTrianglesAndSquares) {
         });
 }
 
-TEST_F(MesaTablero, CornerBoxOfSeatOne) {
+TEST_F(MesaTablero, CajaDeEsquinaDelAsientoUno) {
     const int X = 16, Y = 394;
     CompruebaPuntos(Lienzo(), {
                                   {X + 5, Y + 5, kVerde, "outer band"},
@@ -75,7 +75,7 @@ TEST_F(MesaTablero, CornerBoxOfSeatOne) {
     EXPECT_EQ(Pixel(X + 77, Y + 77), kBlanco) << "the white box around the emblem";
 }
 
-TEST_F(MesaTablero, RotatedColoursMoveTogetherAndTheFrameStays) {
+TEST_F(MesaTablero, LosColoresGiradosSeMuevenJuntosYElMarcoSeQueda) {
     GiroColores = 1;
     DibujaTablero();
     CompruebaPuntos(Lienzo(), {
@@ -90,7 +90,7 @@ TEST_F(MesaTablero, RotatedColoursMoveTogetherAndTheFrameStays) {
                               });
 }
 
-TEST_F(MesaTablero, DrawnTwiceIsTheSamePictureAndClearingRestoresIt) {
+TEST_F(MesaTablero, DibujadoDosVecesEsElMismoDibujoYBorrarloLoRestaura) {
     DibujaTablero();
     const QImage primera = Lienzo().Imagen().copy();
     DibujaTablero();
@@ -101,7 +101,7 @@ TEST_F(MesaTablero, DrawnTwiceIsTheSamePictureAndClearingRestoresIt) {
     EXPECT_EQ(mesa->Pic_TableroVacio.Punto(83, 300), kVerde);
 }
 
-TEST_F(MesaTablero, LargerScreenKeepsTheLayout) {
+TEST_F(MesaTablero, UnaPantallaMayorConservaLaDisposicion) {
     Prepara(1024, 768);
     // u 33, w 77, M 37, L 767: seat 1's band runs from y = 345 to 422.
     CompruebaPuntos(Lienzo(), {

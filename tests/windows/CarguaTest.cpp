@@ -15,12 +15,12 @@
 #include <fstream>
 
 #include "LateralPrueba.h"
-#include "engine/Archivos.h"
+#include "base/Archivos.h"
+#include "base/Texto.h"
 #include "engine/EscenarioTablero.h"
 #include "engine/FicherosEstado.h"
 #include "engine/Partida.h"
 #include "engine/RegistroEstado.h"
-#include "engine/Texto.h"
 #include "platform/Ayuda.h"
 #include "platform/Cursores.h"
 #include "platform/TextoQt.h"

@@ -13,7 +13,7 @@
 #include "engine/Ajustes.h"
 #include "engine/EscenarioTablero.h"
 #include "engine/Partida.h"
-#include "engine/Texto.h"
+#include "base/Texto.h"
 #include "platform/Cursores.h"
 #include "platform/Formato.h"
 #include "table/DibujoFichas.h"

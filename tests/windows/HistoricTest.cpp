@@ -13,8 +13,9 @@
 #include <sstream>
 
 #include "LateralPrueba.h"
+#include "base/Redondeo.h"
+#include "base/Texto.h"
 #include "engine/Historial.h"
-#include "engine/Texto.h"
 #include "platform/Ayuda.h"
 #include "platform/Cursores.h"
 #include "platform/Formato.h"

@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <fstream>
 
-#include "engine/Archivos.h"
+#include "base/Archivos.h"
 #include "platform/Ayuda.h"
 #include "table/Dimensiones.h"
 

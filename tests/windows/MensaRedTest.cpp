@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Texto.h"
 #include "engine/Tablero.h"
-#include "engine/Texto.h"
 #include "network/AdministradorPrueba.h"
 #include "network/ChatRed.h"
 #include "network/RedPruebas.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "base/Texto.h"
 #include "engine/CambioReglas.h"
 #include "engine/PartidaDePrueba.h"
-#include "engine/Texto.h"
 #include "platform/Buleano.h"
 #include "platform/Selector.h"
 #include "platform/Superficie.h"
@@ -64,11 +64,11 @@ class VentanaNormasTest : public PartidaDePrueba {
 
     void ComoAdministrador() {
         JugarEnRed = Verdadero;
-        ModoRed = 1;
+        ModoRed = AdministradorRed;
     }
     void ComoCliente() {
         JugarEnRed = Verdadero;
-        ModoRed = 2;
+        ModoRed = ClienteRed;
     }
     void SinJugador4() {
         EstadoJugador[4] = EstadoDesactivado;
@@ -103,7 +103,8 @@ TEST_F(VentanaNormasTest, DisposicionEnCadaCasoDeVisibilidad) {
         VentanaNormas v;
         v.show();
         EXPECT_EQ(v.size(), QSize(735, 440));
-        EXPECT_EQ(v.geometry().topLeft(), QPoint(32, 80)) << "centred on the 800 by 600 screen, half to even";
+        EXPECT_EQ(v.geometry().topLeft(), QPoint(32, 80))
+            << "centred on the 800 by 600 screen, half to even";
 
         // Each control shown where its row puts it, or hidden.
         struct Puesto {
@@ -204,7 +205,7 @@ TEST_F(VentanaNormasTest, TitulosYLeyendasSiguenALosDadosYAlMetodoDeSalida) {
 
 TEST_F(VentanaNormasTest, LosControlesCambianSuNormaYRedibujan) {
     NumDados = 1;
-    MetodoSalida = 1;
+    MetodoSalida = SalidaConCinco;
     VentanaNormas v;
     v.show();
     const Superficie& s = v.Fondo->Lienzo();
@@ -285,7 +286,7 @@ TEST_F(VentanaNormasTest, ParejasConTresJugadoresSeRechazaYLaVentanaSigue) {
     NumJugadas = 5;
     SinJugador4();
     const FotoNormas foto = AbreFotoNormas();
-    ModoJuego = 2;
+    ModoJuego = ModoParejas;
     NumDados = 2;
     NuevaPartida = RestaurarAnterior = ReiniciarRed = Verdadero;  // left by an earlier press
 
@@ -323,7 +324,7 @@ TEST_F(VentanaNormasTest, TablaDeLaSalida) {
          false,
          true,
          5,
-         [] { ModoJuego = 2, NumDados = 2; },
+         [] { ModoJuego = ModoParejas, NumDados = 2; },
          {false, true},
          {modo, dados},
          Verdadero,
@@ -336,7 +337,7 @@ TEST_F(VentanaNormasTest, TablaDeLaSalida) {
          false,
          true,
          5,
-         [] { ModoJuego = 2, NumDados = 2, SelFichas = 2, NumFichas = 8; },
+         [] { ModoJuego = ModoParejas, NumDados = 2, SelFichas = SelOchoFichas, NumFichas = 8; },
          {true},
          {modo},
          Verdadero,
@@ -362,7 +363,7 @@ TEST_F(VentanaNormasTest, TablaDeLaSalida) {
          false,
          true,
          5,
-         [] { SelFichas = 2, NumFichas = 8; },
+         [] { SelFichas = SelOchoFichas, NumFichas = 8; },
          {false},
          {fichas},
          Falso,
@@ -375,7 +376,7 @@ TEST_F(VentanaNormasTest, TablaDeLaSalida) {
          false,
          false,
          0,
-         [] { ModoJuego = 2; },
+         [] { ModoJuego = ModoParejas; },
          {},
          {},
          Verdadero,
@@ -401,7 +402,7 @@ TEST_F(VentanaNormasTest, TablaDeLaSalida) {
          true,
          true,
          5,
-         [] { ModoJuego = 2, ModoJuego = 1; },
+         [] { ModoJuego = ModoParejas, ModoJuego = ModoIndividual; },
          {},
          {},
          Falso,
@@ -427,7 +428,7 @@ TEST_F(VentanaNormasTest, TablaDeLaSalida) {
          true,
          true,
          5,
-         [] { ModoJuego = 2; },
+         [] { ModoJuego = ModoParejas; },
          {true},
          {modo},
          Verdadero,
@@ -440,7 +441,7 @@ TEST_F(VentanaNormasTest, TablaDeLaSalida) {
          true,
          true,
          5,
-         [] { ModoJuego = 2; },
+         [] { ModoJuego = ModoParejas; },
          {false},
          {modo},
          Falso,
@@ -470,7 +471,7 @@ TEST_F(VentanaNormasTest, TablaDeLaSalida) {
         red.enviados.clear();
         ReglasPendientes.reset();
         JugarEnRed = Bandera(c.administrador);
-        ModoRed = 1;
+        ModoRed = AdministradorRed;
         PartidaEnCurso = Bandera(c.enCurso);
         NumJugadas = c.jugadas;
         NuevaTirada = Verdadero;  // between throws: every change acts at once
@@ -498,7 +499,7 @@ TEST_F(VentanaNormasTest, CadaSalidaTomaElCaminoDelBotonSalir) {
         SCOPED_TRACE(::testing::Message() << "way out " << camino);
         NuevoCaso();
         SinJugador4();
-        ModoJuego = 2;
+        ModoJuego = ModoParejas;
         VentanaNormas v;
         v.show();
         const auto sal = [&] {
@@ -522,7 +523,7 @@ TEST_F(VentanaNormasTest, CadaSalidaTomaElCaminoDelBotonSalir) {
         ASSERT_EQ(servicios.mensajes.size(), 1u);
         EXPECT_EQ(servicios.mensajes[0].tema, 2142);
 
-        ModoJuego = 1;
+        ModoJuego = ModoIndividual;
         v.Selectores[1]->PonValor(1);
         sal();
         EXPECT_FALSE(v.isVisible());
@@ -541,8 +542,8 @@ TEST_F(VentanaNormasTest, CadaSalidaTomaElCaminoDelBotonSalir) {
 // was thrown with; the double's extra throw is the first to see the new ones.
 TEST_F(VentanaNormasTest, UnCambioDuranteUnaTiradaEsperaALaSiguiente) {
     NumDados = 2;
-    MetodoCuenta = 2;
-    ReglaSeis = 1;
+    MetodoCuenta = CuentaPorDado;
+    ReglaSeis = ReglaSeisSiete;
     CalculaValorSeis();
     ControlJugador[1] = ControlPersona;
     Coloca(1, 1, 57);
@@ -592,7 +593,7 @@ TEST_F(VentanaNormasTest, UnCambioDuranteUnaTiradaEsperaALaSiguiente) {
         }
         // Every pause inside the first throw still sees its rules and its values.
         if (cambiado && NumJugadas <= 4 && TiradaEnMano()) {
-            if (ReglaSeis != 1 || MetodoCuenta != 2 || NumValores != 4)
+            if (ReglaSeis != ReglaSeisSiete || MetodoCuenta != CuentaPorDado || NumValores != 4)
                 fallos.push_back("move " + std::to_string(NumJugadas));
             for (int i = 0; i < 6; ++i)
                 if (ValoresContar[i] != valoresTirada[i])

@@ -24,6 +24,8 @@ prepara_carpetas() {
     mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR" "$tmp/programa"
     chmod 700 "$XDG_RUNTIME_DIR"
     unset QT_QPA_PLATFORM
+    # The same dice in every run, so a script can count on each throw.
+    export ZUDEN_SEMILLA="${ZUDEN_SEMILLA:-2026}"
     cp "$1" "$tmp/programa/zuden"
 }
 
@@ -102,6 +104,25 @@ tira() {
     sleep 1.5
     dialogo >/dev/null && contesta 5
     [ -n "$cambio" ]
+}
+# Waits until the move list has not changed for two seconds (at most `$1` seconds, 30): the game
+# waits for the person then, at a point the dice decide.
+espera_quietud() {
+    local antes ahora quietas=0
+    antes=$(lista)
+    for _ in $(seq 1 $((${1:-30} * 2))); do
+        sleep 0.5
+        dialogo >/dev/null && contesta 5
+        ahora=$(lista)
+        if [ "$ahora" = "$antes" ]; then
+            quietas=$((quietas + 1))
+            [ "$quietas" -ge 4 ] && return 0
+        else
+            quietas=0
+            antes=$ahora
+        fi
+    done
+    return 1
 }
 # The exit button during a game, its question answered: pressed again until the program ends
 # (a press during a computer's move is ignored); it must end within 20 s with status 0.

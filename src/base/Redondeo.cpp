@@ -1,4 +1,4 @@
-#include "engine/Tipos.h"
+#include "base/Redondeo.h"
 
 #include <cmath>
 

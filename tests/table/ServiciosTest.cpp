@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QWidget>
 #include <cstdint>
 #include <limits>
+#include <memory>
 
 #include "engine/Ajustes.h"
 #include "engine/Demora.h"
+#include "platform/Cursores.h"
 #include "table/Servicios.h"
 
 namespace {
@@ -106,6 +110,49 @@ TEST_F(ServiciosEspera, LaPausaQueCruzaElDesbordeDelRelojTerminaASuTiempo) {
     const std::int64_t maximo = std::numeric_limits<std::int32_t>::max();
     EXPECT_EQ(Duracion(50, 100, maximo - 40), 101);
     EXPECT_EQ(Duracion(50, 100, (std::int64_t{1} << 32) - 40), 101);
+}
+
+TEST(CursoresControl, LosServiciosPonenElPunteroEnLaVentanaDeLaMesa) {
+    ServiciosMesa servicios;
+    servicios.PonCursor("DadoRojo");  // no window yet: nothing happens
+    auto mesa = std::make_unique<QWidget>();
+    servicios.PonVentana(mesa.get());
+    servicios.PonCursor("dadorojo");
+    EXPECT_EQ(CursorDe(mesa.get()), "DadoRojo");
+    EXPECT_EQ(mesa->cursor().hotSpot(), QPoint(15, 15));
+    mesa.reset();
+    EXPECT_EQ(servicios.Ventana(), nullptr);
+    servicios.PonCursor("ManoAbie");  // the window has gone
+}
+
+class SonidoServicios : public ::testing::Test {
+  protected:
+    void SetUp() override { activo_ = SonidoActivo; }
+    void TearDown() override { SonidoActivo = activo_; }
+    static qint64 Tarda(Entero modo, Entero numero) {
+        ServiciosMesa s;
+        QElapsedTimer t;
+        t.start();
+        s.Sonido(modo, numero);
+        return t.elapsed();
+    }
+
+  private:
+    Entero activo_ = Verdadero;
+};
+
+// The sound option off, a number with no sound and an asynchronous sound cost no waiting;
+// a synchronous sound lasts at least its length, device or not (this machine may have
+// none), and returns.
+TEST_F(SonidoServicios, SoloElSonidoSincronoEspera) {
+    SonidoActivo = Falso;
+    EXPECT_LT(Tarda(0, 5), 500);
+    SonidoActivo = Verdadero;
+    EXPECT_LT(Tarda(0, 8), 500);
+    EXPECT_LT(Tarda(0, 99), 500);
+    EXPECT_LT(Tarda(1, 14), 500);
+    EXPECT_GE(Tarda(0, 5), 920);
+    EXPECT_GE(Tarda(0, 19), 240);
 }
 
 }  // namespace

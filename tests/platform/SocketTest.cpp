@@ -14,14 +14,14 @@
 #include <string>
 #include <thread>
 
-#include "network/RedPruebas.h"
 #include "platform/Socket.h"
+#include "support/EsperaEventos.h"
 
 namespace {
 
 // An administrator's listening element 0 and one element that takes the requests, on a
 // free loopback port.
-class SocketLoopbackTest : public ::testing::Test {
+class SocketBucleLocal : public ::testing::Test {
   protected:
     void SetUp() override {
         escucha_.DireccionEscucha = "127.0.0.1";
@@ -53,7 +53,7 @@ class SocketLoopbackTest : public ::testing::Test {
     std::string ipPeticion_;
 };
 
-TEST_F(SocketLoopbackTest, AceptaEtiquetaYConecta) {
+TEST_F(SocketBucleLocal, AceptaEtiquetaYConecta) {
     ASSERT_TRUE(Conecta());
     EXPECT_EQ(ipPeticion_, "127.0.0.1");
     EXPECT_EQ(elemento_.Tag, "2");
@@ -63,7 +63,7 @@ TEST_F(SocketLoopbackTest, AceptaEtiquetaYConecta) {
     EXPECT_EQ(escucha_.State(), SocketWS::Escuchando);
 }
 
-TEST_F(SocketLoopbackTest, SendDataSaleSinBucleDeEventosYGetDataLoLeeTodo) {
+TEST_F(SocketBucleLocal, SendDataSaleSinBucleDeEventosYGetDataLoLeeTodo) {
     ASSERT_TRUE(Conecta());
     EventosSocket eventos(elemento_);
     const std::string mensaje = "ZUA43010605";
@@ -85,7 +85,7 @@ TEST_F(SocketLoopbackTest, SendDataSaleSinBucleDeEventosYGetDataLoLeeTodo) {
     EXPECT_EQ(eventos.llegadas.front(), 1);
 }
 
-TEST_F(SocketLoopbackTest, ElCierreDelOtroLadoDaUnSoloClose) {
+TEST_F(SocketBucleLocal, ElCierreDelOtroLadoDaUnSoloClose) {
     ASSERT_TRUE(Conecta());
     EventosSocket elemento(elemento_);
     EventosSocket cliente(cliente_);
@@ -105,7 +105,7 @@ TEST_F(SocketLoopbackTest, ElCierreDelOtroLadoDaUnSoloClose) {
     EXPECT_EQ(elemento_.State(), SocketWS::Cerrado);
 }
 
-TEST_F(SocketLoopbackTest, UnAbortoDelOtroLadoDaUnSoloClose) {
+TEST_F(SocketBucleLocal, UnAbortoDelOtroLadoDaUnSoloClose) {
     // Found by a send that runs into the reset, and by the reading side alone.
     for (bool enviando : {true, false}) {
         // A plain peer that resets its connection (SO_LINGER 0 makes the close an abort).
@@ -145,7 +145,7 @@ std::string EnviaHastaQuedarPendiente(SocketWS& s) {
     return enviado;
 }
 
-TEST_F(SocketLoopbackTest, UnCierreConDatosAunPorEnviarAvisaFueraDelEnvio) {
+TEST_F(SocketBucleLocal, UnCierreConDatosAunPorEnviarAvisaFueraDelEnvio) {
     // The peer reads slowly: a big send is left mostly to the event loop, and meanwhile the
     // peer sends a message and ends its side.
     std::atomic<bool> enviado{false};
@@ -188,7 +188,7 @@ TEST_F(SocketLoopbackTest, UnCierreConDatosAunPorEnviarAvisaFueraDelEnvio) {
     EXPECT_EQ(datos, "ZUA43010605") << "the message before the close is still read";
 }
 
-TEST_F(SocketLoopbackTest, UnParQueNoLeeSeCortaAlPasarElLimiteYDaUnSoloClose) {
+TEST_F(SocketBucleLocal, UnParQueNoLeeSeCortaAlPasarElLimiteYDaUnSoloClose) {
     int fd = ParDeVentanaPequena(escucha_.LocalPort);
     ASSERT_GE(fd, 0);
     ASSERT_TRUE(EsperaHasta([&] { return elemento_.State() == SocketWS::ConectadoWS; }));
@@ -235,7 +235,7 @@ TEST_F(SocketLoopbackTest, UnParQueNoLeeSeCortaAlPasarElLimiteYDaUnSoloClose) {
     EXPECT_EQ(elemento_.State(), SocketWS::Cerrado);
 }
 
-TEST_F(SocketLoopbackTest, LoEnviadoAntesDeUnCloseLlegaAunqueElParLeaDespacio) {
+TEST_F(SocketBucleLocal, LoEnviadoAntesDeUnCloseLlegaAunqueElParLeaDespacio) {
     int fd = ParDeVentanaPequena(escucha_.LocalPort);
     ASSERT_GE(fd, 0);
     ASSERT_TRUE(EsperaHasta([&] { return elemento_.State() == SocketWS::ConectadoWS; }));
@@ -266,7 +266,7 @@ TEST_F(SocketLoopbackTest, LoEnviadoAntesDeUnCloseLlegaAunqueElParLeaDespacio) {
     EXPECT_EQ(recibido.substr(recibido.size() - 3), "fin");
 }
 
-TEST_F(SocketLoopbackTest, UnaPeticionNoAceptadaSeCierra) {
+TEST_F(SocketBucleLocal, UnaPeticionNoAceptadaSeCierra) {
     aceptar_ = false;
     EventosSocket eventos(cliente_);
     cliente_.RemoteHost = "127.0.0.1";
@@ -277,7 +277,7 @@ TEST_F(SocketLoopbackTest, UnaPeticionNoAceptadaSeCierra) {
     EXPECT_FALSE(elemento_.SendData("ZUA43010605"));
 }
 
-TEST(SocketErrorTest, ConectarAUnPuertoCerradoDa10061YQuedaEnError) {
+TEST(SocketErrores, ConectarAUnPuertoCerradoDa10061YQuedaEnError) {
     // A port that was free a moment ago and is closed now.
     quint16 puerto;
     {
@@ -302,7 +302,7 @@ TEST(SocketErrorTest, ConectarAUnPuertoCerradoDa10061YQuedaEnError) {
     EXPECT_EQ(cliente.State(), SocketWS::Cerrado);
 }
 
-TEST(SocketErrorTest, EscucharEnUnPuertoOcupadoDaErrorYQuedaEnError) {
+TEST(SocketErrores, EscucharEnUnPuertoOcupadoDaErrorYQuedaEnError) {
     QTcpServer ocupado;
     ASSERT_TRUE(ocupado.listen(QHostAddress::LocalHost, 0));
     SocketWS escucha(0);
@@ -315,7 +315,7 @@ TEST(SocketErrorTest, EscucharEnUnPuertoOcupadoDaErrorYQuedaEnError) {
     EXPECT_EQ(escucha.State(), SocketWS::ConError);
 }
 
-TEST(SocketDireccionTest, LocalIPEsUnaDireccionIPv4Punteada) {
+TEST(SocketDireccion, LocalIPEsUnaDireccionIPv4Punteada) {
     QHostAddress direccion(QString::fromStdString(SocketWS::LocalIP()));
     EXPECT_EQ(direccion.protocol(), QAbstractSocket::IPv4Protocol) << SocketWS::LocalIP();
 }

@@ -15,7 +15,7 @@ struct Esperado {
 
 }  // namespace
 
-TEST(Dimensiones, WorkedValues) {
+TEST(Dimensiones, ValoresCalculados) {
     const Esperado casos[] = {
         {800,
          600,
@@ -85,7 +85,7 @@ TEST(Dimensiones, WorkedValues) {
     }
 }
 
-TEST(Dimensiones, ScaleStepsAboveEightHundredWhateverTheHeight) {
+TEST(Dimensiones, LaEscalaSubeAPartirDeOchocientosSeaCualSeaLaAltura) {
     const struct {
         int ancho, alto, escala;
     } casos[] = {{800, 600, 1}, {800, 1200, 1},  {801, 768, 2},
@@ -98,7 +98,7 @@ TEST(Dimensiones, ScaleStepsAboveEightHundredWhateverTheHeight) {
 
 // The status panel in a thin bottom frame, the rounding of its edges, and screens too short
 // for the board of their width.
-TEST(Dimensiones, ThinFramesAndShortScreens) {
+TEST(Dimensiones, MarcosFinosYPantallasBajas) {
     const struct {
         int ancho, alto, escala, margen, lado, altoPanel, izq, arriba;
     } casos[] = {
@@ -129,7 +129,7 @@ TEST(Dimensiones, ThinFramesAndShortScreens) {
     }
 }
 
-TEST(Dimensiones, InvariantsOverManyScreens) {
+TEST(Dimensiones, InvariantesEnMuchasPantallas) {
     for (int ancho : {640, 800, 801, 1024, 1280, 1600, 1920, 2560})
         for (int alto = 400; alto <= 1600; ++alto) {
             FijaDimensiones(static_cast<Entero>(ancho), static_cast<Entero>(alto));

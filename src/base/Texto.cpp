@@ -1,4 +1,4 @@
-#include "engine/Texto.h"
+#include "base/Texto.h"
 
 #include <array>
 

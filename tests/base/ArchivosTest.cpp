@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "RegistroEstadoTestApoyo.h"
+#include "base/Texto.h"
+#include "support/CarpetaTemporal.h"
 
-using namespace apoyo_estado;
+using namespace apoyo_ficheros;
 namespace fs = std::filesystem;
 
 namespace {
@@ -14,7 +15,7 @@ mode_t Modo(const fs::path& ruta) {
     return st.st_mode & 07777;
 }
 
-TEST(ArchivosNombres, OnlyPlainNamesAreAccepted) {
+TEST(ArchivosNombres, SoloSeAceptanNombresSimples) {
     const struct {
         std::string nombre;
         bool simple;
@@ -32,7 +33,7 @@ TEST(ArchivosNombres, OnlyPlainNamesAreAccepted) {
     for (const auto& c : casos) EXPECT_EQ(EsNombreFicheroSimple(c.nombre), c.simple) << c.nombre;
 }
 
-TEST(ArchivosCarpeta, SetFolderEndsWithASeparator) {
+TEST(ArchivosCarpeta, LaCarpetaPuestaTerminaEnSeparador) {
     const std::string antes = Carpeta;
     PonCarpeta("/tmp/zuden");
     EXPECT_EQ(Carpeta, "/tmp/zuden/");
@@ -46,7 +47,7 @@ class ArchivosDisco : public ::testing::Test {
     CarpetaTemporal carpeta;
 };
 
-TEST_F(ArchivosDisco, NamesAreFoundWithoutRegardToCase) {
+TEST_F(ArchivosDisco, LosNombresSeEncuentranSinDistinguirMayusculas) {
     EscribeBytes(carpeta / "Partida.den", "1");
     EscribeBytes(carpeta / "Niño.den", "2");  // UTF-8 on disk
     fs::create_directory(carpeta / "carpeta.den");
@@ -64,7 +65,7 @@ TEST_F(ArchivosDisco, NamesAreFoundWithoutRegardToCase) {
     EXPECT_EQ(ListaFicheros(".DEN"), (std::vector<std::string>{W("Niño.den"), "Partida.den"}));
 }
 
-TEST_F(ArchivosDisco, TheExactSpellingWinsOverALookAlike) {
+TEST_F(ArchivosDisco, LaGrafiaExactaGanaAUnaParecida) {
     EscribeBytes(carpeta / "ZUD43S01.SIM", "grande");
     EscribeBytes(carpeta / "zud43s01.sim", "pequeno");
     EXPECT_EQ(BuscaFichero("zud43s01.sim", carpeta.Ruta()), carpeta / "zud43s01.sim");
@@ -78,7 +79,7 @@ TEST_F(ArchivosDisco, TheExactSpellingWinsOverALookAlike) {
     EXPECT_EQ(carpeta.Nombres(), std::vector<std::string>{"zud43s01.sim"});
 }
 
-TEST_F(ArchivosDisco, WriteReplacesWholeOrNotAtAll) {
+TEST_F(ArchivosDisco, EscribirSustituyeEnteroONada) {
     const fs::path ruta = carpeta / "ZUDEN33.INI";
     ASSERT_TRUE(EscribeFichero(ruta, std::string("uno\0dos", 7)));
     EXPECT_EQ(LeeBytes(ruta), std::string("uno\0dos", 7));
@@ -97,7 +98,7 @@ TEST_F(ArchivosDisco, WriteReplacesWholeOrNotAtAll) {
     EXPECT_FALSE(EscribeFichero(fs::path(), "y"));
 }
 
-TEST_F(ArchivosDisco, ReadAppendAndCopy) {
+TEST_F(ArchivosDisco, LeerAnadirYCopiar) {
     const fs::path his = carpeta / "ZUDEN33.HIS";
     std::string leido = "sin tocar";
     std::error_code error;
@@ -118,7 +119,7 @@ TEST_F(ArchivosDisco, ReadAppendAndCopy) {
     EXPECT_FALSE(fs::exists(carpeta / "otra" / "x"));
 }
 
-TEST_F(ArchivosDisco, PrivateFoldersAreTheOwnersOnly) {
+TEST_F(ArchivosDisco, LasCarpetasPrivadasSonSoloDelDueno) {
     const fs::path nueva = carpeta / "Temp" / "Zub/";
     ASSERT_TRUE(CreaCarpetaPrivada(nueva));
     EXPECT_EQ(Modo(carpeta / "Temp"), 0700u);

@@ -1,4 +1,4 @@
-#include "engine/Archivos.h"
+#include "base/Archivos.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <new>
 
-#include "engine/Texto.h"
+#include "base/Texto.h"
 
 namespace fs = std::filesystem;
 
