@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Ajustes.h"
 #include "base/Archivos.h"
+#include "base/Texto.h"
+#include "engine/Ajustes.h"
 #include "engine/FicherosEstado.h"
 #include "engine/Jugadas.h"
 #include "engine/Tablero.h"
-#include "base/Texto.h"
 #include "network/ConexionRed.h"
 #include "network/Protocolo.h"
 #include "network/RedPruebas.h"
@@ -492,6 +492,33 @@ TEST_F(ConexionRedTest, UnClientePerdidoPasaAlOrdenador) {
     EXPECT_EQ(mesa_.reconexiones, 1);
     EXPECT_EQ(ControlJugador[3], ControlRemoto) << "kept for the new connection";
     EXPECT_EQ(red_.WSServidor(3), nullptr) << "client elements removed";
+}
+
+TEST_F(ConexionRedTest, UnClienteQueInundaSeCortaYSeTrataComoPerdido) {
+    Administrador({{1, "127.0.0.1"}, {2, "127.0.0.1"}});
+    NumJugadoresRed = 2;
+    SocketWS* escucha = red_.WSServidor(0);
+    escucha->DireccionEscucha = "127.0.0.1";
+    escucha->LocalPort = puerto_;
+    ASSERT_TRUE(escucha->Listen());
+    for (int k = 1; k <= 2; ++k) red_.CreaElemento(k);
+    for (int k = 1; k <= 2; ++k) {
+        Cliente();
+        ASSERT_TRUE(EsperaHasta([&] { return Conectado[k] != Falso; }));
+    }
+    servicios_.respuestas["Jugador desconectado"] = false;
+
+    // Valid throws, far more than any game leaves waiting.
+    std::string rafaga;
+    for (std::size_t i = 0; i < LimiteColaRedPorOrigen + 500; ++i) rafaga += "ZUA43010605";
+    ASSERT_TRUE(clientes_[0]->SendData(rafaga));
+    ASSERT_TRUE(EsperaHasta([&] { return !servicios_.mensajes.empty(); }));
+    EXPECT_EQ(servicios_.Titulos(), std::vector<std::string>{"Jugador desconectado"});
+    EXPECT_EQ(ControlJugador[1], ControlOrdenador) << "the close handler handed the seat on";
+    EXPECT_LE(ColaRed.Elementos(), LimiteColaRedPorOrigen);
+    EXPECT_EQ(ColaRed.DeOrigen(1), 0u);
+    EXPECT_TRUE(JugarEnRed) << "the other client plays on";
+    EXPECT_TRUE(Conectado[2]);
 }
 
 TEST_F(ConexionRedTest, ElUltimoClientePerdidoTerminaLaRed) {
