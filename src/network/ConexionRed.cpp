@@ -6,8 +6,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/Ajustes.h"
 #include "base/Archivos.h"
+#include "base/Texto.h"
+#include "engine/Ajustes.h"
 #include "engine/EstadoRed.h"
 #include "engine/FicherosEstado.h"
 #include "engine/Interfaz.h"
@@ -16,13 +17,11 @@
 #include "engine/RegistroEstado.h"
 #include "engine/Tablero.h"
 #include "engine/TemasAyuda.h"
-#include "base/Texto.h"
 #include "network/Protocolo.h"
 #include "network/RedReal.h"
 #include "platform/Formato.h"
 
 namespace {
-
 
 constexpr Entero UnBoton = 1;
 constexpr Entero DosBotones = 2;
@@ -458,8 +457,9 @@ void CierraRed() {
 void MuestraConexion() {
     if (ModoRed == AdministradorRed) {
         GanchosMesa->MuestraEspera(W(NumJugadoresRed == 1 ? "Conectando con jugador en red"
-                                                   : "Conectando con jugadores en red"),
-                            TextoConexionAdministrador(), static_cast<Entero>(NumJugadoresRed + 3));
+                                                          : "Conectando con jugadores en red"),
+                                   TextoConexionAdministrador(),
+                                   static_cast<Entero>(NumJugadoresRed + 3));
     } else {
         GanchosMesa->MuestraEspera(
             W("Conectando con Administrador"),
