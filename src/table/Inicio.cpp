@@ -35,6 +35,7 @@
 #include "table/MesaJugable.h"
 #include "table/Paneles.h"
 #include "windows/Cargua.h"
+#include "windows/Estadis.h"
 #include "windows/Historic.h"
 #include "windows/MensaRed.h"
 #include "windows/Normas.h"
@@ -159,6 +160,7 @@ bool ArrancaPrograma(const std::string& carpetaPrograma) {
     CierraMesa();
     mesa = new VentanaMesa;
     PreparaJuegoMesa(mesa);
+    Laterales.AbreEstadis = AbreEstadis;
     Laterales.AbreHistoric = AbreHistoric;
     Laterales.AbreCargua = AbreCargua;
     GanchosMesa = &mesaPantalla;

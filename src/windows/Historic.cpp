@@ -5,8 +5,8 @@
 #include "engine/Campos.h"
 #include "engine/Interfaz.h"
 #include "engine/Sonidos.h"
+#include "base/Texto.h"
 #include "engine/TemasAyuda.h"
-#include "platform/Ayuda.h"
 #include "platform/Cursores.h"
 #include "platform/Formato.h"
 #include "platform/Recursos.h"
@@ -27,7 +27,7 @@ constexpr ColorWin kVerde = 0x00FF00;
 constexpr Entero kEsperaPagina = 300;
 
 // The font the page was ruled for: two of its lines and 4 pixels are one record, the pitch
-// of the green lines. Our stand-in face may be a pixel shorter, so the pitch is kept fixed.
+// of the green lines. Our stand-in face has shorter lines, so the pitch is kept fixed.
 constexpr int kAltoLinea = 14;
 constexpr int kAltoRegistro = 2 * kAltoLinea + 4;
 constexpr int kPrimeraLinea = 21;
@@ -35,7 +35,7 @@ constexpr int kPrimeraLinea = 21;
 const char* const kCabecera =
     "Fecha         Hora             Ganadores / Perdedores                Puntos";
 
-// The names joined in order; joiners[k] goes in front of name k when a name comes before it.
+// The names joined in order: each name's joiner goes in front of it when a name came before.
 std::string Une(std::initializer_list<std::pair<const std::string*, const char*>> nombres) {
     std::string texto;
     for (const auto& [nombre, union_] : nombres) {
@@ -174,15 +174,9 @@ void VentanaHistoric::Pic_Carpeta_MouseMove(int, int, double x, double y) {
     ::PonCursor(Pic_Carpeta, cursor);
 }
 
-void VentanaHistoric::Pic_BotAyuda_Click() {
-    Servicios->Sonido(SonidoSincrono, SonidoBoton);
-    AbreAyuda(TemaHistorial);
-}
+void VentanaHistoric::Pic_BotAyuda_Click() { PulsaAyuda(TemaHistorial); }
 
-void VentanaHistoric::Pic_BotSalir_Click() {
-    Servicios->Sonido(SonidoSincrono, SonidoBoton);
-    Cierra();
-}
+void VentanaHistoric::Pic_BotSalir_Click() { PulsaSalir(); }
 
 void AbreHistoric() {
     VentanaHistoric ventana;

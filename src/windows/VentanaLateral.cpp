@@ -5,6 +5,9 @@
 
 #include "base/Redondeo.h"
 #include "base/Tipos.h"
+#include "engine/Interfaz.h"
+#include "engine/Sonidos.h"
+#include "platform/Ayuda.h"
 #include "platform/Cursores.h"
 #include "platform/TextoQt.h"
 #include "table/Dimensiones.h"
@@ -37,6 +40,16 @@ void VentanaLateral::Cierra() {
     cerrando_ = true;
     if (mesa) ::PonCursor(mesa, CursorFlecha);
     done(Accepted);
+}
+
+void VentanaLateral::PulsaAyuda(int tema) {
+    Servicios->Sonido(SonidoSincrono, SonidoBoton);
+    AbreAyuda(tema);
+}
+
+void VentanaLateral::PulsaSalir() {
+    Servicios->Sonido(SonidoSincrono, SonidoBoton);
+    Cierra();
 }
 
 void VentanaLateral::reject() {

@@ -26,6 +26,10 @@ class VentanaLateral : public QDialog {
     virtual void Salir() = 0;
     // Closes the window for good (the end of the exit road).
     void Cierra();
+    // What the help and exit buttons do when pressed: the button's sound, then the help at the
+    // window's topic, or the window closed.
+    void PulsaAyuda(int tema);
+    void PulsaSalir();
 
     void reject() override;
     void closeEvent(QCloseEvent* evento) override;

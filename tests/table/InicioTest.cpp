@@ -247,6 +247,7 @@ TEST_F(MesaInicio, ArrancarSinPartidaTerminaConElMensajeDeInicio) {
     EXPECT_EQ(mesa->Lienzo().Punto(83, 300), mesa->Pic_TableroVacio.Punto(83, 300));
     // The side windows built so far are installed: their buttons can be pressed.
     EXPECT_FALSE(BotonDeshabilitado(BotonHistoric));
+    EXPECT_TRUE(Laterales.AbreEstadis) << "usable once a person is in turn";
     EXPECT_FALSE(BotonDeshabilitado(BotonMensaRed));
 }
 

@@ -63,16 +63,30 @@ void VentanaLateralPrueba::Luego(std::function<void(QWidget*)> accion) {
         ancho = referencia.AnchoTexto(texto);
     }
     const int alto = referencia.AltoTexto(texto);
+    // A margin of two pixels takes in an italic's overhang; cells hold their characters.
+    const int margen = celda > 0 ? 0 : 2;
+    const int x1 = x - margen, x2 = x + ancho + margen - 1, y1 = y, y2 = y + alto - 1;
+    // A ruling line of the text's colour may cross its cell: a whole row or column of it.
+    auto fila = [&](int py) {
+        for (int px = x1; px <= x2; ++px)
+            if (s.Punto(px, py) != color) return false;
+        return true;
+    };
+    auto columna = [&](int px) {
+        for (int py = y1; py <= y2; ++py)
+            if (s.Punto(px, py) != color) return false;
+        return true;
+    };
     int tinta = 0;
-    // A margin of two pixels takes in an italic's overhang.
-    for (int py = y; py < y + alto; ++py)
-        for (int px = x - 2; px < x + ancho + 2; ++px) {
+    for (int py = y1; py <= y2; ++py)
+        for (int px = x1; px <= x2; ++px) {
             const bool esperado = referencia.Punto(px, py) == color;
+            const bool visto = s.Punto(px, py) == color;
             tinta += esperado;
-            if (esperado != (s.Punto(px, py) == color))
-                return ::testing::AssertionFailure()
-                       << "\"" << texto << "\" at (" << x << ", " << y << "): pixel (" << px << ", "
-                       << py << ") differs";
+            if (esperado == visto || (visto && (fila(py) || columna(px)))) continue;
+            return ::testing::AssertionFailure()
+                   << "\"" << texto << "\" at (" << x << ", " << y << "): pixel (" << px << ", "
+                   << py << ") " << (esperado ? "lacks the text" : "has ink of another text");
         }
     if (tinta == 0) return ::testing::AssertionFailure() << "\"" << texto << "\" draws nothing";
     return ::testing::AssertionSuccess();
