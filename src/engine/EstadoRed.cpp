@@ -21,6 +21,7 @@ Entero RespuestasRed = 0;
 Entero RespondioRed[4] = {Falso, Falso, Falso, Falso};
 std::string IdPartidaRed = "00000000";
 Entero MismaPartidaRed = Falso;
+Entero DesconectarRemoto = Falso;
 
 std::string ColaMensajesRed::CodigoCabeza() const {
     if (elementos_.empty()) return {};

@@ -144,6 +144,9 @@ public:
     virtual Entero AsientoLocal(Entero i) { return i; }
     virtual Entero ConvierteCasilla(Entero x) { return x; }
     virtual Entero DesconvierteCasilla(Entero x) { return x; }
+    // Administrator: closes, through their close handler, every client socket that carries
+    // seat `jugador` and is not closed (a seat that stopped being remote).
+    virtual void CierraAsientoRemoto(Entero jugador) { (void)jugador; }
     // A peer's message was dropped instead of applied.
     virtual void DescartaMensajeRed(const std::string& /*motivo*/) {}
 };

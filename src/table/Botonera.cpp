@@ -84,7 +84,8 @@ bool ReglaDeshabilita(Entero indice) {
         case BotonNueva:
             return GrabadoraEncendida;
         case BotonPersonal:
-            return GrabadoraEncendida || EsperandoJugada;
+            // A connection phase must not start inside the one that waits.
+            return GrabadoraEncendida || EsperandoJugada || EsperandoConexiones;
         case BotonNormas:
             return GrabadoraEncendida || EsperandoConexiones;
         case BotonTutor:

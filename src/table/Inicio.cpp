@@ -39,6 +39,7 @@
 #include "windows/Historic.h"
 #include "windows/MensaRed.h"
 #include "windows/Normas.h"
+#include "windows/Personal.h"
 
 namespace fs = std::filesystem;
 
@@ -163,6 +164,7 @@ bool ArrancaPrograma(const std::string& carpetaPrograma) {
     Laterales.AbreEstadis = AbreEstadis;
     Laterales.AbreHistoric = AbreHistoric;
     Laterales.AbreCargua = AbreCargua;
+    Laterales.AbrePersonal = AbrePersonal;
     GanchosMesa = &mesaPantalla;
     InstalaMensaRed(InstalaRedReal());
     if (auto* s = dynamic_cast<ServiciosMesa*>(Servicios)) s->PonVentana(mesa);

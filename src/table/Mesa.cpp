@@ -93,14 +93,24 @@ void VentanaMesa::closeEvent(QCloseEvent* evento) {
 
 Superficie* LienzoMesa() { return mesa ? &mesa->Lienzo() : nullptr; }
 
+namespace {
+Superficie HojaDeRecursos(const char* ruta) {
+    IniciaRecursos();
+    Superficie s;
+    s.CargaImagen(QString::fromLatin1(ruta));
+    return s;
+}
+}  // namespace
+
 const Superficie& HojaBotones() {
     if (mesa) return mesa->Pic_BmpBoton;
-    static const Superficie hoja = [] {
-        IniciaRecursos();
-        Superficie s;
-        s.CargaImagen(QString::fromLatin1(kHojaBotones));
-        return s;
-    }();
+    static const Superficie hoja = HojaDeRecursos(kHojaBotones);
+    return hoja;
+}
+
+const Superficie& HojaVario() {
+    if (mesa) return mesa->Pic_BmpVario;
+    static const Superficie hoja = HojaDeRecursos(kHojaVario);
     return hoja;
 }
 

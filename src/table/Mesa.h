@@ -62,6 +62,8 @@ Superficie* LienzoMesa();
 // The button strip: the table window's, or the resources' own before the window exists (a
 // message can come first).
 const Superficie& HojaBotones();
+// The sprite sheet, on the same terms.
+const Superficie& HojaVario();
 // Shows at once what was drawn on the window (inside loops that let no events run).
 void RefrescaMesa();
 

@@ -6,11 +6,12 @@
 set -euo pipefail
 
 zuden=$(realpath "${1:?usage: arranque.sh <path-to-zuden>}")
-if [ -z "${ZUDEN_E2E_EN_XVFB:-}" ]; then
-    export ZUDEN_E2E_EN_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$zuden"
-fi
+# A virtual server that fails to start (two started at once may pick the same display) is
+# tried again; only the test's own failures end with status 3.
+source "$(dirname "$0")/lib/xvfb.sh"
+corre_en_xvfb 1024x768 "$0" "$zuden"
 
+FALLA_ESTADO=3
 source "$(dirname "$0")/lib/comun.sh"
 
 # What a window manager's close box does: WM_DELETE_WINDOW to a window (there is no window

@@ -18,19 +18,6 @@ ini="$tmp/programa/ZUDEN33.INI"
 
 VENTANAS_PROPIAS="Normas de juego"
 
-# The exit button of the bar, with no game in progress: nothing is asked.
-sal() {
-    xdotool mousemove 731 218 sleep 0.1 mousemove 733 220 sleep 0.1 click 1
-    for _ in $(seq 1 100); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$pid" 2>/dev/null && falla "zuden still runs 10 s after the exit button"
-    local estado=0
-    wait "$pid" || estado=$?
-    pid=""
-    [ "$estado" -eq 0 ] || falla "zuden ended with status $estado"
-}
 # One-digit settings of the state record: the number of dice and the six rule.
 reglas() { sed -n 1p "$ini" | tr -d '\r' | cut -c 844,846; }
 
@@ -70,12 +57,12 @@ xdotool search --onlyvisible --name '^Normas de juego$' >/dev/null 2>&1 &&
     falla "the rules window is still open after its exit button"
 dialogo >/dev/null && falla "a message came at the exit of the rules window"
 
-sal
+sale_de_partida
 [ "$(reglas)" = "22" ] || falla "the exit wrote rules $(reglas), not two dice and 12"
 
 # The next start reads them back; its exit writes what it read.
 arranca_zuden
-sal
+sale_de_partida
 [ "$(reglas)" = "22" ] || falla "after the next start the rules are $(reglas)"
 if grep -Eiq 'QPainter|segmentation|abort|QXcbConnection' "$tmp/salida.txt"; then
     falla "zuden reported errors"

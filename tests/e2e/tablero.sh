@@ -8,13 +8,18 @@ set -euo pipefail
 
 zuden=$(realpath "${1:?usage: tablero.sh <path-to-zuden>}")
 if [ -z "${ZUDEN_E2E_TAMANO:-}" ]; then
+    source "$(dirname "$0")/lib/xvfb.sh"
     for tamano in 800x600 1024x768; do
-        ZUDEN_E2E_TAMANO=$tamano xvfb-run -a -s "-screen 0 ${tamano}x24" bash "$0" "$zuden"
+        (
+            export ZUDEN_E2E_TAMANO=$tamano
+            corre_en_xvfb "$tamano" "$0" "$zuden"
+        )
     done
     exit 0
 fi
 
 FALLA_ETIQUETA=$ZUDEN_E2E_TAMANO
+FALLA_ESTADO=3
 source "$(dirname "$0")/lib/comun.sh"
 
 # The colour of a screen pixel as RRGGBB.
