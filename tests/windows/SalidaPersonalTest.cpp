@@ -6,13 +6,13 @@
 #include <sstream>
 
 #include "PersonalFixture.h"
-#include "engine/Ajustes.h"
 #include "base/Archivos.h"
+#include "base/Texto.h"
+#include "engine/Ajustes.h"
 #include "engine/EstadoRed.h"
 #include "engine/FicherosEstado.h"
 #include "engine/Jugadas.h"
 #include "engine/Tablero.h"
-#include "base/Texto.h"
 #include "engine/Valores.h"
 #include "table/Botonera.h"
 #include "windows/ReglasPersonal.h"
@@ -356,7 +356,7 @@ TEST_F(SalidaPersonal, ActiveSeats) {
          nullptr},
         {"refused in a pairs game: four seats and pairs kept",
          [] {
-             ModoJuego = 2;
+             ModoJuego = ModoParejas;
              EnPartida();
          },
          [] { EstadoJugador[3] = EstadoDesactivado; },
@@ -370,7 +370,7 @@ TEST_F(SalidaPersonal, ActiveSeats) {
              EXPECT_EQ(ModoJuego, 2);
          }},
         {"changed with no game: nothing asked, pairs given up",
-         [] { ModoJuego = 2; },
+         [] { ModoJuego = ModoParejas; },
          [] { EstadoJugador[3] = EstadoDesactivado; },
          {},
          {},
@@ -450,7 +450,7 @@ TEST_F(SalidaPersonal, DirectionColoursNamesAndThePairsRule) {
     EjecutaTodos({
         {"direction changed during a game, accepted",
          [] { EnPartida(); },
-         [] { SentidoJuego = 1, CalculaSentido(); },
+         [] { SentidoJuego = SentidoDirecto, CalculaSentido(); },
          {true},
          {M14},
          true,
@@ -458,7 +458,7 @@ TEST_F(SalidaPersonal, DirectionColoursNamesAndThePairsRule) {
          nullptr},
         {"direction changed, refused: its step changes sign back",
          [] { EnPartida(); },
-         [] { SentidoJuego = 1, CalculaSentido(); },
+         [] { SentidoJuego = SentidoDirecto, CalculaSentido(); },
          {false},
          {M14},
          true,
@@ -469,7 +469,7 @@ TEST_F(SalidaPersonal, DirectionColoursNamesAndThePairsRule) {
          }},
         {"direction changed during the first move: kept, nothing asked",
          [] { EnPartida(1); },
-         [] { SentidoJuego = 1, CalculaSentido(); },
+         [] { SentidoJuego = SentidoDirecto, CalculaSentido(); },
          {},
          {},
          true,
@@ -478,7 +478,7 @@ TEST_F(SalidaPersonal, DirectionColoursNamesAndThePairsRule) {
         {"direction changed with a new game already asked for",
          [] { EnPartida(); },
          [] {
-             SentidoJuego = 1, CalculaSentido();
+             SentidoJuego = SentidoDirecto, CalculaSentido();
              EstadoJugador[2] = EstadoDesactivado;
          },
          {true},
@@ -518,11 +518,11 @@ TEST_F(SalidaPersonal, AdministratorSendsTheSettingsOnlyWhenTheGameGoesOn) {
     const CasoEnvio casos[] = {
         {"nothing the clients see", [] { VelocidadJuego = 90, SonidoActivo = Falso; }, false},
         {"a level", [] { NivelJugador[3] = 80; }, true},
-        {"a character", [] { CaracterJugador[4] = 3; }, true},
+        {"a character", [] { CaracterJugador[4] = CaracterAgresivo; }, true},
         {"the pause", [] { PausaJugadas = Falso; }, true},
         {"a name", [] { NombreJugador[4] = "Pepe"; }, true},
         {"a name only in letter case", [] { NombreJugador[4] = "ORSO"; }, false},
-        {"a direction change during the first move", [] { SentidoJuego = 1; }, true},
+        {"a direction change during the first move", [] { SentidoJuego = SentidoDirecto; }, true},
         {"a new game asked for", [] { NivelJugador[3] = 80, EstadoJugador[3] = EstadoDesactivado; },
          false},
     };
