@@ -1,6 +1,6 @@
-// The state files, the history and the file layer under the faults a player's machine can
-// throw at them: something else than a file in a file's place, a file too large, a full or
-// failing disk, links, unreadable modes, and a save killed half-way.
+// The state files and the history under the faults a player's machine can throw at them:
+// something else than a file in a file's place, a file too large, a full or failing disk,
+// links, unreadable modes, exhausted memory, and a save killed half-way.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
@@ -24,6 +24,7 @@
 #include "HistorialDePrueba.h"
 #include "RegistroEstadoTestApoyo.h"
 #include "engine/Historial.h"
+#include "support/FallosDisco.h"
 
 using namespace apoyo_estado;
 namespace fs = std::filesystem;
@@ -78,20 +79,6 @@ std::string Clase(const fs::path& ruta) {
     return std::string(tipo) + "/" + std::to_string(st.st_size);
 }
 
-mode_t Modo(const fs::path& ruta) {
-    struct stat st {};
-    ::lstat(ruta.c_str(), &st);
-    return st.st_mode & 07777;
-}
-
-// The names in `carpeta` that are temporary files of a save.
-std::vector<std::string> Temporales(const fs::path& carpeta) {
-    std::vector<std::string> n;
-    for (auto& e : fs::directory_iterator(carpeta))
-        if (EsNombreTemporal(e.path().filename())) n.push_back(e.path().filename());
-    return n;
-}
-
 std::string Historia(int registros) {
     std::string texto;
     for (int d = 1; d <= registros; ++d)
@@ -99,28 +86,6 @@ std::string Historia(int registros) {
             PartidaDeHistorial(static_cast<Entero>(d), static_cast<Entero>(d * 3), false));
     return texto;
 }
-
-// Installs a disk fault for the file layer while the object lives.
-class FalloDisco {
-  public:
-    using Funcion = std::function<int(OperacionDisco, const fs::path&, size_t)>;
-    explicit FalloDisco(Funcion f) {
-        funcion() = std::move(f);
-        FalloDiscoPruebas = [](OperacionDisco o, const fs::path& r, size_t b) {
-            return funcion()(o, r, b);
-        };
-    }
-    ~FalloDisco() {
-        FalloDiscoPruebas = nullptr;
-        funcion() = nullptr;
-    }
-
-  private:
-    static Funcion& funcion() {
-        static Funcion f;
-        return f;
-    }
-};
 
 // ---- Bounded, typed reads ---------------------------------------------------------------------
 
@@ -204,31 +169,6 @@ TEST_F(FicherosLectura, LoCargaSoloUnFicheroRegularDeTamanoPosible) {
     }
 }
 
-TEST(ArchivosLectura, ElLimiteEsElTamanoMayorQueSeLee) {
-    CarpetaTemporal carpeta;
-    const fs::path ruta = carpeta / "f";
-    EscribeBytes(ruta, "0123456789");
-    const struct {
-        size_t limite;
-        bool leido;
-    } casos[] = {{10, true}, {11, true}, {9, false}, {0, false}};
-    for (const auto& c : casos) {
-        std::string contenido = "previo";
-        std::error_code error;
-        EXPECT_EQ(LeeFichero(ruta, contenido, error, c.limite), c.leido) << c.limite;
-        EXPECT_EQ(contenido, c.leido ? "0123456789" : "previo") << c.limite;
-        if (!c.leido) {
-            EXPECT_EQ(error, std::errc::file_too_large) << c.limite;
-        }
-    }
-    // A link to a regular file is read as that file.
-    fs::create_symlink(ruta, carpeta / "enlace");
-    std::string contenido;
-    std::error_code error;
-    EXPECT_TRUE(LeeFichero(carpeta / "enlace", contenido, error, 10));
-    EXPECT_EQ(contenido, "0123456789");
-}
-
 // The largest state file the game can write (its last possible move counter) is still read;
 // one byte more is damaged.
 TEST_F(FicherosLectura, ElFicheroDeEstadoMayorPosibleSeCarga) {
@@ -249,38 +189,6 @@ TEST_F(FicherosLectura, ElFicheroDeEstadoMayorPosibleSeCarga) {
 }
 
 // ---- Replacing a file ------------------------------------------------------------------------
-
-TEST(ArchivosEscritura, ElFicheroNuevoLoPuedeLeerYEscribirSuDueno) {
-    const mode_t mascara = ::umask(022);
-    CarpetaTemporal carpeta;
-    constexpr int kNinguno = -1, kEnlace = -2;
-    const struct {
-        int viejo;  // the old file's mode, or none, or a link to a file of mode 606
-        mode_t modo;
-    } casos[] = {
-        {kNinguno, 0644}, {0640, 0640}, {0600, 0600},    {0000, 0644},
-        {0444, 0644},     {0200, 0644}, {kEnlace, 0644},
-    };
-    const fs::path ruta = carpeta / "ZUDEN33.INI";
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.viejo);
-        fs::remove(ruta);
-        if (c.viejo == kEnlace) {
-            EscribeBytes(carpeta / "destino", "x");
-            fs::permissions(carpeta / "destino", fs::perms(0606));
-            fs::create_symlink(carpeta / "destino", ruta);
-        } else if (c.viejo != kNinguno) {
-            EscribeBytes(ruta, "x");
-            fs::permissions(ruta, fs::perms(c.viejo));
-        }
-        ASSERT_TRUE(EscribeFichero(ruta, "nuevo"));
-        EXPECT_EQ(Modo(ruta), c.modo);
-        EXPECT_EQ(LeeBytes(ruta), "nuevo");
-    }
-    EXPECT_EQ(LeeBytes(carpeta / "destino"), "x") << "nothing written through the link";
-    EXPECT_EQ(Modo(carpeta / "destino"), 0606u);
-    ::umask(mascara);
-}
 
 class FicherosEscritura : public PruebaEstado {};
 
@@ -573,56 +481,6 @@ TEST_F(HistorialFallos, UnTrozoRotoAlFinalNoDesplazaLosRegistrosSiguientes) {
     ASSERT_TRUE(AnadeHistorial(PartidaDeHistorial(3, 9, false)));
     EXPECT_EQ(LeeBytes(his), Historia(3));
     EXPECT_EQ(CargaHistorial().size(), 3u);
-}
-
-// ---- Temporary files left by a killed save ----------------------------------------------------
-
-TEST(ArchivosTemporales, AlArrancarSeBorranSoloLosTemporalesPropios) {
-    CarpetaTemporal carpeta;
-    // A save whose new file could not be renamed leaves exactly what a killed one does.
-    const fs::path ini = carpeta / "ZUDEN33.INI";
-    EscribeBytes(ini, "viejo");
-    std::string temporal;
-    {
-        FalloDisco alRenombrar([&](OperacionDisco o, const fs::path&, size_t) {
-            if (o == OperacionDisco::SincronizaFichero)
-                for (const std::string& n : Temporales(carpeta.Ruta())) temporal = n;
-            return 0;
-        });
-        ASSERT_TRUE(EscribeFichero(ini, "nuevo"));
-    }
-    ASSERT_FALSE(temporal.empty()) << "the new file is written under a temporary name";
-    EXPECT_TRUE(EsNombreTemporal(temporal));
-
-    const struct {
-        std::string nombre;
-        bool temporalPropio;
-    } nombres[] = {
-        {temporal, true},
-        {".ZUDEN33.HIS.tmp-zuden-a1B2c3", true},
-        {".Mi partida.den.tmp-zuden-ZZZZZZ", true},
-        {".ZUDEN33.INI.tmp-zuden-a1B2c", false},    // five characters, not six
-        {".ZUDEN33.INI.tmp-zuden-a1B2c3d", false},  // seven
-        {".ZUDEN33.INI.tmp-zuden-a1-2c3", false},
-        {"ZUDEN33.INI.tmp-zuden-a1B2c3", false},  // not hidden
-        {".tmp-zuden-a1B2c3", false},             // no name before the marker
-        {".bashrc.backup", false},
-        {"ZUDEN33.INI", false},
-    };
-    for (const auto& n : nombres)
-        EXPECT_EQ(EsNombreTemporal(n.nombre), n.temporalPropio) << n.nombre;
-
-    for (const auto& n : nombres)
-        if (n.nombre != "ZUDEN33.INI") EscribeBytes(carpeta / n.nombre, "resto");
-    // Named like one, but a folder and a link: never deleted.
-    fs::create_directory(carpeta / ".x.tmp-zuden-carpet");
-    fs::create_symlink(ini, carpeta / ".x.tmp-zuden-enlace");
-    EXPECT_EQ(BorraTemporales(), 3);
-    for (const auto& n : nombres)
-        EXPECT_EQ(fs::exists(carpeta / n.nombre), !n.temporalPropio) << n.nombre;
-    EXPECT_TRUE(fs::is_directory(carpeta / ".x.tmp-zuden-carpet"));
-    EXPECT_TRUE(fs::is_symlink(carpeta / ".x.tmp-zuden-enlace"));
-    EXPECT_EQ(LeeBytes(ini), "nuevo");
 }
 
 // A save killed at any moment, a few hundred times: the file is always the old one or the new
