@@ -6,8 +6,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/Ajustes.h"
 #include "base/Archivos.h"
+#include "base/Texto.h"
+#include "engine/Ajustes.h"
 #include "engine/EstadoRed.h"
 #include "engine/FicherosEstado.h"
 #include "engine/Interfaz.h"
@@ -16,7 +17,6 @@
 #include "engine/RegistroEstado.h"
 #include "engine/Tablero.h"
 #include "engine/TemasAyuda.h"
-#include "base/Texto.h"
 #include "network/Protocolo.h"
 #include "network/RedReal.h"
 #include "platform/Formato.h"

@@ -132,7 +132,7 @@ void EmpiezaPartidaPedida() {
     if (JugarEnRed && ModoRed == ClienteRed) return;
     if (JugarEnRed) {
         Red->EnviaConfiguracion();
-        Red->EnviaATodos(MensajeNuevaPartida());
+        Red->EnviaNuevaPartida();
     }
     EmpiezaPartida();
 }

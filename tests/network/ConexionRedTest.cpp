@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Ajustes.h"
 #include "base/Archivos.h"
+#include "base/Texto.h"
+#include "engine/Ajustes.h"
 #include "engine/FicherosEstado.h"
 #include "engine/Jugadas.h"
 #include "engine/Tablero.h"
-#include "base/Texto.h"
 #include "network/ConexionRed.h"
 #include "network/Protocolo.h"
 #include "network/RedPruebas.h"
