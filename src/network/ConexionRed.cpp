@@ -23,7 +23,6 @@
 
 namespace {
 
-
 constexpr Entero UnBoton = 1;
 constexpr Entero DosBotones = 2;
 const char* const SaltoLinea = "\r\n";
@@ -458,8 +457,9 @@ void CierraRed() {
 void MuestraConexion() {
     if (ModoRed == AdministradorRed) {
         GanchosMesa->MuestraEspera(W(NumJugadoresRed == 1 ? "Conectando con jugador en red"
-                                                   : "Conectando con jugadores en red"),
-                            TextoConexionAdministrador(), static_cast<Entero>(NumJugadoresRed + 3));
+                                                          : "Conectando con jugadores en red"),
+                                   TextoConexionAdministrador(),
+                                   static_cast<Entero>(NumJugadoresRed + 3));
     } else {
         GanchosMesa->MuestraEspera(
             W("Conectando con Administrador"),

@@ -159,6 +159,25 @@ class ConexionRedTest : public RedTest {
             DireccionIP[s] = ip;
         }
     }
+    // An administrator listening, with `n` clients connected on seats 1 to n and answered by
+    // it, and "Jugador desconectado" answered Cancelar.
+    void AdministradorConClientes(int n) {
+        std::map<Entero, std::string> remotos;
+        for (Entero k = 1; k <= n; ++k) remotos[k] = "127.0.0.1";
+        Administrador(remotos);
+        NumJugadoresRed = static_cast<Entero>(n);
+        SocketWS* escucha = red_.WSServidor(0);
+        escucha->DireccionEscucha = "127.0.0.1";
+        escucha->LocalPort = puerto_;
+        ASSERT_TRUE(escucha->Listen());
+        for (int k = 1; k <= n; ++k) red_.CreaElemento(k);
+        for (int k = 1; k <= n; ++k) {
+            Cliente();
+            ASSERT_TRUE(EsperaHasta([&] { return Conectado[k] != Falso; }));
+            ASSERT_TRUE(EsperaHasta([&] { return Lee(*clientes_[k - 1]).size() > 0; }));
+        }
+        servicios_.respuestas["Jugador desconectado"] = false;
+    }
     // A client peer that connects to the administrator under test.
     SocketWS& Cliente() {
         clientes_.push_back(std::make_unique<SocketWS>(0));
@@ -446,19 +465,8 @@ TEST_F(ConexionRedTest, ElClienteRechazadoVuelveALaSituacionAnterior) {
 // and the other clients are told; the settings window's own closing asks nothing; the last
 // remote seat lost ends network play. Aceptar leaves network play and offers a new phase.
 TEST_F(ConexionRedTest, UnClientePerdidoPasaAlOrdenador) {
-    Administrador({{1, "127.0.0.1"}, {2, "127.0.0.1"}, {3, "127.0.0.1"}});
-    NumJugadoresRed = 3;
-    SocketWS* escucha = red_.WSServidor(0);
-    escucha->DireccionEscucha = "127.0.0.1";
-    escucha->LocalPort = puerto_;
-    ASSERT_TRUE(escucha->Listen());
-    for (int k = 1; k <= 3; ++k) red_.CreaElemento(k);
-    for (int k = 1; k <= 3; ++k) {
-        Cliente();
-        ASSERT_TRUE(EsperaHasta([&] { return Conectado[k] != Falso; }));
-        ASSERT_TRUE(EsperaHasta([&] { return Lee(*clientes_[k - 1]).size() > 0; }));
-    }
-    servicios_.respuestas["Jugador desconectado"] = false;
+    AdministradorConClientes(3);
+    if (HasFatalFailure()) return;
 
     clientes_[0]->Close();
     ASSERT_TRUE(EsperaHasta([&] { return !servicios_.mensajes.empty(); }));
@@ -492,6 +500,23 @@ TEST_F(ConexionRedTest, UnClientePerdidoPasaAlOrdenador) {
     EXPECT_EQ(mesa_.reconexiones, 1);
     EXPECT_EQ(ControlJugador[3], ControlRemoto) << "kept for the new connection";
     EXPECT_EQ(red_.WSServidor(3), nullptr) << "client elements removed";
+}
+
+TEST_F(ConexionRedTest, UnClienteQueInundaSeCortaYSeTrataComoPerdido) {
+    AdministradorConClientes(2);
+    if (HasFatalFailure()) return;
+
+    // Valid throws, far more than any game leaves waiting.
+    std::string rafaga;
+    for (std::size_t i = 0; i < LimiteColaRedPorOrigen + 500; ++i) rafaga += "ZUA43010605";
+    ASSERT_TRUE(clientes_[0]->SendData(rafaga));
+    ASSERT_TRUE(EsperaHasta([&] { return !servicios_.mensajes.empty(); }));
+    EXPECT_EQ(servicios_.Titulos(), std::vector<std::string>{"Jugador desconectado"});
+    EXPECT_EQ(ControlJugador[1], ControlOrdenador) << "the close handler handed the seat on";
+    EXPECT_LE(ColaRed.Elementos(), LimiteColaRedPorOrigen);
+    EXPECT_EQ(ColaRed.DeOrigen(1), 0u);
+    EXPECT_TRUE(JugarEnRed) << "the other client plays on";
+    EXPECT_TRUE(Conectado[2]);
 }
 
 TEST_F(ConexionRedTest, ElUltimoClientePerdidoTerminaLaRed) {

@@ -2,8 +2,9 @@
 // real program's start-up, table, sockets and connection phase in a process of its own
 // with its own working folder, where the user is a script:
 //   - every message window is answered at once, Aceptar unless --responde "Título=0";
-//   - the players-and-settings window is played by --rol and the seat options below (the
-//     settings a user would type, then network play switched on, as that window leaves it);
+//   - in the players-and-settings window (its own opening and exit, without its widgets)
+//     the user types the settings of --rol and the seat options below and switches network
+//     play on;
 //   - the person at this machine (a client's own seat) takes the suggested move;
 //   - the administrator starts the game with the new-game button once connected.
 // It writes one line per event to stdout: the messages shown, every recorded move with the
@@ -40,6 +41,7 @@
 #include "table/Laterales.h"
 #include "table/Mensajes.h"
 #include "table/MesaJugable.h"
+#include "windows/ReglasPersonal.h"
 
 namespace {
 
@@ -143,7 +145,8 @@ class RedNodo : public RedJuego {
     void EnviaJugada(Entero n, Entero d1, Entero d2, Entero pasos, Entero tipo, Entero ficha,
                      Entero indice, Entero origen, Entero destino) override {
         // propia=1: a move of a seat this machine plays; 0: one the administrator passes on.
-        const bool propia = ModoRed == ClienteRed ? Turno == 4 : ControlJugador[Turno] != ControlRemoto;
+        const bool propia =
+            ModoRed == ClienteRed ? Turno == 4 : ControlJugador[Turno] != ControlRemoto;
         Escribe("ENVIA " + std::to_string(n) + " t=" + std::to_string(Ahora()) +
                 " propia=" + (propia ? "1" : "0"));
         real_->EnviaJugada(n, d1, d2, pasos, tipo, ficha, indice, origen, destino);
@@ -301,16 +304,19 @@ int main(int argc, char** argv) {
     static RedNodo red(Red);
     Red = &red;
 
-    // The players-and-settings window: as it opens outside network play it keeps the
-    // situation before network play; the user sets the seats and switches network play on.
+    // The players-and-settings window without its widgets: its own opening (the copy of the
+    // settings, the situation before network play kept), the user's changes, and its own
+    // exit, which asks its questions and leaves the requests for the button bar.
     Laterales.AbrePersonal = [] {
+        const CopiaPersonal copia = TomaCopiaPersonal();
         if (!JugarEnRed) {
             GuardaFichero(FicheroAntesDeRed);
             Escribe("ANTES nombre1=" + Utf8(NombreJugador[1]));
         }
+        NormalizaControles();
         PonAjustesRed();
         JugarEnRed = Verdadero;
-        ReiniciarRed = Verdadero;
+        if (!SalidaPersonal(copia)) Escribe("AJUSTES rechazados");
     };
 
     QTimer persona;
