@@ -292,7 +292,7 @@ TEST_F(VentanaNormasTest, UnClienteAlSalirDejaLoQueEnvioElAdministrador) {
         NuevaTirada = Bandera(!enMano);
         VentanaNormas v;
         OpcionesReglas delAdministrador = TomaReglas();
-        delAdministrador.ModoJuego = 2;
+        delAdministrador.ModoJuego = ModoParejas;
         delAdministrador.NumDados = 2;
         delAdministrador.BarreraEnSeguro = Falso;
         CambiaReglasEnJuego(delAdministrador);  // what the settings message does
