@@ -12,6 +12,7 @@
 
 #include "base/Texto.h"
 #include "engine/CambioReglas.h"
+#include "engine/Partida.h"
 #include "engine/PartidaDePrueba.h"
 #include "platform/Ayuda.h"
 #include "platform/Buleano.h"
@@ -306,6 +307,64 @@ TEST_F(VentanaNormasTest, UnClienteAlSalirDejaLoQueEnvioElAdministrador) {
         JugarEnRed = Falso;
         PartidaEnCurso = Falso;
     }
+}
+
+// The administrator's settings reached this client during the throw in hand and wait for the
+// next throw: the window shows what the administrator chose, as the administrator's own window
+// does, and leaving it keeps the throw's options in force and the chosen ones waiting.
+TEST_F(VentanaNormasTest, UnClienteVeLasNormasDelAdministradorQueEsperanALaSiguienteTirada) {
+    ComoCliente();
+    PartidaEnCurso = Verdadero;
+    NumJugadas = 7;
+    NuevaTirada = Falso;  // between two moves of one throw
+    const OpcionesReglas enJuego = TomaReglas();
+    OpcionesReglas delAdministrador = enJuego;
+    delAdministrador.NumDados = 2;
+    delAdministrador.ReglaSeis = ReglaSeisDoce;
+    delAdministrador.BarreraEnSeguro = Falso;
+    CambiaReglasEnJuego(delAdministrador);
+    ASSERT_TRUE(ReglasPendientes.has_value());
+
+    VentanaNormas v;
+    v.show();
+    EXPECT_EQ(v.Selectores[2]->Valor(), 2);
+    EXPECT_EQ(v.Selectores[5]->Valor(), ReglaSeisDoce);
+    EXPECT_FALSE(v.Buleanos[5]->Valor());
+    EXPECT_TRUE(v.Selectores[8]->isVisible()) << "laid out for two dice";
+    Pulsa(v.Buleanos[5]);  // refused: the control shows the administrator's value again
+    EXPECT_FALSE(v.Buleanos[5]->Valor());
+
+    v.Pic_BotSalir_MouseDown();
+    EXPECT_TRUE(TomaReglas() == enJuego);
+    EXPECT_EQ(ValorSeis, 7);
+    ASSERT_TRUE(ReglasPendientes.has_value());
+    EXPECT_TRUE(*ReglasPendientes == delAdministrador);
+    EXPECT_EQ(NuevaPartida, Falso);
+}
+
+// The administrator's new game (its 08) may start on a client while the window is open there;
+// leaving the window then must not put back the options of the game that was replaced.
+TEST_F(VentanaNormasTest, UnaPartidaNuevaBajoLaVentanaDeUnClienteConservaSusNormas) {
+    ComoCliente();
+    PartidaEnCurso = Verdadero;
+    NumJugadas = 7;
+    NuevaTirada = Falso;
+    OpcionesReglas delAdministrador = TomaReglas();
+    delAdministrador.ReglaSeis = ReglaSeisDoce;
+    delAdministrador.MetodoCuenta = CuentaSuma;
+    CambiaReglasEnJuego(delAdministrador);
+
+    VentanaNormas v;
+    // The new game: the waiting options put in force, its first throw being counted.
+    NuevaGeneracionPartida();
+    AplicaReglasPendientes();
+    NumJugadas = 1;
+    NuevaTirada = Falso;
+
+    v.Pic_BotSalir_MouseDown();
+    EXPECT_TRUE(TomaReglas() == delAdministrador);
+    EXPECT_EQ(ValorSeis, 12);
+    EXPECT_FALSE(ReglasPendientes.has_value());
 }
 
 TEST_F(VentanaNormasTest, LaAyudaSuenaYAbreSuTema) {
