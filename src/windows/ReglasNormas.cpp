@@ -11,7 +11,6 @@
 #include "engine/Tablero.h"
 #include "engine/TemasAyuda.h"
 #include "engine/Valores.h"
-#include "network/Protocolo.h"
 #include "platform/Formato.h"
 #include "table/Botonera.h"
 #include "table/Mensajes.h"
@@ -298,7 +297,7 @@ bool SalidaNormas(const FotoNormas& foto) {
     if (JugarEnRed && ModoRed == AdministradorRed) {
         if (elegidas != e) Red->EnviaConfiguracion();
         // A client starts the new game it is told of: only when this machine starts one too.
-        if (NuevaPartida && PartidaEnCurso) Red->EnviaATodos(MensajeNuevaPartida());
+        if (NuevaPartida && PartidaEnCurso) Red->EnviaNuevaPartida();
     }
 
     // The throw in hand keeps the options it was made under; a new game replaces it.

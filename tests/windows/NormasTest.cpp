@@ -32,7 +32,7 @@ namespace {
 class RedOrdenada : public prueba::RedDePrueba {
   public:
     void EnviaConfiguracion() override { enviados.push_back("11"); }
-    void EnviaATodos(const std::string& texto) override { enviados.push_back(texto); }
+    void EnviaNuevaPartida() override { enviados.push_back("08"); }
     std::vector<std::string> enviados;
 };
 
@@ -293,7 +293,7 @@ TEST_F(VentanaNormasTest, UnClienteAlSalirDejaLoQueEnvioElAdministrador) {
         NuevaTirada = Bandera(!enMano);
         VentanaNormas v;
         OpcionesReglas delAdministrador = TomaReglas();
-        delAdministrador.ModoJuego = 2;
+        delAdministrador.ModoJuego = ModoParejas;
         delAdministrador.NumDados = 2;
         delAdministrador.BarreraEnSeguro = Falso;
         CambiaReglasEnJuego(delAdministrador);  // what the settings message does
@@ -537,7 +537,7 @@ TEST_F(VentanaNormasTest, TablaDeLaSalida) {
          1,
          1,
          4,
-         {"11", "ZUA4308"}},
+         {"11", "08"}},
         {"administrator, mode refused: nothing changed, nothing sent",
          true,
          true,
