@@ -239,8 +239,13 @@ void VentanaCargua::Lis_CarGua_DblClick(int fila) {
 void VentanaCargua::Pic_Cargar_Click() {
     Sonido();
     if (!Habilitado(Pic_Cargar)) return;
+    // The ".DEN" name reaches the file of any case, but where two saved games differ only in
+    // case it may reach the other one: then the file the enable check found is named itself.
+    std::string nombre = nombreActual_ + ExtensionCargar;
+    const auto fichero = FicheroActual();
+    if (fichero && RutaFichero(nombre) != RutaFichero(*fichero)) nombre = *fichero;
     CargandoFichero = Verdadero;
-    CargaPartida(nombreActual_ + ExtensionCargar);
+    CargaPartida(nombre);
     CargandoFichero = Falso;
     if (ExisteFichero) Cierra();
 }

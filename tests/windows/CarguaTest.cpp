@@ -466,6 +466,37 @@ TEST_F(PartidasGuardadas, BotonCargarPideUnFicheroCargable) {
     EXPECT_EQ(CargandoFichero, Falso);
 }
 
+// Two saved games whose names differ only in letter case are two entries of the list; the one
+// chosen is the one loaded, by the button, by Enter and by a double click.
+TEST_F(PartidasGuardadas, CargaLaPartidaElegidaEntreNombresQueSoloDifierenEnMayusculas) {
+    EnPausa(3, 6);
+    Escribe(trabajo / "ABC.den", EstadoActual());
+    EnPausa(2, 4);
+    Escribe(trabajo / "abc.den", EstadoActual());
+    const std::function<void(::VentanaCargua&, int)> cargas[] = {
+        [this](::VentanaCargua& v, int fila) {
+            ClicEntrada(fila);
+            Pulsa(v.Pic_Cargar);
+        },
+        [this](::VentanaCargua&, int fila) {
+            ClicEntrada(fila);
+            Enter();
+        },
+        [this](::VentanaCargua&, int fila) { DobleClicEntrada(fila); },
+    };
+    for (size_t k = 0; k < std::size(cargas); ++k) {
+        for (const auto& [fila, turno, numero] : {std::tuple{0, 3, 6}, std::tuple{1, 2, 4}}) {
+            EnPausa(1, 2);
+            ::VentanaCargua& v = Abre(kCargar);
+            ASSERT_EQ(Entradas(), (std::vector<std::string>{"ABC", "abc"}));
+            cargas[k](v, fila);
+            EXPECT_FALSE(Abierta()) << k << " " << fila;
+            EXPECT_EQ(std::make_pair(int{Turno}, int{NumJugadas}), std::make_pair(turno, numero))
+                << k << " " << Entradas()[fila];
+        }
+    }
+}
+
 TEST_F(PartidasGuardadas, PartidaCargadaSigueDesdeElMenu) {
     // A game saved with seat 3 to throw move 6, then another game going on.
     EnPausa(3, 6);
