@@ -131,7 +131,10 @@ std::vector<std::string> EntradasLista(const std::vector<std::string>& ficheros)
     for (const std::string& f : ficheros) {
         if (f.size() < ExtensionGuardar.size()) continue;
         std::string nombre = f.substr(0, f.size() - ExtensionGuardar.size());
-        if (EsNombrePartida(nombre)) entradas.push_back(std::move(nombre));
+        // An entry put into the name box must name its own file again, not one cut or trimmed
+        // to another saved game's name.
+        if (EsNombrePartida(nombre) && NombreDeTexto(nombre) == nombre)
+            entradas.push_back(std::move(nombre));
     }
     std::sort(entradas.begin(), entradas.end(), AntesEnLista);
     return entradas;

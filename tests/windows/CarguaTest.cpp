@@ -567,6 +567,27 @@ TEST_F(PartidasGuardadas, BorrarQuitaSoloElFicheroEncontrado) {
     EXPECT_EQ(Clics(), 3);
 }
 
+// Each entry of the list names the one file it deletes: a name the box would cut or trim
+// (blanks at an end, more than 64 characters) would reach another saved game.
+TEST_F(PartidasGuardadas, CadaEntradaBorraSuPropioFichero) {
+    const std::vector<std::string> ficheros = {"Uno.den", " Uno.den", "Uno .den",
+                                               std::string(64, 'M') + ".den",
+                                               std::string(70, 'M') + ".den"};
+    for (const std::string& f : ficheros) Escribe(trabajo / f, f);
+    ::VentanaCargua& v = Abre(kBorrar);
+    std::vector<std::string> quedan = Arbol(trabajo);
+    for (int vueltas = 0; v.Lis_CarGua->count() > 0 && vueltas < 10; ++vueltas) {
+        const std::string entrada = Entradas()[0];
+        ClicEntrada(0);
+        Pulsa(v.Pic_Borrar);
+        quedan.erase(std::remove(quedan.begin(), quedan.end(), entrada + ".den"), quedan.end());
+        EXPECT_EQ(Arbol(trabajo), quedan) << "'" << entrada << "'";
+    }
+    EXPECT_EQ(v.Lis_CarGua->count(), 0);
+    // The names no entry can reach are not listed, and stay.
+    EXPECT_EQ(Arbol(trabajo), (std::vector<std::string>{" Uno.den", ficheros[4], "Uno .den"}));
+}
+
 TEST_F(PartidasGuardadas, TodaSalidaEsLaDelBotonSalir) {
     const std::vector<std::function<void(::VentanaCargua&)>> salidas = {
         [](::VentanaCargua& v) { QTest::mousePress(v.Pic_BotSalir, Qt::LeftButton); },
