@@ -302,12 +302,14 @@ Continuacion SeccionPaso(unsigned long generacion, bool& esperaRed) {
     Servicios->PonCursor(PunteroNormal);
     Servicios->Espera(300);
     // Past the limit the move counter no longer fits its field, and the state files would hold
-    // another game: the network game is kept as it ended.
-    if (!CabeOtraJugada()) {
+    // another game: the network game is kept as it ended, stored like every step (below), so
+    // that a restore ends it again instead of replaying this step over its last move.
+    const bool alLimite = !CabeOtraJugada();
+    ++NumJugadas;
+    if (alLimite) {
         if (JugarEnRed) GuardaFichero(FicheroPartidaRed);
         return TerminaPorJugadas();
     }
-    ++NumJugadas;
     // Written with the step's number already raised, as every stored position is: the file
     // then holds the record of the move just made, and a resume replays this step under its
     // own number instead of over that move.
