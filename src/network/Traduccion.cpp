@@ -59,7 +59,22 @@ bool ConfiguracionValida(const EstadoPartida& e) {
     return e.NumFichas == 4 * e.SelFichas;
 }
 
+// The record changes what the board of the game in progress was laid out for: its pieces, its
+// dice, its mode or its active seats. The administrator ends its own game for such a change
+// and starts a new one (message 08 follows).
+bool CambiaLaPartida(const EstadoPartida& e) {
+    if (e.NumFichas != NumFichas || e.NumDados != ReglasVigentes().NumDados ||
+        e.ModoJuego != ReglasVigentes().ModoJuego)
+        return true;
+    for (Entero p = 1; p <= NumJugadoresMax; ++p)
+        if (e.EstadoJugador[p] != EstadoJugador[AsientoLocal(p)]) return true;
+    return false;
+}
+
 void AplicaConfiguracion(const EstadoPartida& e) {
+    // This machine never plays on with a board its settings no longer describe: its game ends
+    // here (its turn loop leaves at its next look), and the options are taken at once.
+    if (PartidaEnCurso && CambiaLaPartida(e)) PartidaEnCurso = Falso;
     for (Entero p = 1; p <= NumJugadoresMax; ++p) {
         Entero l = AsientoLocal(p);
         NombreJugador[l] = e.NombreJugador[p];

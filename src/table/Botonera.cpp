@@ -127,11 +127,12 @@ bool ComienzaPartida() {
 }
 
 // A new game asked for by the windows. In network play the clients start theirs on the
-// administrator's 08, which must come after the settings that made it necessary; a client
-// never starts one by itself.
-void EmpiezaPartidaPedida() {
+// administrator's 08, which must come after the settings that made it necessary, and only
+// once: `avisados` when the window's own exit has sent both. A client never starts one by
+// itself.
+void EmpiezaPartidaPedida(bool avisados) {
     if (JugarEnRed && ModoRed == ClienteRed) return;
-    if (JugarEnRed) {
+    if (JugarEnRed && !avisados) {
         Red->EnviaConfiguracion();
         Red->EnviaATodos(MensajeNuevaPartida());
     }
@@ -190,8 +191,8 @@ void Sal() {
 
 // Step 6 of a press: what the windows opened by the command asked for. Each request is taken
 // and cleared before it is acted on, so a press nested in the game it starts cannot make this
-// one act on it again.
-void ActuaPeticiones() {
+// one act on it again. `clientesAvisados`: the window has told the clients of the new game.
+void ActuaPeticiones(bool clientesAvisados = false) {
     const bool restaurar = RestaurarAnterior, reiniciar = ReiniciarRed, nueva = NuevaPartida;
     RestaurarAnterior = ReiniciarRed = NuevaPartida = Falso;
     if (restaurar) {
@@ -212,7 +213,7 @@ void ActuaPeticiones() {
         pedida = NuevaPartida;
         NuevaPartida = Falso;
     }
-    if (enCurso && pedida) EmpiezaPartidaPedida();
+    if (enCurso && pedida) EmpiezaPartidaPedida(clientesAvisados && !reiniciar);
 }
 
 void DibujaBarra(AreaDibujo* barra) {
@@ -345,5 +346,6 @@ void Pic_Boton_MouseDown(Entero indice) {
             if (const auto* ventana = VentanaDeBoton(indice); ventana && *ventana) (*ventana)();
             break;
     }
-    ActuaPeticiones();
+    // The rule window's exit sends the changed settings and the new game itself.
+    ActuaPeticiones(indice == BotonNormas);
 }

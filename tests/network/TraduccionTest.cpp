@@ -5,6 +5,7 @@
 
 #include "engine/Ajustes.h"
 #include "engine/CambioReglas.h"
+#include "engine/NuevaPartida.h"
 #include "engine/Partida.h"
 #include "engine/RegistroEstado.h"
 #include "engine/Tablero.h"
@@ -140,6 +141,15 @@ void PonAjustesCliente() {
     CalculaValorSeis();
 }
 
+// The client's pieces, mode and active seats as the administrator's record has them (its own
+// numbering turned by GiroRed 2).
+void IgualaTableroAlAdministrador() {
+    SelFichas = SelOchoFichas;
+    NumFichas = 8;
+    ModoJuego = ModoIndividual;
+    for (Entero j = 1; j <= 4; ++j) EstadoJugador[j] = j == 1 ? EstadoDesactivado : EstadoActivado;
+}
+
 class TraduccionConfiguracion : public RedTest {
   protected:
     void SetUp() override {
@@ -199,18 +209,70 @@ TEST_F(TraduccionConfiguracion, LosAjustesLleganGiradosAlCliente) {
 // The administrator keeps a rule change made during a throw for the next throw; a client
 // counting that same throw must not take it any earlier.
 TEST_F(TraduccionConfiguracion, DuranteUnaTiradaLasNormasEsperanALaSiguiente) {
+    // The same board as the administrator's: only options that the running game takes change.
+    IgualaTableroAlAdministrador();
+    NumDados = 1;
     PartidaEnCurso = Verdadero;
     EsperandoMensajeRed = Verdadero;  // the administrator's seat is choosing
     ASSERT_TRUE(SacaConfiguracionRed());
     EXPECT_EQ(NombreJugador[4], "Berta") << "the seats are taken at once";
     EXPECT_EQ(SentidoJuego, 1);
-    EXPECT_EQ(std::make_tuple(NumDados, ReglaSeis, ValorSeis, MetodoCuenta, BarreraEnSeguro),
-              std::make_tuple(2, 1, 7, 2, Falso));
+    EXPECT_EQ(std::make_tuple(ReglaSeis, ValorSeis, MetodoCuenta, BarreraEnSeguro),
+              std::make_tuple(1, 7, 2, Falso));
+    EXPECT_EQ(PartidaEnCurso, Verdadero);
     EsperandoMensajeRed = Falso;
     AplicaReglasPendientes();  // the next throw
-    EXPECT_EQ(std::make_tuple(NumDados, ReglaSeis, ValorSeis, MetodoCuenta, BarreraEnSeguro),
-              std::make_tuple(1, 2, 12, 1, Verdadero));
+    EXPECT_EQ(std::make_tuple(ReglaSeis, ValorSeis, MetodoCuenta, BarreraEnSeguro),
+              std::make_tuple(2, 12, 1, Verdadero));
     PartidaEnCurso = Falso;
+}
+
+// A change of the pieces, the dice, the mode or the active seats ends the administrator's game
+// (a new one follows on 08): the client's game ends with it, even with a throw in hand, so that
+// no move is ever played on a board laid out for other settings, and the options are taken at
+// once. The new game then starts from an empty board of the new size.
+TEST_F(TraduccionConfiguracion, UnCambioQueAcabaLaPartidaLaAcabaTambienEnElCliente) {
+    struct Caso {
+        const char* que;
+        void (*antes)();  // what the client had that the record changes
+        bool acaba;
+    } casos[] = {
+        {"four pieces a seat, the record eight", [] { SelFichas = SelCuatroFichas, NumFichas = 4; },
+         true},
+        {"two dice, the record one", [] { NumDados = 2; }, true},
+        {"pairs, the record individual", [] { ModoJuego = ModoParejas; }, true},
+        {"another seat active", [] { EstadoJugador[1] = EstadoActivado; }, true},
+        {"another computer level only", [] { NivelJugador[3] = 99; }, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        PonAjustesCliente();
+        IgualaTableroAlAdministrador();
+        NumDados = 1;
+        c.antes();
+        // Seat 2 of eight pieces has them all on the ring.
+        for (Entero f = 1; f <= NumFichasMax; ++f) Posicion[2][f] = static_cast<Entero>(10 + f);
+        FichasEspera[2] = 0;
+        PartidaEnCurso = Verdadero;
+        EsperandoMensajeRed = Verdadero;  // a throw in hand: the rules would wait for the next
+        RegistroEstado = registro_;
+        ASSERT_TRUE(SacaConfiguracionRed());
+        EXPECT_EQ(PartidaEnCurso, Bandera(!c.acaba));
+        EXPECT_EQ(std::make_tuple(NumFichas, NumDados, ModoJuego, EstadoJugador[1]),
+                  std::make_tuple(8, 1, ModoIndividual, EstadoDesactivado));
+        if (c.acaba) {
+            EXPECT_FALSE(ReglasPendientes.has_value()) << "no throw is in hand any more";
+            EXPECT_EQ(ReglaSeis, ReglaSeisDoce);
+            VaciaTablero();  // the new game of the 08 that follows
+            for (Entero j = 1; j <= 4; ++j) {
+                EXPECT_EQ(FichasEspera[j], 8);
+                for (Entero f = 1; f <= NumFichasMax; ++f) EXPECT_EQ(Posicion[j][f], 0);
+            }
+        }
+        EsperandoMensajeRed = Falso;
+        PartidaEnCurso = Falso;
+        ReglasPendientes.reset();
+    }
 }
 
 TEST_F(TraduccionConfiguracion, UnRegistroConUnAjusteFueraDeRangoNoCambiaNada) {

@@ -22,6 +22,7 @@
 #include "table/Laterales.h"
 #include "table/Mesa.h"
 #include "table/Popup.h"
+#include "windows/ReglasNormas.h"
 
 namespace fs = std::filesystem;
 
@@ -218,6 +219,35 @@ TEST_F(BotoneraMesa, LaPartidaNuevaQueDejaLaFaseDeConexionSeEmpiezaTrasElla) {
         Red = redAntes;
         PreparaPartida();
     }
+}
+
+// The rule window's own exit tells the clients of a change that ends the game (the settings,
+// then 08); the bar then starts the new game, whose start sends the settings with the new
+// game code. Each client is told once: a second 08 would start its new game twice.
+TEST_F(BotoneraMesa, UnCambioDeNormasQueAcabaLaPartidaEnRedSeAvisaUnaVez) {
+    RedAnotada red;
+    RedJuego* redAntes = Red;
+    Red = &red;
+    EnPausa(3, 6);
+    TodasLasVentanas();
+    JugarEnRed = Verdadero;
+    ModoRed = AdministradorRed;
+    Laterales.AbreNormas = [] {
+        const FotoNormas foto = AbreFotoNormas();
+        SelFichas = SelOchoFichas;  // the user's change, accepted at the exit's question
+        NumFichas = 8;
+        EXPECT_TRUE(SalidaNormas(foto));
+    };
+    Entero turno = 0, numero = 0;
+    AnotaPrimeraPausa(turno, numero);
+    Pulsa(BotonNormas);
+    EXPECT_EQ(numero, 1) << "a new game was started";
+    EXPECT_EQ(FichasEspera[turno] + FichasCasa[turno], 8) << "with the new piece count";
+    EXPECT_EQ(red.enviado, (std::vector<std::string>{"11", "08", "11"}));
+    JugarEnRed = Falso;
+    ModoRed = ClienteRed;
+    Red = redAntes;
+    PreparaPartida();
 }
 
 // A lost connection always offers a new one, even while button 2 shows the no-drop pointer.
