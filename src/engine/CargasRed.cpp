@@ -21,41 +21,61 @@ int ValorDigitos(std::string_view s) {
     return v;
 }
 
+namespace {
+
+template <class Carga, std::size_t N>
+constexpr std::size_t LargoDe(const CampoCarga<Carga> (&campos)[N]) {
+    return campos[N - 1].posicion + campos[N - 1].ancho;
+}
+static_assert(LargoDe(CamposJugadaRed) == LargoCargaJugada, "the fields fill the payload");
+static_assert(LargoDe(CamposTiradaRed) == LargoCargaTirada, "the fields fill the payload");
+
+template <class Carga, std::size_t N>
+std::string Forma(const Carga& carga, const CampoCarga<Carga> (&campos)[N]) {
+    std::string texto;
+    for (const CampoCarga<Carga>& c : campos) {
+        const int valor = carga.*c.dato;
+        if (valor < 0) return {};
+        const std::string digitos = std::to_string(valor);
+        if (digitos.size() > c.ancho) return {};
+        texto.append(c.ancho - digitos.size(), '0');
+        texto += digitos;
+    }
+    return texto;
+}
+
+template <class Carga, std::size_t N>
+bool Lee(std::string_view texto, const CampoCarga<Carga> (&campos)[N], std::size_t largo,
+         Carga& carga) {
+    if (texto.size() != largo) return false;
+    Carga leida;
+    for (const CampoCarga<Carga>& c : campos) {
+        const int v = ValorDigitos(texto.substr(c.posicion, c.ancho));
+        if (v < c.minimo || v > c.maximo) return false;
+        leida.*c.dato = static_cast<Entero>(v);
+    }
+    carga = leida;
+    return true;
+}
+
+}  // namespace
+
+std::string FormaJugadaRed(const JugadaRed& jugada) { return Forma(jugada, CamposJugadaRed); }
+
+std::string FormaTiradaRed(Entero dado1, Entero dado2) {
+    return Forma(TiradaRed{dado1, dado2}, CamposTiradaRed);
+}
+
 bool LeeTiradaRed(std::string_view carga, Entero& dado1, Entero& dado2) {
-    if (carga.size() != 4) return false;
-    int d1 = ValorDigitos(carga.substr(0, 2));
-    int d2 = ValorDigitos(carga.substr(2, 2));
-    // Die 1 is always thrown; die 2 is 0 with one die.
-    if (d1 < 1 || d1 > 6 || d2 < 0 || d2 > 6) return false;
-    dado1 = static_cast<Entero>(d1);
-    dado2 = static_cast<Entero>(d2);
+    TiradaRed t;
+    if (!Lee(carga, CamposTiradaRed, LargoCargaTirada, t)) return false;
+    dado1 = t.dado1;
+    dado2 = t.dado2;
     return true;
 }
 
 bool LeeJugadaRed(std::string_view carga, JugadaRed& jugada) {
-    if (carga.size() != 18 || !SonDigitos(carga)) return false;
-    struct Campo {
-        std::size_t pos, ancho;
-        int maximo;
-        Entero JugadaRed::*destino;
-    };
-    // Ranges of the move record: counts up to 24 (a double six counted twice), kinds 0..11,
-    // pieces 0..8, value indexes 0..5, squares 0..100.
-    static constexpr Campo campos[] = {
-        {0, 4, 9999, &JugadaRed::numJugada}, {4, 1, 6, &JugadaRed::dado1},
-        {5, 1, 6, &JugadaRed::dado2},        {6, 2, 24, &JugadaRed::pasos},
-        {8, 2, 11, &JugadaRed::tipo},        {10, 1, 8, &JugadaRed::ficha},
-        {11, 1, 5, &JugadaRed::indiceValor}, {12, 3, 100, &JugadaRed::origen},
-        {15, 3, 100, &JugadaRed::destino},
-    };
-    JugadaRed leida;
-    for (const Campo& c : campos) {
-        int v = ValorDigitos(carga.substr(c.pos, c.ancho));
-        if (v > c.maximo) return false;
-        leida.*c.destino = static_cast<Entero>(v);
-    }
-    jugada = leida;
-    return true;
+    return Lee(carga, CamposJugadaRed, LargoCargaJugada, jugada);
 }
 
 bool TiradaValida(Entero dado1, Entero dado2) {

@@ -6,10 +6,12 @@
 #include "engine/Ajustes.h"
 #include "engine/Demora.h"
 #include "engine/Interfaz.h"
+#include "engine/Invariantes.h"
 #include "engine/Jugadas.h"
 #include "engine/ModosMesa.h"
 #include "engine/Partida.h"
 #include "engine/Reglas.h"
+#include "engine/Simulacion.h"
 #include "engine/Sonidos.h"
 #include "engine/Tablero.h"
 #include "engine/Valores.h"
@@ -286,6 +288,9 @@ void Ejecuta(Entero modo, bool animada) {
     if (animada && !dibuja) GanchosMesa->LimpiaMesa();
     PosaFicha(m);
     ColocaPosicion(m);
+    // Whether or not the game goes on, the data stand whole after a move. A simulated move
+    // leaves PrimeraEnEspera as the real position had it.
+    VerificaPosicion("una jugada", {.enPartida = true, .conPrimera = !Simulando});
     if (dibuja) GanchosMesa->RedibujaTablero();
 }
 

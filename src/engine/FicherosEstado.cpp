@@ -221,21 +221,9 @@ void PonValoresPorDefecto() {
     }
     SonidoActivo = PausaJugadas = TutorAutomatico = Verdadero;
     JugarEnRed = Falso;
-    SentidoJuego = SentidoInverso;
     ModoRed = ClienteRed;
-    ModoJuego = ModoIndividual;
-    NumDados = 1;
-    SelFichas = SelCuatroFichas;
-    NumFichas = 4;
-    ReglaSeis = ReglaSeisSiete;
-    SalidaCondicionada = SalidaObligatoria = BonoComerSaliendo = Verdadero;
-    BarreraEnSalida = BarreraEnSeguro = Verdadero;
-    PrimeraFicha = PrimeraDosFichas;
-    MetodoSalida = SalidaConCinco;
-    MetodoCuenta = CuentaPorDado;
     VelocidadJuego = 50;
     PartidaEnCurso = Falso;
     NumJugadores = CuentaJugadoresActivos();
-    CalculaSentido();
-    CalculaValorSeis();
+    PonNormasPorDefecto();
 }

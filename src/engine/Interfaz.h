@@ -147,6 +147,8 @@ public:
     virtual void EnviaATodos(const std::string& /*texto*/) {}
     // Administrator: the settings (message 11) to every client.
     virtual void EnviaConfiguracion() {}
+    // Administrator: a new game starts (message 08), to every client.
+    virtual void EnviaNuevaPartida() {}
     // Client: seats and squares between the administrator's numbering and this machine's
     // (the same numbering when there is no network).
     virtual Entero AsientoLocal(Entero i) { return i; }

@@ -67,16 +67,18 @@ std::string NuevoCodigoPartida() {
 }
 
 void VaciaTablero() {
-    for (Entero j = 1; j <= NumJugadoresMax; ++j) {
-        FichasEspera[j] = NumFichas;
-        PrimeraEnEspera[j] = 1;
+    // Element 0 of every table too: no seat, piece, square or slot has that number, so it
+    // stays 0 whatever came before.
+    for (Entero j = 0; j <= NumJugadoresMax; ++j) {
+        FichasEspera[j] = j == 0 ? 0 : NumFichas;
+        PrimeraEnEspera[j] = j == 0 ? 0 : 1;
         FichasCasa[j] = 0;
         // Pieces beyond NumFichas too: a game with fewer pieces than the last must not carry
         // the squares of the pieces it does not use into its state files.
-        for (Entero f = 1; f <= NumFichasMax; ++f) Posicion[j][f] = 0;
+        for (Entero f = 0; f <= NumFichasMax; ++f) Posicion[j][f] = 0;
     }
-    for (Entero c = 1; c <= NumCasillas; ++c)
-        for (Entero s = 1; s <= NumRanuras; ++s) Tablero[c][s] = 0;
+    for (auto& casilla : Tablero)
+        for (Entero& ranura : casilla) ranura = 0;
 }
 
 bool SorteaJugadorInicial() {

@@ -18,5 +18,6 @@ bool SorteaJugadorInicial();
 // A new four-digit game code for a network game, "0001" to "9999".
 std::string NuevoCodigoPartida();
 
-// Every piece in its box and the board empty (all three slots of every square).
+// Every piece in its box and the board empty (every slot of every square): the board of a new
+// game, and of the tests' positions.
 void VaciaTablero();

@@ -372,6 +372,9 @@ std::string TextoLanza(Entero jugador) {
 
 void JuegaPartida() {
     const unsigned long generacion = NuevaGeneracionPartida();
+    // A game replaced or ended while a remote move was awaited leaves that wait behind; this
+    // one awaits nothing yet (the flag also says whether a throw is in hand).
+    EsperandoMensajeRed = Falso;
     bool esperaRed = false;
     Continuacion siguiente = Continuacion::NuevoTurno;
     while (true) {

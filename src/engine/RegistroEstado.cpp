@@ -13,6 +13,7 @@
 #include "engine/EstadoRed.h"
 #include "engine/FicherosEstado.h"
 #include "engine/Interfaz.h"
+#include "engine/Invariantes.h"
 #include "engine/Simulacion.h"
 #include "engine/Valores.h"
 
@@ -233,72 +234,15 @@ struct Comprobador {
     }
 };
 
-// Board slots packed, no piece on a home square, every code a real piece standing only once.
-bool TableroValido(const EstadoPartida& e, Entero fichasPorJugador) {
-    bool vista[NumJugadoresMax + 1][NumFichasMax + 1] = {};
-    for (Entero c = 1; c <= NumCasillas; ++c) {
-        bool hueco = false;
-        for (Entero s = 1; s <= NumRanuras; ++s) {
-            Entero codigo = e.Tablero[c][s];
-            if (codigo == 0) {
-                hueco = true;
-                continue;
-            }
-            Entero j = JugadorDeCodigo(codigo), f = FichaDeCodigo(codigo);
-            if (hueco || EsUnaCasa(c) || !EsAsiento(j) || f < 1 || f > fichasPorJugador ||
-                vista[j][f])
-                return false;
-            // A third piece only waits on its own start square for the capture it made.
-            if (s == 3 && CasillaSalida[j] != c) return false;
-            vista[j][f] = true;
-        }
-    }
-    return true;
-}
-
-// During a game the board, the squares and the counts must tell the same story.
-bool PartidaCoherente(const EstadoPartida& e, bool simulando) {
-    for (Entero j = 1; j <= NumJugadoresMax; ++j) {
-        Entero enEspera = 0, enCasa = 0, primera = 0;
-        for (Entero f = 1; f <= e.NumFichas; ++f) {
-            Entero c = e.Posicion[j][f];
-            if (c == 0) {
-                if (enEspera++ == 0) primera = f;
-            } else if (c == CasillaCasa[j]) {
-                ++enCasa;
-            } else if (std::count(std::begin(e.Tablero[c]) + 1, std::end(e.Tablero[c]),
-                                  CodigoFicha(j, f)) != 1) {
-                return false;
-            }
-        }
-        if (e.FichasEspera[j] != enEspera || e.FichasCasa[j] != enCasa) return false;
-        // Only the lowest piece in the box may leave it. The computer's snapshots keep it as
-        // the real position had it: a simulated move does not change it.
-        if (!simulando && enEspera > 0 && e.PrimeraEnEspera[j] != primera) return false;
-    }
-    // Every code on the board is a piece whose square says it stands there.
-    for (Entero c = 1; c <= NumCasillas; ++c)
-        for (Entero s = 1; s <= NumRanuras; ++s) {
-            Entero codigo = e.Tablero[c][s];
-            if (codigo != 0 && e.Posicion[JugadorDeCodigo(codigo)][FichaDeCodigo(codigo)] != c)
-                return false;
-        }
-    return true;
-}
-
 bool EstadoValido(const EstadoPartida& e, bool simulando) {
-    if (e.NumFichas != 4 && e.NumFichas != 8) return false;
     Entero activos = 0;
-    for (Entero j = 1; j <= NumJugadoresMax; ++j) {
+    for (Entero j = 1; j <= NumJugadoresMax; ++j)
         if (e.EstadoJugador[j] == EstadoActivado) ++activos;
-        for (Entero f = 1; f <= NumFichasMax; ++f)
-            if (!EnRecorrido(j, e.Posicion[j][f])) return false;
-    }
     if (e.NumJugadores != activos) return false;
-    // With no game in progress the board may still show the end of an earlier game played
-    // with more pieces; only a game being played must match NumFichas.
-    if (!TableroValido(e, e.PartidaEnCurso ? e.NumFichas : NumFichasMax)) return false;
-    return !e.PartidaEnCurso || PartidaCoherente(e, simulando);
+    const VistaPosicion v{e.Tablero,    e.Posicion,        e.FichasEspera,
+                          e.FichasCasa, e.PrimeraEnEspera, e.NumFichas};
+    return CompruebaPosicion(v, {.enPartida = e.PartidaEnCurso != 0, .conPrimera = !simulando})
+        .empty();
 }
 
 template <class T>
@@ -451,6 +395,8 @@ Entero DecodificaPartida(const std::string& contenidoFichero) {
                 DecodificaRegistros(linea1, hayLinea2 ? &linea2 : nullptr, Simulando != Falso, e))
             return error;
         PonEstadoPartida(e);
+        VerificaPosicion("una lectura",
+                         {.enPartida = PartidaEnCurso != 0, .conPrimera = !Simulando});
         RegistroEstado = std::move(linea1);
         RegistroJugadas = std::move(linea2);
     } catch (const std::bad_alloc&) {

@@ -9,7 +9,7 @@ const Entero CasillaEntrada[5] = {0, 51, 34, 17, 68};
 const Entero CasillaCasa[5] = {0, 100, 92, 84, 76};
 const Entero Companero[5] = {0, 3, 4, 1, 2};
 
-Entero SentidoJuego = SentidoInverso;
+Entero SentidoJuego = NormasPorDefecto.SentidoJuego;
 Entero Sentido = -1;
 Entero ValorSeis = 7;
 

@@ -3,18 +3,38 @@
 #include "engine/Jugadas.h"
 #include "engine/Tablero.h"
 
-Entero ModoJuego = ModoIndividual;
-Entero NumDados = 1;
-Entero SelFichas = SelCuatroFichas;
-Entero ReglaSeis = ReglaSeisSiete;
-Entero MetodoCuenta = CuentaPorDado;
-Entero MetodoSalida = SalidaConCinco;
-Entero PrimeraFicha = PrimeraDosFichas;
-Entero SalidaCondicionada = Verdadero;
-Entero SalidaObligatoria = Verdadero;
-Entero BonoComerSaliendo = Verdadero;
-Entero BarreraEnSalida = Verdadero;
-Entero BarreraEnSeguro = Verdadero;
+Entero ModoJuego = NormasPorDefecto.ModoJuego;
+Entero NumDados = NormasPorDefecto.NumDados;
+Entero SelFichas = NormasPorDefecto.SelFichas;
+Entero ReglaSeis = NormasPorDefecto.ReglaSeis;
+Entero MetodoCuenta = NormasPorDefecto.MetodoCuenta;
+Entero MetodoSalida = NormasPorDefecto.MetodoSalida;
+Entero PrimeraFicha = NormasPorDefecto.PrimeraFicha;
+Entero SalidaCondicionada = NormasPorDefecto.SalidaCondicionada;
+Entero SalidaObligatoria = NormasPorDefecto.SalidaObligatoria;
+Entero BonoComerSaliendo = NormasPorDefecto.BonoComerSaliendo;
+Entero BarreraEnSalida = NormasPorDefecto.BarreraEnSalida;
+Entero BarreraEnSeguro = NormasPorDefecto.BarreraEnSeguro;
+
+void PonNormasPorDefecto() {
+    const NormasJuego& n = NormasPorDefecto;
+    ModoJuego = n.ModoJuego;
+    NumDados = n.NumDados;
+    SelFichas = n.SelFichas;
+    NumFichas = static_cast<Entero>(4 * SelFichas);
+    ReglaSeis = n.ReglaSeis;
+    MetodoCuenta = n.MetodoCuenta;
+    MetodoSalida = n.MetodoSalida;
+    PrimeraFicha = n.PrimeraFicha;
+    SalidaCondicionada = n.SalidaCondicionada;
+    SalidaObligatoria = n.SalidaObligatoria;
+    BonoComerSaliendo = n.BonoComerSaliendo;
+    BarreraEnSalida = n.BarreraEnSalida;
+    BarreraEnSeguro = n.BarreraEnSeguro;
+    SentidoJuego = n.SentidoJuego;
+    CalculaSentido();
+    CalculaValorSeis();
+}
 
 Entero ValoresContar[6] = {};
 Entero NumValores = 1;

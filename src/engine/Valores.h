@@ -2,6 +2,7 @@
 // Rule options and the count values of a throw: which values a throw offers, which of them
 // are used, and how often each value occurs over all outcomes of the dice.
 #include "base/Tipos.h"
+#include "engine/Tablero.h"
 
 // ---- Rule options (owner: this file; stored by the state record, edited by the rule-options
 // window, sent by the administrator). Start values are the start-up defaults. -----------------
@@ -25,6 +26,33 @@ extern Entero SalidaObligatoria;   // the exit throw must take a piece out when 
 extern Entero BonoComerSaliendo;   // capturing on entering the start square earns the bonus
 extern Entero BarreraEnSalida;     // a same-seat pair on a start square is a barrier
 extern Entero BarreraEnSeguro;     // a same-seat pair on another safe square is a barrier
+
+// The start-up rules of play: the one place their values are written. The options above and
+// SentidoJuego (engine/Tablero.h) start with them; PonNormasPorDefecto puts them back.
+struct NormasJuego {
+    Entero ModoJuego, NumDados, SelFichas, ReglaSeis, MetodoCuenta, MetodoSalida, PrimeraFicha;
+    Entero SalidaCondicionada, SalidaObligatoria, BonoComerSaliendo, BarreraEnSalida,
+        BarreraEnSeguro;
+    Entero SentidoJuego;
+};
+inline constexpr NormasJuego NormasPorDefecto = {
+    .ModoJuego = ModoIndividual,
+    .NumDados = 1,
+    .SelFichas = SelCuatroFichas,
+    .ReglaSeis = ReglaSeisSiete,
+    .MetodoCuenta = CuentaPorDado,
+    .MetodoSalida = SalidaConCinco,
+    .PrimeraFicha = PrimeraDosFichas,
+    .SalidaCondicionada = Verdadero,
+    .SalidaObligatoria = Verdadero,
+    .BonoComerSaliendo = Verdadero,
+    .BarreraEnSalida = Verdadero,
+    .BarreraEnSeguro = Verdadero,
+    .SentidoJuego = SentidoInverso,
+};
+// The rule options and SentidoJuego back to NormasPorDefecto; NumFichas, Sentido and
+// ValorSeis follow them. Start-up defaults, tests.
+void PonNormasPorDefecto();
 
 // ---- Values of the current throw (owner: this file; CalculaValores fills them after every
 // throw; move execution marks and unmarks the used ones; the throw clears ValorUsado) -------

@@ -134,29 +134,28 @@ void ActuaSobre(const std::string& mensaje, Entero modoRed, Entero origen,
 std::size_t LongitudMensaje(Entero modoRed, int codigo) {
     switch (codigo) {
         case CodigoTirada:
-            return 11;
+            return LongitudCabeceraRed + LargoCargaTirada;
         case CodigoJugada:
-            return 25;
+            return LongitudCabeceraRed + LargoCargaJugada;
         case CodigoChat:
             return LongitudCabeceraRed + LongitudRegistroChat;
         case CodigoIdPartida:
-            return modoRed == 1 ? LongitudCabeceraRed + LongitudIdPartida : 0;
+            return modoRed == AdministradorRed ? LongitudCabeceraRed + LongitudIdPartida : 0;
         case CodigoInicio:
         case CodigoAsiento:
-            return modoRed == 2 ? 8 : 0;
+            return modoRed == ClienteRed ? 8 : 0;
         case CodigoNuevaPartida:
-            return modoRed == 2 ? LongitudCabeceraRed : 0;
+            return modoRed == ClienteRed ? LongitudCabeceraRed : 0;
         case CodigoConfiguracion:
-            return modoRed == 2 ? LongitudCabeceraRed + LongitudRegistroEstadoRed : 0;
+            return modoRed == ClienteRed ? LongitudCabeceraRed + LongitudRegistroEstadoRed : 0;
         default:
             return 0;
     }
 }
 
 std::string MensajeTirada(Entero dado1, Entero dado2) {
-    std::string m = Cabecera(CodigoTirada);
-    if (!AnadeNumero(m, dado1, 2) || !AnadeNumero(m, dado2, 2)) return {};
-    return m;
+    const std::string carga = FormaTiradaRed(dado1, dado2);
+    return carga.empty() ? std::string() : Cabecera(CodigoTirada) + carga;
 }
 
 std::string MensajeInicio(Entero opcion) {
@@ -177,12 +176,9 @@ std::string MensajeIdPartida(std::string_view id) {
 
 std::string MensajeJugada(Entero numJugada, Entero dado1, Entero dado2, Entero pasos, Entero tipo,
                           Entero ficha, Entero indiceValor, Entero origen, Entero destino) {
-    std::string m = Cabecera(CodigoJugada);
-    bool cabe = AnadeNumero(m, numJugada, 4) && AnadeNumero(m, dado1, 1) &&
-                AnadeNumero(m, dado2, 1) && AnadeNumero(m, pasos, 2) && AnadeNumero(m, tipo, 2) &&
-                AnadeNumero(m, ficha, 1) && AnadeNumero(m, indiceValor, 1) &&
-                AnadeNumero(m, origen, 3) && AnadeNumero(m, destino, 3);
-    return cabe ? m : std::string();
+    const std::string carga =
+        FormaJugadaRed({numJugada, dado1, dado2, pasos, tipo, ficha, indiceValor, origen, destino});
+    return carga.empty() ? std::string() : Cabecera(CodigoJugada) + carga;
 }
 
 std::string MensajeNuevaPartida() { return Cabecera(CodigoNuevaPartida); }

@@ -13,6 +13,7 @@
 
 #include "base/Tipos.h"
 #include "engine/CargasRed.h"
+#include "engine/RegistroEstado.h"
 
 inline constexpr std::string_view EtiquetaRed = "ZUA43";
 // Tag and code.
@@ -27,7 +28,7 @@ inline constexpr int CodigoNuevaPartida = 8;    // a new game starts
 inline constexpr int CodigoConfiguracion = 11;  // the administrator's state record
 inline constexpr int CodigoChat = 20;           // a chat record
 
-inline constexpr std::size_t LongitudRegistroEstadoRed = 911;
+inline constexpr std::size_t LongitudRegistroEstadoRed = LargoRegistroEstado;
 inline constexpr std::size_t LongitudRegistroChat = 214;
 inline constexpr std::size_t LongitudIdPartida = 8;
 
@@ -48,8 +49,8 @@ std::string MensajeNuevaPartida();
 std::string MensajeConfiguracion(std::string_view registro);
 std::string MensajeChat(std::string_view registro);
 
-// The payloads of 01 and 06 are read by the engine's reader (JugadaRed, LeeJugadaRed,
-// LeeTiradaRed), which the turn loop uses too.
+// The payloads of 01 and 06 are written and read through the engine's one table of their
+// fields (engine/CargasRed.h), which the turn loop reads with too.
 
 // ---- Framing --------------------------------------------------------------------------------
 // The received text of one socket that is not yet a whole message. Holds at most the start

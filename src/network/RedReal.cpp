@@ -155,6 +155,7 @@ void RedReal::EnviaATodos(const std::string& texto) {
 }
 
 void RedReal::EnviaConfiguracion() { ::EnviaConfiguracion(); }
+void RedReal::EnviaNuevaPartida() { EnviaATodos(MensajeNuevaPartida()); }
 
 Entero RedReal::AsientoLocal(Entero i) { return ::AsientoLocal(i); }
 

@@ -33,6 +33,7 @@ class RedReal : public QObject, public RedJuego {
     void EnviaTiradaATodos(Entero dado1, Entero dado2) override;
     void EnviaATodos(const std::string& texto) override;
     void EnviaConfiguracion() override;
+    void EnviaNuevaPartida() override;
     Entero AsientoLocal(Entero i) override;
     Entero ConvierteCasilla(Entero x) override;
     Entero DesconvierteCasilla(Entero x) override;

@@ -19,7 +19,6 @@
 #include "engine/Sonidos.h"
 #include "engine/Tablero.h"
 #include "engine/TemasAyuda.h"
-#include "network/Protocolo.h"
 #include "platform/Ayuda.h"
 #include "platform/Cursores.h"
 #include "platform/TextoQt.h"
@@ -120,7 +119,7 @@ bool ComienzaPartida() {
                                          "para comenzar una nueva partida?"),
                                        2, 2, 0);
     if (respuesta) {
-        if (JugarEnRed) Red->EnviaATodos(MensajeNuevaPartida());
+        if (JugarEnRed) Red->EnviaNuevaPartida();
         EmpiezaPartida();
     }
     return true;
@@ -134,7 +133,7 @@ void EmpiezaPartidaPedida(bool avisados) {
     if (JugarEnRed && ModoRed == ClienteRed) return;
     if (JugarEnRed && !avisados) {
         Red->EnviaConfiguracion();
-        Red->EnviaATodos(MensajeNuevaPartida());
+        Red->EnviaNuevaPartida();
     }
     EmpiezaPartida();
 }

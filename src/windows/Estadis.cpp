@@ -4,6 +4,8 @@
 #include <QScrollArea>
 #include <algorithm>
 
+#include "base/Redondeo.h"
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
 #include "engine/Interfaz.h"
 #include "engine/Jugadas.h"
@@ -11,7 +13,7 @@
 #include "engine/Reglas.h"
 #include "engine/Sonidos.h"
 #include "engine/Tablero.h"
-#include "base/Texto.h"
+#include "engine/TemasAyuda.h"
 #include "engine/Valores.h"
 #include "platform/Cursores.h"
 #include "platform/Formato.h"
@@ -27,8 +29,6 @@ constexpr ColorWin kMagenta = 0xFF00FF;
 constexpr ColorWin kGrisClaro = 0xC0C0C0;
 constexpr ColorWin kGris = 0x808080;
 constexpr ColorWin kGrisPalido = 0xD8D8D8;
-
-constexpr Entero kTemaEstadisticas = 2161;
 
 constexpr int kAnchoPagina = 800;
 constexpr int kMargen = 10;      // the page's place in the window
@@ -343,7 +343,7 @@ void VentanaEstadis::keyPressEvent(QKeyEvent* evento) {
     Salir();
 }
 
-void VentanaEstadis::Pic_BotAyuda_MouseDown() { PulsaAyuda(kTemaEstadisticas); }
+void VentanaEstadis::Pic_BotAyuda_MouseDown() { PulsaAyuda(TemaEstadisticas); }
 
 void VentanaEstadis::Pic_BotSalir_MouseDown() { PulsaSalir(); }
 

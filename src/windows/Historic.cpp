@@ -5,7 +5,6 @@
 #include "engine/Campos.h"
 #include "engine/Interfaz.h"
 #include "engine/Sonidos.h"
-#include "base/Texto.h"
 #include "engine/TemasAyuda.h"
 #include "platform/Cursores.h"
 #include "platform/Formato.h"

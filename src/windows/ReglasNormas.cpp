@@ -11,7 +11,6 @@
 #include "engine/Tablero.h"
 #include "engine/TemasAyuda.h"
 #include "engine/Valores.h"
-#include "network/Protocolo.h"
 #include "platform/Formato.h"
 #include "table/Botonera.h"
 #include "table/Mensajes.h"
@@ -246,13 +245,23 @@ DisposicionNormas DisponeNormas(bool condicionada, bool dosDados) {
 }
 
 FotoNormas AbreFotoNormas() {
-    // A client changes nothing here; its options are the administrator's to send, and a
-    // settings message may arrive while the window is open: they are left to it.
-    if (EsClienteDeRed()) return {TomaReglas(), TomaReglas()};
-    FotoNormas foto{ReglasVigentes(), TomaReglas()};
+    FotoNormas foto{ReglasVigentes(), TomaReglas(), GeneracionPartida};
     PonReglas(foto.entrada);
     return foto;
 }
+
+namespace {
+
+// The options the window leaves: those in force again for the throw in hand, the chosen ones
+// from the next throw (at once when no throw is in hand).
+void DejaReglas(const FotoNormas& foto, const OpcionesReglas& elegidas) {
+    // A game started under the window (a client's 08, a restore) has a throw of its own, made
+    // under the options in force: the snapshot's throw is gone with its game.
+    if (GeneracionPartida == foto.partida) PonReglas(foto.enJuego);
+    CambiaReglasEnJuego(elegidas);
+}
+
+}  // namespace
 
 bool SalidaNormas(const FotoNormas& foto) {
     // A press that stops half way must leave no request of an earlier one behind.
@@ -260,8 +269,10 @@ bool SalidaNormas(const FotoNormas& foto) {
     Servicios->PonCursor(PunteroEspera);
     Servicios->Sonido(SonidoSincrono, SonidoBoton);
     // What differs on a client came from the administrator meanwhile, not from the user: it
-    // is neither questioned nor turned back.
+    // is neither questioned nor turned back. A settings message that came while the window
+    // was open has already left its options where the next throw will see them.
     if (EsClienteDeRed()) {
+        DejaReglas(foto, ReglasVigentes());
         Servicios->PonCursor(PunteroNormal);
         return true;
     }
@@ -286,16 +297,15 @@ bool SalidaNormas(const FotoNormas& foto) {
     if (JugarEnRed && ModoRed == AdministradorRed) {
         if (elegidas != e) Red->EnviaConfiguracion();
         // A client starts the new game it is told of: only when this machine starts one too.
-        if (NuevaPartida && PartidaEnCurso) Red->EnviaATodos(MensajeNuevaPartida());
+        if (NuevaPartida && PartidaEnCurso) Red->EnviaNuevaPartida();
     }
 
     // The throw in hand keeps the options it was made under; a new game replaces it.
-    PonReglas(foto.enJuego);
     if (NuevaPartida) {
         ReglasPendientes.reset();
         PonReglas(elegidas);
     } else {
-        CambiaReglasEnJuego(elegidas);
+        DejaReglas(foto, elegidas);
     }
     Servicios->PonCursor(PunteroNormal);
     return true;

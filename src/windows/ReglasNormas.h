@@ -60,6 +60,8 @@ struct FotoNormas {
     OpcionesReglas entrada;
     // The options the throw in hand was made under, which it keeps.
     OpcionesReglas enJuego;
+    // The game both belong to (GeneracionPartida).
+    unsigned long partida = 0;
 };
 // Taken as the window loads. While the window is open the game below waits, so the options it
 // shows are put in force for its controls to act on; the exit sorts out what the throw in hand

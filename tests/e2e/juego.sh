@@ -23,13 +23,15 @@ contesta 30
 
 # Throws by clicks on the board, in the pause before each throw.
 avanzadas=0
+# Each click waits for the game to rest, so it falls in the pause before a throw or in the
+# person's choice, where the seeded dice (ZUDEN_SEMILLA) put it: every run plays the same game.
 for _ in $(seq 1 14); do
+    espera_quietud || falla "the game never came to rest"
     if tira; then avanzadas=$((avanzadas + 1)); fi
 done
-echo "throws that moved the game on: $avanzadas"
-# The dice are seeded (ZUDEN_SEMILLA): every click moves the game on.
-[ "$avanzadas" -eq 14 ] || falla "only $avanzadas of 14 clicks moved the game on"
 espera_quietud || falla "the game never came to rest after the last throw"
+echo "throws that moved the game on: $avanzadas"
+[ "$avanzadas" -eq 14 ] || falla "$avanzadas of 14 clicks moved the game on, not every one"
 
 import -window root "$tmp/pantalla.png"
 
@@ -42,8 +44,7 @@ ini="$tmp/programa/ZUDEN33.INI"
 [ -s "$ini" ] || falla "no ZUDEN33.INI written at the exit"
 movimientos=$(sed -n 2p "$ini" | tr -d '\r"' | awk '{ print int(length($0) / 20) }')
 echo "moves kept in ZUDEN33.INI: $movimientos"
-[ "$movimientos" -eq 13 ] ||
-    falla "ZUDEN33.INI keeps $movimientos moves, not the 13 these dice make"
+[ "$movimientos" -eq 16 ] || falla "ZUDEN33.INI keeps $movimientos moves, not the 16 these dice make"
 [ -e "$tmp/programa/ZUDEN33.ARE" ] && falla "ZUDEN33.ARE left behind"
 sin_errores
 echo "PASS: a person played $avanzadas throws by clicks and the exit kept the game"

@@ -7,6 +7,7 @@
 #include "engine/Interfaz.h"
 #include "engine/Invariantes.h"
 #include "engine/Jugadas.h"
+#include "engine/NuevaPartida.h"
 #include "engine/Reglas.h"
 #include "engine/Tablero.h"
 #include "engine/Valores.h"
@@ -15,29 +16,12 @@ namespace escenario {
 
 // Start-up default rules, four active seats, an empty board and a fresh move list.
 inline void ReiniciaTablero(Entero numFichas = 4) {
-    ModoJuego = ModoIndividual;
-    NumDados = 1;
-    SelFichas = numFichas == 8 ? 2 : 1;
+    PonNormasPorDefecto();
+    SelFichas = numFichas == 8 ? SelOchoFichas : SelCuatroFichas;
     NumFichas = numFichas;
-    ReglaSeis = ReglaSeisSiete;
-    MetodoCuenta = CuentaPorDado;
-    MetodoSalida = SalidaConCinco;
-    PrimeraFicha = PrimeraDosFichas;
-    SalidaCondicionada = SalidaObligatoria = BonoComerSaliendo = Verdadero;
-    BarreraEnSalida = BarreraEnSeguro = Verdadero;
-    SentidoJuego = SentidoInverso;
-    CalculaSentido();
-    CalculaValorSeis();
 
-    for (auto& casilla : Tablero)
-        for (Entero& ranura : casilla) ranura = 0;
-    for (Entero j = 0; j <= NumJugadoresMax; ++j) {
-        for (Entero f = 0; f <= NumFichasMax; ++f) Posicion[j][f] = 0;
-        FichasEspera[j] = j == 0 ? 0 : NumFichas;
-        FichasCasa[j] = 0;
-        PrimeraEnEspera[j] = j == 0 ? 0 : 1;
-        EstadoJugador[j] = j == 0 ? 0 : EstadoActivado;
-    }
+    VaciaTablero();
+    for (Entero j = 0; j <= NumJugadoresMax; ++j) EstadoJugador[j] = j == 0 ? 0 : EstadoActivado;
     Turno = 1;
 
     DimensionaJugadas(PasoJugadas);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PartidaDePrueba.h"
+#include "engine/CambioReglas.h"
 #include "engine/FicherosEstado.h"
 #include "engine/NuevaPartida.h"
 #include "engine/Partida.h"
@@ -328,6 +329,39 @@ TEST_F(BucleTurnosRed, UnaPartidaAcabadaEsperandoUnaJugadaRemotaSaleSinLimpiar) 
         EXPECT_EQ(Posicion[2][1], 0);
         EXPECT_TRUE(red.jugadas.empty()) << "nothing sent";
     }
+}
+
+// A game that ended while another machine's move was awaited must leave nothing of that wait
+// to the next one: in the pause before its first throw no throw is in hand, so a rule changed
+// there acts on that throw, as it does on the machines the change is sent to.
+TEST_F(BucleTurnosRed, UnaEsperaRemotaAbandonadaNoDejaTiradaEnManoALaSiguientePartida) {
+    ColaRed.Anade("010500", 2);
+    PreparaTurno(2, 38);
+    servicios.alDejarCorrer = [] {
+        if (EsperandoMensajeRed) PartidaEnCurso = Falso;
+    };
+    JuegaPartida();
+    ASSERT_EQ(PartidaEnCurso, Falso);
+
+    PreparaTurno(1, 40);
+    bool enPausa = false;
+    servicios.alDejarCorrer = [&] {
+        if (EsperandoTirada && !enPausa) {
+            enPausa = true;
+            EXPECT_FALSE(TiradaEnMano());
+            OpcionesReglas nuevas = TomaReglas();
+            nuevas.ReglaSeis = ReglaSeisDoce;
+            CambiaReglasEnJuego(nuevas);
+            EXPECT_EQ(std::make_pair(ReglaSeis, ValorSeis), std::make_pair(Entero{2}, Entero{12}))
+                << "the throw about to be made sees the change";
+            EXPECT_FALSE(ReglasPendientes.has_value());
+            EsperandoTirada = Falso;
+        }
+        if (Grabada(40)) PartidaEnCurso = Falso;
+    };
+    JuegaPartida();
+    EXPECT_TRUE(enPausa);
+    ReglasPendientes.reset();
 }
 
 TEST_F(BucleTurnosRed, UnAsientoPasadoAlOrdenadorTiraYMueveAquiYSeEnvia) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/Tablero.h"
@@ -378,6 +379,49 @@ TEST(ProtocoloLectura, LaJugadaLeidaDevuelveCadaCampo) {
     ASSERT_TRUE(LeeTiradaRed("0400", d1, d2));
     EXPECT_EQ(d1, 4);
     EXPECT_EQ(d2, 0);
+}
+
+// Writer and reader walk one table: each field at both ends of its range comes back as it was
+// written, one past its range is refused by the reader, and a value wider than its place is
+// never written.
+TEST(ProtocoloLectura, CadaCampoDeLaJugadaVaYVuelveEnSusLimites) {
+    for (const auto& c : CamposJugadaRed) {
+        SCOPED_TRACE(c.posicion);
+        for (int valor : {c.minimo, c.maximo}) {
+            JugadaRed escrita;
+            escrita.*c.dato = static_cast<Entero>(valor);
+            const std::string carga = FormaJugadaRed(escrita);
+            ASSERT_EQ(carga.size(), LargoCargaJugada);
+            JugadaRed leida;
+            leida.*c.dato = -1;
+            ASSERT_TRUE(LeeJugadaRed(carga, leida)) << carga;
+            EXPECT_EQ(leida.*c.dato, valor);
+            EXPECT_EQ(MensajeJugada(escrita.numJugada, escrita.dado1, escrita.dado2, escrita.pasos,
+                                    escrita.tipo, escrita.ficha, escrita.indiceValor,
+                                    escrita.origen, escrita.destino),
+                      "ZUA4306" + carga);
+        }
+        JugadaRed fuera;
+        fuera.*c.dato = static_cast<Entero>(c.maximo + 1);
+        const std::string carga = FormaJugadaRed(fuera);
+        if (std::to_string(c.maximo + 1).size() > c.ancho) {
+            EXPECT_EQ(carga, "");
+        } else {
+            JugadaRed leida;
+            EXPECT_FALSE(LeeJugadaRed(carga, leida)) << carga;
+        }
+    }
+    for (const auto& [d1, d2, carga] : {std::tuple{1, 0, "0100"}, {6, 6, "0606"}}) {
+        EXPECT_EQ(FormaTiradaRed(static_cast<Entero>(d1), static_cast<Entero>(d2)), carga);
+        Entero l1 = 0, l2 = 0;
+        ASSERT_TRUE(LeeTiradaRed(carga, l1, l2));
+        EXPECT_EQ(l1, d1);
+        EXPECT_EQ(l2, d2);
+    }
+    Entero l1 = 0, l2 = 0;
+    EXPECT_FALSE(LeeTiradaRed(FormaTiradaRed(0, 0), l1, l2)) << "die 1 is always thrown";
+    EXPECT_FALSE(LeeTiradaRed(FormaTiradaRed(7, 1), l1, l2));
+    EXPECT_EQ(FormaTiradaRed(100, 1), "");
 }
 
 }  // namespace

@@ -83,6 +83,11 @@ TEST_F(RedAdministrador, LaTiradaDeUnRemotoNoVuelveASuMaquina) {
     red_.EnviaTiradaATodos(4, 0);
     EXPECT_EQ(Lee(*clientes_[0], 11), "ZUA43010400");
     EXPECT_EQ(Lee(*clientes_[1], 11), "ZUA43010400");
+
+    // A new game, asked for by the table or the rules window, reaches every client.
+    red_.EnviaNuevaPartida();
+    EXPECT_EQ(Lee(*clientes_[0], 7), "ZUA4308");
+    EXPECT_EQ(Lee(*clientes_[1], 7), "ZUA4308");
 }
 
 TEST_F(RedAdministrador, LoRecibidoSeEncolaConElAsientoDeSuSocket) {

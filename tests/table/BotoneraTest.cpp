@@ -174,7 +174,7 @@ TEST_F(BotoneraMesa, LasPeticionesLasTomaLaPulsacionQueAbrioLaVentana) {
 class RedAnotada : public RedJuego {
   public:
     void EnviaConfiguracion() override { enviado.push_back("11"); }
-    void EnviaATodos(const std::string& texto) override { enviado.push_back(texto.substr(5, 2)); }
+    void EnviaNuevaPartida() override { enviado.push_back("08"); }
     std::vector<std::string> enviado;
 };
 

@@ -10,10 +10,11 @@
 #include <QScrollArea>
 
 #include "LateralPrueba.h"
+#include "base/Redondeo.h"
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
 #include "engine/EscenarioTablero.h"
 #include "engine/Partida.h"
-#include "base/Texto.h"
 #include "platform/Cursores.h"
 #include "platform/Formato.h"
 #include "table/DibujoFichas.h"
@@ -162,7 +163,7 @@ TEST_F(VentanaEstadisPrueba, UnDadoAntesDeTirarSeisValoresAl16Coma7) {
 
 TEST_F(VentanaEstadisPrueba, DosDadosSumadosAntesDeTirarDoceColumnas) {
     NumDados = 2;
-    MetodoCuenta = 1;
+    MetodoCuenta = CuentaSuma;
     VentanaEstadis v;
     const Superficie& s = v.Texto->Lienzo();
     EXPECT_EQ(MaxValor, 12);
@@ -187,8 +188,8 @@ TEST_F(VentanaEstadisPrueba, DosDadosSumadosAntesDeTirarDoceColumnas) {
 TEST_F(VentanaEstadisPrueba, DosDadosUnoAUnoLlenanSusColumnasHastaLaUltima) {
     // The widest table a throw gives: no piece in the box, a double counted twice.
     NumDados = 2;
-    MetodoCuenta = 2;
-    ReglaSeis = 2;
+    MetodoCuenta = CuentaPorDado;
+    ReglaSeis = ReglaSeisDoce;
     for (Entero f = 1; f <= 4; ++f) Coloca(1, f, 60);
     VentanaEstadis v;
     const Superficie& s = v.Texto->Lienzo();
@@ -346,7 +347,7 @@ TEST_F(VentanaEstadisPrueba, TurnoConSusDados) {
 
 TEST_F(VentanaEstadisPrueba, CuadrosDeCadaValorPorContar) {
     NumDados = 2;
-    MetodoCuenta = 2;
+    MetodoCuenta = CuentaPorDado;
     // No piece in the box, so no exit rule: the piece on 60 moves every value; the one on 97
     // only the 3 that takes it home.
     Coloca(1, 1, 60), Coloca(1, 2, 97), Coloca(1, 3, 20), Coloca(1, 4, 100);
@@ -433,7 +434,7 @@ TEST_F(VentanaEstadisPrueba, Comentarios) {
         {"a piece may leave", [] { Pendiente(5); }, {1}, "Puede sacar ficha"},
         {"the first leaves counting",
          [] {
-             PrimeraFicha = 3;
+             PrimeraFicha = PrimeraContando;
              Pendiente(5);
              JugadaElegida.Tipo = TipoSaleContando, JugadaElegida.CasillaDestino = 61;
          },
@@ -492,7 +493,7 @@ TEST_F(VentanaEstadisPrueba, Comentarios) {
 
 TEST_F(VentanaEstadisPrueba, LasFichasMoviblesQuedanLasDeLaCuentaEnCurso) {
     NumDados = 2;
-    MetodoCuenta = 2;
+    MetodoCuenta = CuentaPorDado;
     Coloca(1, 1, 60), Coloca(1, 2, 30);
     Pendiente(5, 3);
     // The person has chosen the 5, which must take a piece out of the box.

@@ -12,6 +12,7 @@
 
 #include "base/Texto.h"
 #include "engine/CambioReglas.h"
+#include "engine/Partida.h"
 #include "engine/PartidaDePrueba.h"
 #include "platform/Ayuda.h"
 #include "platform/Buleano.h"
@@ -31,7 +32,7 @@ namespace {
 class RedOrdenada : public prueba::RedDePrueba {
   public:
     void EnviaConfiguracion() override { enviados.push_back("11"); }
-    void EnviaATodos(const std::string& texto) override { enviados.push_back(texto); }
+    void EnviaNuevaPartida() override { enviados.push_back("08"); }
     std::vector<std::string> enviados;
 };
 
@@ -292,7 +293,7 @@ TEST_F(VentanaNormasTest, UnClienteAlSalirDejaLoQueEnvioElAdministrador) {
         NuevaTirada = Bandera(!enMano);
         VentanaNormas v;
         OpcionesReglas delAdministrador = TomaReglas();
-        delAdministrador.ModoJuego = 2;
+        delAdministrador.ModoJuego = ModoParejas;
         delAdministrador.NumDados = 2;
         delAdministrador.BarreraEnSeguro = Falso;
         CambiaReglasEnJuego(delAdministrador);  // what the settings message does
@@ -306,6 +307,64 @@ TEST_F(VentanaNormasTest, UnClienteAlSalirDejaLoQueEnvioElAdministrador) {
         JugarEnRed = Falso;
         PartidaEnCurso = Falso;
     }
+}
+
+// The administrator's settings reached this client during the throw in hand and wait for the
+// next throw: the window shows what the administrator chose, as the administrator's own window
+// does, and leaving it keeps the throw's options in force and the chosen ones waiting.
+TEST_F(VentanaNormasTest, UnClienteVeLasNormasDelAdministradorQueEsperanALaSiguienteTirada) {
+    ComoCliente();
+    PartidaEnCurso = Verdadero;
+    NumJugadas = 7;
+    NuevaTirada = Falso;  // between two moves of one throw
+    const OpcionesReglas enJuego = TomaReglas();
+    OpcionesReglas delAdministrador = enJuego;
+    delAdministrador.NumDados = 2;
+    delAdministrador.ReglaSeis = ReglaSeisDoce;
+    delAdministrador.BarreraEnSeguro = Falso;
+    CambiaReglasEnJuego(delAdministrador);
+    ASSERT_TRUE(ReglasPendientes.has_value());
+
+    VentanaNormas v;
+    v.show();
+    EXPECT_EQ(v.Selectores[2]->Valor(), 2);
+    EXPECT_EQ(v.Selectores[5]->Valor(), ReglaSeisDoce);
+    EXPECT_FALSE(v.Buleanos[5]->Valor());
+    EXPECT_TRUE(v.Selectores[8]->isVisible()) << "laid out for two dice";
+    Pulsa(v.Buleanos[5]);  // refused: the control shows the administrator's value again
+    EXPECT_FALSE(v.Buleanos[5]->Valor());
+
+    v.Pic_BotSalir_MouseDown();
+    EXPECT_TRUE(TomaReglas() == enJuego);
+    EXPECT_EQ(ValorSeis, 7);
+    ASSERT_TRUE(ReglasPendientes.has_value());
+    EXPECT_TRUE(*ReglasPendientes == delAdministrador);
+    EXPECT_EQ(NuevaPartida, Falso);
+}
+
+// The administrator's new game (its 08) may start on a client while the window is open there;
+// leaving the window then must not put back the options of the game that was replaced.
+TEST_F(VentanaNormasTest, UnaPartidaNuevaBajoLaVentanaDeUnClienteConservaSusNormas) {
+    ComoCliente();
+    PartidaEnCurso = Verdadero;
+    NumJugadas = 7;
+    NuevaTirada = Falso;
+    OpcionesReglas delAdministrador = TomaReglas();
+    delAdministrador.ReglaSeis = ReglaSeisDoce;
+    delAdministrador.MetodoCuenta = CuentaSuma;
+    CambiaReglasEnJuego(delAdministrador);
+
+    VentanaNormas v;
+    // The new game: the waiting options put in force, its first throw being counted.
+    NuevaGeneracionPartida();
+    AplicaReglasPendientes();
+    NumJugadas = 1;
+    NuevaTirada = Falso;
+
+    v.Pic_BotSalir_MouseDown();
+    EXPECT_TRUE(TomaReglas() == delAdministrador);
+    EXPECT_EQ(ValorSeis, 12);
+    EXPECT_FALSE(ReglasPendientes.has_value());
 }
 
 TEST_F(VentanaNormasTest, LaAyudaSuenaYAbreSuTema) {
@@ -478,7 +537,7 @@ TEST_F(VentanaNormasTest, TablaDeLaSalida) {
          1,
          1,
          4,
-         {"11", "ZUA4308"}},
+         {"11", "08"}},
         {"administrator, mode refused: nothing changed, nothing sent",
          true,
          true,

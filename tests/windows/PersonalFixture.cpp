@@ -2,13 +2,13 @@
 
 #include <stdlib.h>
 
-#include "engine/Ajustes.h"
 #include "base/Archivos.h"
+#include "base/Texto.h"
+#include "engine/Ajustes.h"
 #include "engine/EstadoRed.h"
 #include "engine/FicherosEstado.h"
 #include "engine/Jugadas.h"
 #include "engine/Tablero.h"
-#include "base/Texto.h"
 #include "table/Botonera.h"
 #include "table/Laterales.h"
 
@@ -52,7 +52,7 @@ void AjustesPersonal::SetUp() {
     GiroColores = 0;
     NumJugadas = 0;
     JugarEnRed = Falso;
-    ModoRed = 2;
+    ModoRed = ClienteRed;
     ConexionAceptada = EsperandoConexiones = DesconectarRemoto = Falso;
     for (Entero& c : Conectado) c = Falso;
     NuevaPartida = ReiniciarRed = RestaurarAnterior = Falso;
@@ -68,7 +68,7 @@ void AjustesPersonal::TearDown() {
     Laterales = {};
     PonValoresPorDefecto();
     JugarEnRed = Falso;
-    ModoRed = 2;
+    ModoRed = ClienteRed;
     NumJugadas = 0;
     ConexionAceptada = EsperandoConexiones = DesconectarRemoto = Falso;
     NuevaPartida = ReiniciarRed = RestaurarAnterior = Falso;

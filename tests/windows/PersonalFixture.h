@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Interfaz.h"
 #include "base/Tipos.h"
+#include "engine/Interfaz.h"
 
 namespace personal {
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "PersonalFixture.h"
+#include "base/Texto.h"
 #include "engine/Ajustes.h"
 #include "engine/EstadoRed.h"
 #include "engine/Tablero.h"
-#include "base/Texto.h"
 #include "windows/ReglasPersonal.h"
 
 namespace {
@@ -118,12 +118,12 @@ TEST_F(ControlesPersonal, ControlElegidoSeAjustaAlModo) {
     // Administrator: no person at this machine for another seat, and its own seat 4 is never
     // remote.
     JugarEnRed = Verdadero;
-    ModoRed = 1;
+    ModoRed = AdministradorRed;
     EXPECT_EQ(ControlAdmitido(2, ControlPersona), ControlOrdenador);
     EXPECT_EQ(ControlAdmitido(2, ControlRemoto), ControlRemoto);
     EXPECT_EQ(ControlAdmitido(4, ControlRemoto), ControlPersona);
     // A client's own choice is refused elsewhere; here nothing is turned.
-    ModoRed = 2;
+    ModoRed = ClienteRed;
     EXPECT_EQ(ControlAdmitido(2, ControlRemoto), ControlRemoto);
 }
 

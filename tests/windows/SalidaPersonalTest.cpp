@@ -6,13 +6,13 @@
 #include <sstream>
 
 #include "PersonalFixture.h"
-#include "engine/Ajustes.h"
 #include "base/Archivos.h"
+#include "base/Texto.h"
+#include "engine/Ajustes.h"
 #include "engine/EstadoRed.h"
 #include "engine/FicherosEstado.h"
 #include "engine/Jugadas.h"
 #include "engine/Tablero.h"
-#include "base/Texto.h"
 #include "engine/Valores.h"
 #include "table/Botonera.h"
 #include "windows/ReglasPersonal.h"
@@ -366,7 +366,7 @@ TEST_F(SalidaPersonal, JugadoresActivados) {
          nullptr},
         {"refused in a pairs game: four seats and pairs kept",
          [] {
-             ModoJuego = 2;
+             ModoJuego = ModoParejas;
              EnPartida();
          },
          [] { EstadoJugador[3] = EstadoDesactivado; },
@@ -380,7 +380,7 @@ TEST_F(SalidaPersonal, JugadoresActivados) {
              EXPECT_EQ(ModoJuego, 2);
          }},
         {"changed with no game: nothing asked, pairs given up",
-         [] { ModoJuego = 2; },
+         [] { ModoJuego = ModoParejas; },
          [] { EstadoJugador[3] = EstadoDesactivado; },
          {},
          {},
@@ -460,7 +460,7 @@ TEST_F(SalidaPersonal, SentidoColoresNombresYParejas) {
     EjecutaTodos({
         {"direction changed during a game, accepted",
          [] { EnPartida(); },
-         [] { SentidoJuego = 1, CalculaSentido(); },
+         [] { SentidoJuego = SentidoDirecto, CalculaSentido(); },
          {true},
          {M14},
          true,
@@ -468,7 +468,7 @@ TEST_F(SalidaPersonal, SentidoColoresNombresYParejas) {
          nullptr},
         {"direction changed, refused: its step changes sign back",
          [] { EnPartida(); },
-         [] { SentidoJuego = 1, CalculaSentido(); },
+         [] { SentidoJuego = SentidoDirecto, CalculaSentido(); },
          {false},
          {M14},
          true,
@@ -479,7 +479,7 @@ TEST_F(SalidaPersonal, SentidoColoresNombresYParejas) {
          }},
         {"direction changed during the first move: kept, nothing asked",
          [] { EnPartida(1); },
-         [] { SentidoJuego = 1, CalculaSentido(); },
+         [] { SentidoJuego = SentidoDirecto, CalculaSentido(); },
          {},
          {},
          true,
@@ -488,7 +488,7 @@ TEST_F(SalidaPersonal, SentidoColoresNombresYParejas) {
         {"direction changed with a new game already asked for",
          [] { EnPartida(); },
          [] {
-             SentidoJuego = 1, CalculaSentido();
+             SentidoJuego = SentidoDirecto, CalculaSentido();
              EstadoJugador[2] = EstadoDesactivado;
          },
          {true},
@@ -528,11 +528,11 @@ TEST_F(SalidaPersonal, AdministradorEnviaLaConfiguracionSoloSiSigueLaPartida) {
     const CasoEnvio casos[] = {
         {"nothing the clients see", [] { VelocidadJuego = 90, SonidoActivo = Falso; }, false},
         {"a level", [] { NivelJugador[3] = 80; }, true},
-        {"a character", [] { CaracterJugador[4] = 3; }, true},
+        {"a character", [] { CaracterJugador[4] = CaracterAgresivo; }, true},
         {"the pause", [] { PausaJugadas = Falso; }, true},
         {"a name", [] { NombreJugador[4] = "Pepe"; }, true},
         {"a name only in letter case", [] { NombreJugador[4] = "ORSO"; }, false},
-        {"a direction change during the first move", [] { SentidoJuego = 1; }, true},
+        {"a direction change during the first move", [] { SentidoJuego = SentidoDirecto; }, true},
         {"a new game asked for", [] { NivelJugador[3] = 80, EstadoJugador[3] = EstadoDesactivado; },
          false},
     };

@@ -6,12 +6,12 @@
 #include <memory>
 
 #include "PersonalFixture.h"
-#include "engine/Ajustes.h"
 #include "base/Archivos.h"
+#include "base/Texto.h"
+#include "engine/Ajustes.h"
 #include "engine/EstadoRed.h"
 #include "engine/FicherosEstado.h"
 #include "engine/Tablero.h"
-#include "base/Texto.h"
 #include "platform/Buleano.h"
 #include "platform/Potenciometro.h"
 #include "platform/Selector.h"
@@ -130,7 +130,7 @@ TEST_F(VentanaPersonal, NombresYDireccionesSoloAdmitenLoQueCabeEnLosFicheros) {
     EXPECT_EQ(v.Txt_Nombre[3]->text(), QString::fromUtf8("José"));
 
     JugarEnRed = Verdadero;
-    ModoRed = 2;
+    ModoRed = ClienteRed;
     v.PreparaPanel();
     Teclea(v.Txt_IPAdmin, " 10.\"0.0.1 ");
     EXPECT_EQ(v.Txt_IPAdmin->text(), QStringLiteral(" 10.0.0.1 "));

@@ -65,7 +65,12 @@ arranca_zuden() {
     pid=$!
     local ventana=""
     for _ in $(seq 1 300); do
-        kill -0 "$pid" 2>/dev/null || falla "zuden ended during start-up"
+        if ! kill -0 "$pid" 2>/dev/null; then
+            # Two virtual servers started at once may pick the same display: not a failure of
+            # the program, so the start is tried again (see lib/xvfb.sh).
+            grep -q "could not connect to display" "$tmp/salida.txt" && FALLA_ESTADO=4
+            falla "zuden ended during start-up"
+        fi
         ventana=$(xdotool search --onlyvisible --name '^Zuden$' 2>/dev/null | head -n 1) || true
         [ -n "$ventana" ] && break
         # A first start tells of the missing settings file before the table shows.

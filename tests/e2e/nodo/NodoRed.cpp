@@ -168,6 +168,7 @@ class RedNodo : public RedJuego {
     void EnviaTiradaATodos(Entero d1, Entero d2) override { real_->EnviaTiradaATodos(d1, d2); }
     void EnviaATodos(const std::string& texto) override { real_->EnviaATodos(texto); }
     void EnviaConfiguracion() override { real_->EnviaConfiguracion(); }
+    void EnviaNuevaPartida() override { real_->EnviaNuevaPartida(); }
     Entero AsientoLocal(Entero i) override { return real_->AsientoLocal(i); }
     Entero ConvierteCasilla(Entero x) override { return real_->ConvierteCasilla(x); }
     Entero DesconvierteCasilla(Entero x) override { return real_->DesconvierteCasilla(x); }
@@ -195,7 +196,7 @@ void PonAjustesRed() {
         for (Entero s = 1; s <= 4; ++s) {
             NombreJugador[s] = nombres[s];
             NivelJugador[s] = static_cast<Entero>(opciones.nivel);
-            CaracterJugador[s] = 2;
+            CaracterJugador[s] = CaracterNormal;
             const bool remoto = opciones.remotos.count(s) > 0;
             EstadoJugador[s] = remoto || s == 4 ? EstadoActivado : EstadoDesactivado;
             ControlJugador[s] = remoto ? ControlRemoto : ControlOrdenador;
@@ -234,7 +235,7 @@ void Persona() {
     Aceptado();
     static long long desde = 0;
     static Entero vista = -1;
-    const bool persona = Turno >= 1 && Turno <= 4 && ControlJugador[Turno] == ControlPersona;
+    const bool persona = EsAsiento(Turno) && ControlJugador[Turno] == ControlPersona;
     if (!PartidaEnCurso || !persona || !(EsperandoJugada || EsperandoTirada)) {
         desde = 0;
         return;
