@@ -132,7 +132,6 @@ extern Entero RespondioRed[4];
 extern std::string IdPartidaRed;
 // Administrator: it has an unfinished network game and every client answered its id.
 extern Entero MismaPartidaRed;
-
 // Administrator: set only while the players-and-settings window closes the sockets of seats
 // that stopped being remote, so that their close handler asks nothing. Falso at start-up.
 extern Entero DesconectarRemoto;

@@ -58,6 +58,16 @@ public:
     // The players and settings, as a press of its button opens them; the window may start a
     // game of its own.
     virtual void AbreAjustes() {}
+    // Opens the players-and-settings window and acts on what it asks for, whatever state the
+    // settings button shows: a lost connection must always be able to offer a new one.
+    virtual void AbrePersonalParaReconectar() {}
+
+    // The wait panel Pic_Info of the connection phase: shown (redrawn when the clock moved
+    // on, or at once after ReiniciaEspera), and hidden.
+    virtual void MuestraEspera(const std::string& /*titulo*/, const std::string& /*texto*/,
+                               Entero /*lineas*/) {}
+    virtual void ReiniciaEspera() {}
+    virtual void OcultaEspera() {}
 
     // ---- Turn engine: move and throw animation, turn loop, new game, end of game ----------
     // Clears the table's drawing back to the empty board.

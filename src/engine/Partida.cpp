@@ -303,12 +303,18 @@ Continuacion SeccionPaso(unsigned long generacion, bool& esperaRed) {
     // The events may have ended the game (a load, the exit button).
     if (!PartidaEnCurso) return Continuacion::Termina;
     Servicios->PonCursor(PunteroNormal);
-    if (JugarEnRed) GuardaFichero(FicheroPartidaRed);
     Servicios->Espera(300);
     // Past the limit the move counter no longer fits its field, and the state files would hold
-    // another game; the last position saved above stays whole.
-    if (!CabeOtraJugada()) return TerminaPorJugadas();
+    // another game: the network game is kept as it ended.
+    if (!CabeOtraJugada()) {
+        if (JugarEnRed) GuardaFichero(FicheroPartidaRed);
+        return TerminaPorJugadas();
+    }
     ++NumJugadas;
+    // Written with the step's number already raised, as every stored position is: the file
+    // then holds the record of the move just made, and a resume replays this step under its
+    // own number instead of over that move.
+    if (JugarEnRed) GuardaFichero(FicheroPartidaRed);
 
     if (NuevaTirada) {
         if (auto fin = SeccionTirada(generacion, esperaRed)) return *fin;

@@ -80,7 +80,8 @@ void Encola(const std::string& item, Entero origen, bool valido, const char* mot
     }
 }
 
-void ActuaSobre(const std::string& mensaje, Entero origen, RecepcionRed& resultado) {
+void ActuaSobre(const std::string& mensaje, Entero modoRed, Entero origen,
+                RecepcionRed& resultado) {
     int codigo = ValorDigitos(std::string_view(mensaje).substr(5, 2));
     std::string_view carga = std::string_view(mensaje).substr(LongitudCabeceraRed);
     std::string item = mensaje.substr(5);
@@ -108,6 +109,9 @@ void ActuaSobre(const std::string& mensaje, Entero origen, RecepcionRed& resulta
             CuentaRespuesta(carga, origen);
             break;
         case CodigoNuevaPartida:
+            // A new game that comes before the answer that ends a client's connection phase
+            // (the queue is emptied of that answer here) ends the phase's wait in its place.
+            if (FaseConexionRed && modoRed == ClienteRed) EsperandoConexiones = Falso;
             ColaRed.Vacia();
             RegistroEstado.clear();
             resultado.nuevaPartida = true;
@@ -237,7 +241,7 @@ RecepcionRed RecibeDatos(BufferRed& buffer, std::string_view recibido, Entero mo
                          Entero origen) {
     RecepcionRed resultado;
     for (const std::string& mensaje : buffer.Corta(recibido, modoRed)) {
-        ActuaSobre(mensaje, origen, resultado);
+        ActuaSobre(mensaje, modoRed, origen, resultado);
         // Nothing more of a peer that is being cut off is acted on.
         if (resultado.colaLlena) break;
     }

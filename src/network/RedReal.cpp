@@ -5,6 +5,7 @@
 
 #include "engine/EstadoRed.h"
 #include "engine/Tablero.h"
+#include "network/ConexionRed.h"
 #include "network/Traduccion.h"
 
 namespace {
@@ -43,6 +44,7 @@ SocketWS* RedReal::CreaElemento(int k) {
         servidor_[k]->LocalPort = PuertoRed;
         Conecta(servidor_[k]);
         buffers_[k].Vacia();
+        if (AlCrearElemento) AlCrearElemento(*servidor_[k]);
     }
     return servidor_[k];
 }
@@ -161,6 +163,14 @@ Entero RedReal::ConvierteCasilla(Entero x) { return ::ConvierteCasilla(x); }
 Entero RedReal::DesconvierteCasilla(Entero x) { return ::DesconvierteCasilla(x); }
 
 void RedReal::DescartaMensajeRed(const std::string& motivo) { qWarning("Red: %s", motivo.c_str()); }
+
+void RedReal::CierraAsientoRemoto(Entero jugador) {
+    for (int k = 1; k <= 3; ++k) {
+        SocketWS* s = servidor_[k];
+        if (s && s->State() != SocketWS::Cerrado && AsientoDeTag(s->Tag) == jugador)
+            WSServidor_Close(k);
+    }
+}
 
 RedReal& InstalaRedReal() {
     static RedReal* red = new RedReal();

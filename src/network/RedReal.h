@@ -37,12 +37,16 @@ class RedReal : public QObject, public RedJuego {
     Entero ConvierteCasilla(Entero x) override;
     Entero DesconvierteCasilla(Entero x) override;
     void DescartaMensajeRed(const std::string& motivo) override;
+    void CierraAsientoRemoto(Entero jugador) override;
 
     // What a data event leaves for after its slot: the client's new game on message 08 and
     // the showing of a chat record (on the administrator after it has been relayed). Filled
     // by the connection phase and the chat window; empty means nothing is done.
     std::function<void()> AlEmpezarPartidaRed;
     std::function<void(const std::string& registro)> AlRecibirChat;
+    // A client element (1 to 3) has just been created: the connection phase ties its close
+    // and error events to their handlers.
+    std::function<void(SocketWS& elemento)> AlCrearElemento;
 
   private:
     void DatosServidor(int indice, long bytesTotal);

@@ -126,6 +126,18 @@ bool ComienzaPartida() {
     return true;
 }
 
+// A new game asked for by the windows. In network play the clients start theirs on the
+// administrator's 08, which must come after the settings that made it necessary; a client
+// never starts one by itself.
+void EmpiezaPartidaPedida() {
+    if (JugarEnRed && ModoRed == ClienteRed) return;
+    if (JugarEnRed) {
+        Red->EnviaConfiguracion();
+        Red->EnviaATodos(MensajeNuevaPartida());
+    }
+    EmpiezaPartida();
+}
+
 // Button 4. False when the press ends at once (no tutor in network play).
 bool SenalaTutor() {
     if (JugarEnRed) {
@@ -195,8 +207,16 @@ void ActuaPeticiones() {
         }
         return;
     }
-    if (reiniciar && Laterales.IniciaRed) Laterales.IniciaRed();
-    if (PartidaEnCurso && nueva) EmpiezaPartida();
+    const bool enCurso = PartidaEnCurso;
+    bool pedida = nueva;
+    if (reiniciar && Laterales.IniciaRed) {
+        // The connection phase decides whether a new game follows it: the request is read
+        // when it has returned.
+        Laterales.IniciaRed();
+        pedida = NuevaPartida;
+        NuevaPartida = Falso;
+    }
+    if (enCurso && pedida) EmpiezaPartidaPedida();
 }
 
 void DibujaBarra(AreaDibujo* barra) {
@@ -292,6 +312,15 @@ void Pic_Boton_MouseMove(Entero indice) {
 void Pic_Botonera_MouseMove() {
     UltimoRatonX = 999.0f;
     PonCursor(mesa, CursorFlecha);
+}
+
+void AbrePersonalYActua() {
+    if (!Laterales.AbrePersonal) return;
+    OcultaPopup();
+    Servicios->Sonido(SonidoSincrono, SonidoBoton);
+    NuevaPartida = RestaurarAnterior = ReiniciarRed = Falso;
+    Laterales.AbrePersonal();
+    ActuaPeticiones();
 }
 
 void Pic_Boton_MouseDown(Entero indice) {

@@ -58,3 +58,6 @@ void Pic_Botonera_MouseMove();
 // new-game routine, the keyboard or the network with index 2). A button that shows the
 // no-drop pointer, or that its rule disables now, does nothing.
 void Pic_Boton_MouseDown(Entero indice);
+// What button 2 does, without its pointer test: opens the players-and-settings window and
+// acts on its requests. For a lost connection, which must always be able to offer a new one.
+void AbrePersonalYActua();

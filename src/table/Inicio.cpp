@@ -19,12 +19,14 @@
 #include "engine/Partida.h"
 #include "engine/Sonidos.h"
 #include "engine/TemasAyuda.h"
+#include "network/ConexionRed.h"
 #include "network/RedReal.h"
 #include "platform/Controles.h"
 #include "platform/Cursores.h"
 #include "platform/Formato.h"
 #include "platform/Pantalla.h"
 #include "platform/Recursos.h"
+#include "table/Botonera.h"
 #include "table/Careta.h"
 #include "table/DibujoFichas.h"
 #include "table/DibujoTablero.h"
@@ -142,6 +144,12 @@ bool CompruebaPantalla(int ancho, int alto) {
     return true;
 }
 
+void InstalaRedPrograma() {
+    ConectaRedPrograma(InstalaRedReal());
+    Laterales.IniciaRed = [] { NuevaPartida = IniciaRed() ? Verdadero : Falso; };
+    Laterales.CierraRed = [] { CierraRed(); };
+}
+
 bool ArrancaPrograma(const std::string& carpetaPrograma) {
     // The screen's size is known before any message, which centres itself on it.
     TamanoPantalla pantalla = LeeTamanoPantalla();
@@ -168,6 +176,7 @@ bool ArrancaPrograma(const std::string& carpetaPrograma) {
     GanchosMesa = &mesaPantalla;
     InstalaMensaRed(InstalaRedReal());
     if (auto* s = dynamic_cast<ServiciosMesa*>(Servicios)) s->PonVentana(mesa);
+    InstalaRedPrograma();
     Laterales.AbreNormas = AbreNormas;
 
     CargandoFichero = Verdadero;

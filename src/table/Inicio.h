@@ -14,6 +14,10 @@ int Main(int argc, char** argv);
 // screen change: the program ends at once.
 bool ArrancaPrograma(const std::string& carpetaPrograma);
 
+// Installs the program's real network, ties its sockets' events to their handlers and fills
+// the connection phase's entries of the button bar.
+void InstalaRedPrograma();
+
 // Expects Carpeta to hold the program's folder. Keeps it when a file can be written there,
 // else works in the fallback folder (created private to the user), into which the settings
 // and history files are copied the first time. Leaves the working folder as the current one.

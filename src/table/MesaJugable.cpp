@@ -7,7 +7,9 @@
 #include "table/Grabadora.h"
 #include "table/Guia.h"
 #include "table/ListaDados.h"
+#include "table/Mesa.h"
 #include "table/PanelContar.h"
+#include "table/Paneles.h"
 #include "table/Popup.h"
 #include "table/Senalar.h"
 
@@ -24,6 +26,19 @@ void SalidaPorCierre() {
     // only killing the program, which loses the game.
     OcultaPopup();
     Sal();
+}
+
+void MesaJugable::AbrePersonalParaReconectar() { AbrePersonalYActua(); }
+
+void MesaJugable::MuestraEspera(const std::string& titulo, const std::string& texto,
+                                Entero lineas) {
+    ::MuestraEspera(titulo, texto, lineas);
+}
+
+void MesaJugable::ReiniciaEspera() { SegundosEspera = -1; }
+
+void MesaJugable::OcultaEspera() {
+    if (mesa) mesa->Pic_Info->hide();
 }
 
 bool MesaJugable::ListaDadosVisible() { return ::ListaDadosVisible(); }

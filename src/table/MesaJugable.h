@@ -13,6 +13,11 @@ class MesaJugable : public MesaPantalla {
     void ColocaBotonera() override;
     void RefrescaCursor() override;
     void AbreAjustes() override;
+    void AbrePersonalParaReconectar() override;
+    void MuestraEspera(const std::string& titulo, const std::string& texto,
+                       Entero lineas) override;
+    void ReiniciaEspera() override;
+    void OcultaEspera() override;
     bool ListaDadosVisible() override;
     void OcultaListaDados() override;
     void OcultaOpcionesContar() override;

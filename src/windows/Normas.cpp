@@ -27,8 +27,6 @@ constexpr ColorWin kFondo = 0xC0C0C0;
 constexpr ColorWin kGris = 0x808080;
 constexpr int kEsc = 27;
 
-bool EsCliente() { return JugarEnRed && ModoRed == ClienteRed; }
-
 int Rint(double v) { return static_cast<int>(RedondeaPar(v)); }
 
 // The longest titles do not fit a row in the controls' own bold face: such a title is printed
@@ -129,7 +127,7 @@ void VentanaNormas::DibujaMarco(const MarcoNormas& m) {
 void VentanaNormas::Selector_Cambio(Entero k) {
     Selector* c = Selectores[k];
     if (!c) return;
-    if (EsCliente()) {
+    if (EsClienteDeRed()) {
         AvisoSoloAdministrador();
         c->PonValor(OpcionSelector(k));
         return;
@@ -155,7 +153,7 @@ void VentanaNormas::Selector_Cambio(Entero k) {
 void VentanaNormas::Buleano_Cambio(Entero k) {
     Buleano* c = Buleanos[k];
     if (!c) return;
-    if (EsCliente()) {
+    if (EsClienteDeRed()) {
         AvisoSoloAdministrador();
         c->PonValor(OpcionBuleano(k) != Falso);
         return;
@@ -167,7 +165,7 @@ void VentanaNormas::Buleano_Cambio(Entero k) {
 }
 
 void VentanaNormas::Pic_BotAyuda_MouseDown() {
-    Servicios->Sonido(0, SonidoBoton);
+    Servicios->Sonido(SonidoSincrono, SonidoBoton);
     AbreAyuda(TemaNormas);
 }
 

@@ -89,6 +89,8 @@ int ApilaGrupo(const MarcoNormas& marco, int izquierda, int ancho,
 
 }  // namespace
 
+bool EsClienteDeRed() { return JugarEnRed && ModoRed == ClienteRed; }
+
 std::string TextoSalida() {
     return NumDados == 2 && MetodoSalida == SalidaConDobles ? "doble" : "5";
 }
@@ -244,6 +246,9 @@ DisposicionNormas DisponeNormas(bool condicionada, bool dosDados) {
 }
 
 FotoNormas AbreFotoNormas() {
+    // A client changes nothing here; its options are the administrator's to send, and a
+    // settings message may arrive while the window is open: they are left to it.
+    if (EsClienteDeRed()) return {TomaReglas(), TomaReglas()};
     FotoNormas foto{ReglasVigentes(), TomaReglas()};
     PonReglas(foto.entrada);
     return foto;
@@ -253,7 +258,13 @@ bool SalidaNormas(const FotoNormas& foto) {
     // A press that stops half way must leave no request of an earlier one behind.
     NuevaPartida = RestaurarAnterior = ReiniciarRed = Falso;
     Servicios->PonCursor(PunteroEspera);
-    Servicios->Sonido(0, SonidoBoton);
+    Servicios->Sonido(SonidoSincrono, SonidoBoton);
+    // What differs on a client came from the administrator meanwhile, not from the user: it
+    // is neither questioned nor turned back.
+    if (EsClienteDeRed()) {
+        Servicios->PonCursor(PunteroNormal);
+        return true;
+    }
 
     if (ModoJuego == ModoParejas && NumJugadores != 4) {
         Servicios->Mensaje(

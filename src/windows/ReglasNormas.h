@@ -49,6 +49,9 @@ struct DisposicionNormas {
 // dice.
 DisposicionNormas DisponeNormas(bool salidaCondicionada, bool dosDados);
 
+// A network client: it may look at the options but not change them.
+bool EsClienteDeRed();
+
 // ---- Opening and exit
 // ---------------------------------------------------------------------------- What the window
 // keeps from its opening.

@@ -255,6 +255,38 @@ TEST_F(BucleTurnosRed, UnMensajeFueraDeOrdenDelAsientoEsperadoSeDescartaYLaParti
         << "the extra throw is not passed on";
 }
 
+// The network game file is a stored position like any other: the move just made is in it,
+// and a resume plays the next step under the next number.
+TEST_F(BucleTurnosRed, ElFicheroDeRedGuardaLaJugadaRecienHecha) {
+    ColaRed.Anade("010500", 2);
+    ColaRed.Anade(Jugada06(38, "50050310000039"), 2);
+    PreparaTurno(2, 38);
+    servicios.alDejarCorrer = [this] {
+        EsperandoTirada = Falso;
+        if (Grabada(38) && NumJugadas == 39) PartidaEnCurso = Falso;
+    };
+    JuegaPartida();
+
+    ASSERT_TRUE(CargaPartida(FicheroPartidaRed));
+    EXPECT_EQ(NumJugadas, 39);
+    EXPECT_EQ(Jugadas[38].Jugador, 2);
+    EXPECT_EQ(Jugadas[38].Ficha, 1);
+    EXPECT_EQ(Jugadas[38].CasillaDestino, 39);
+    EXPECT_EQ(Posicion[2][1], 39);
+    const Entero siguiente = Turno;
+    RetrocedeTurno();
+    mesa.descritas.clear();
+    servicios.alDejarCorrer = [this] {
+        EsperandoTirada = Falso;
+        if (!mesa.descritas.empty()) PartidaEnCurso = Falso;
+    };
+    JuegaPartida();
+    ASSERT_FALSE(mesa.descritas.empty());
+    EXPECT_EQ(mesa.descritas.front(), 39) << "the resumed step keeps its own number";
+    EXPECT_EQ(Jugadas[38].Ficha, 1) << "the move before it is kept";
+    EXPECT_EQ(Jugadas[39].Jugador, siguiente);
+}
+
 TEST_F(BucleTurnosRed, LasJugadasInvalidasSeTiranComoLasViejas) {
     // Piece 1 of seat 2 counts a 3 from 39 to 42; each bad item before it differs in one field.
     Coloca(2, 1, 39);

@@ -169,6 +169,72 @@ TEST_F(BotoneraMesa, LasPeticionesLasTomaLaPulsacionQueAbrioLaVentana) {
     EXPECT_FALSE(RestaurarAnterior);
 }
 
+// What the network sends when the table asks it to, in order.
+class RedAnotada : public RedJuego {
+  public:
+    void EnviaConfiguracion() override { enviado.push_back("11"); }
+    void EnviaATodos(const std::string& texto) override { enviado.push_back(texto.substr(5, 2)); }
+    std::vector<std::string> enviado;
+};
+
+// The connection phase decides whether a new game follows it; the bar reads that request
+// when the phase has returned and starts the game over the one that was in progress. In
+// network play the clients are sent the settings and then the new game (they start theirs on
+// it); a client never starts one by itself.
+TEST_F(BotoneraMesa, LaPartidaNuevaQueDejaLaFaseDeConexionSeEmpiezaTrasElla) {
+    struct Caso {
+        const char* que;
+        Entero jugarEnRed, modoRed;
+        bool empieza;
+        std::vector<std::string> enviado;
+    } casos[] = {
+        {"outside network play", Falso, 1, true, {}},
+        // The settings, the new game, and the new game's own settings with its new code.
+        {"administrator", Verdadero, 1, true, {"11", "08", "11"}},
+        {"client", Verdadero, 2, false, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        RedAnotada red;
+        RedJuego* redAntes = Red;
+        Red = &red;
+        EnPausa(3, 6);
+        TodasLasVentanas();
+        Laterales.AbrePersonal = [] { ReiniciarRed = Verdadero; };
+        Laterales.IniciaRed = [&c] {
+            JugarEnRed = c.jugarEnRed;
+            ModoRed = c.modoRed;
+            PartidaEnCurso = Falso;  // the phase clears the table and ends the waiting game
+            NuevaPartida = Verdadero;
+        };
+        Entero turno = 0, numero = 0;
+        AnotaPrimeraPausa(turno, numero);
+        Pulsa(BotonPersonal);
+        EXPECT_EQ(numero == 1, c.empieza) << "move " << numero;
+        EXPECT_EQ(red.enviado, c.enviado);
+        EXPECT_FALSE(NuevaPartida) << "left for a later press";
+        JugarEnRed = Falso;
+        ModoRed = ClienteRed;
+        Red = redAntes;
+        PreparaPartida();
+    }
+}
+
+// A lost connection always offers a new one, even while button 2 shows the no-drop pointer.
+TEST_F(BotoneraMesa, LaReconexionAbreLosAjustesAunqueElBotonEsteDeshabilitado) {
+    int abiertas = 0;
+    TodasLasVentanas();
+    Laterales.AbrePersonal = [&] { ++abiertas; };
+    EnPausa(1, 4);
+    EsperandoTirada = Falso;
+    EsperandoJugada = Verdadero;
+    EXPECT_EQ(Puntero(BotonPersonal), CursorProhibido);
+    GanchosMesa->AbreAjustes();
+    EXPECT_EQ(abiertas, 0);
+    GanchosMesa->AbrePersonalParaReconectar();
+    EXPECT_EQ(abiertas, 1);
+}
+
 TEST_F(BotoneraMesa, ElClienteDeRedYElTutorSoloAvisan) {
     JugarEnRed = Verdadero;
     ModoRed = ClienteRed;

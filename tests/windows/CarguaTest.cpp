@@ -134,7 +134,7 @@ std::string Enes(int n) {
     return s;
 }
 
-TEST(NombrePartida, CutToSixtyFourThenTrimmed) {
+TEST(NombrePartida, SeCortaASesentaYCuatroYSeRecorta) {
     const struct {
         std::string texto, nombre;
     } casos[] = {
@@ -149,7 +149,7 @@ TEST(NombrePartida, CutToSixtyFourThenTrimmed) {
     for (const auto& c : casos) EXPECT_EQ(NombreDeTexto(c.texto), c.nombre) << c.texto;
 }
 
-TEST(NombrePartida, OnlyPlainNamesOfTheFolder) {
+TEST(NombrePartida, SoloNombresSencillosDeLaCarpeta) {
     const struct {
         std::string nombre;
         bool valido;
@@ -182,7 +182,7 @@ TEST(NombrePartida, OnlyPlainNamesOfTheFolder) {
     for (const auto& c : casos) EXPECT_EQ(EsNombrePartida(c.nombre), c.valido) << c.nombre;
 }
 
-TEST(NombrePartida, ListInAlphabeticalOrderWithoutEnding) {
+TEST(NombrePartida, ListaEnOrdenAlfabeticoSinExtension) {
     EXPECT_EQ(EntradasLista({"b.den", "A.den"}), (std::vector<std::string>{"A", "b"}));
     EXPECT_EQ(EntradasLista({"zeta.den", W("Ñu.den"), "ABC.DEN", "abd.den", "b.den", "A.den",
                              ".oculta.den", "*.den"}),
@@ -193,7 +193,7 @@ TEST(NombrePartida, ListInAlphabeticalOrderWithoutEnding) {
               (std::vector<std::string>{"A", "ab", "ABC", "Ba", "zeta", W("ña"), W("Ñz")}));
 }
 
-TEST_F(PartidasGuardadas, OpensLaidOutForItsMode) {
+TEST_F(PartidasGuardadas, AbreDispuestaParaSuModo) {
     const struct {
         Entero modo;
         const char* titulo;
@@ -234,7 +234,7 @@ TEST_F(PartidasGuardadas, OpensLaidOutForItsMode) {
     }
 }
 
-TEST_F(PartidasGuardadas, SaveButtonFollowsTheTypedName) {
+TEST_F(PartidasGuardadas, BotonGuardarSigueAlNombreTecleado) {
     ::VentanaCargua& v = Abre(kGuardar);
     Enter();
     EXPECT_TRUE(Abierta());
@@ -252,7 +252,7 @@ TEST_F(PartidasGuardadas, SaveButtonFollowsTheTypedName) {
     EXPECT_EQ(ExisteFichero, Falso);
 }
 
-TEST_F(PartidasGuardadas, NamesThatLeaveTheFolderTouchNothing) {
+TEST_F(PartidasGuardadas, NombresQueSalenDeLaCarpetaNoTocanNada) {
     // What a name could reach outside the working folder, or by a pattern inside it.
     Escribe(carpeta / "x.den", "fuera");
     fs::create_directories(carpeta / "x");
@@ -285,7 +285,7 @@ TEST_F(PartidasGuardadas, NamesThatLeaveTheFolderTouchNothing) {
     EXPECT_FALSE(fs::exists("/x/y.den"));
 }
 
-TEST_F(PartidasGuardadas, LongAndPaddedNamesAreCutAndTrimmed) {
+TEST_F(PartidasGuardadas, NombresLargosYConBlancosSeCortanYRecortan) {
     const struct {
         std::string tecleado;
         std::string fichero;
@@ -304,7 +304,7 @@ TEST_F(PartidasGuardadas, LongAndPaddedNamesAreCutAndTrimmed) {
     EXPECT_EQ(Arbol(trabajo).size(), 3u);
 }
 
-TEST_F(PartidasGuardadas, AnExistingNameWarnsFirstThenOverwrites) {
+TEST_F(PartidasGuardadas, NombreExistenteAvisaYLuegoSobreescribe) {
     Escribe(trabajo / "Uno.den", "viejo");
     ::VentanaCargua& v = Abre(kGuardar);
     Teclea("uno");  // the names match without regard to case
@@ -332,7 +332,7 @@ TEST_F(PartidasGuardadas, AnExistingNameWarnsFirstThenOverwrites) {
     EXPECT_EQ(Clics(), 3);
 }
 
-TEST_F(PartidasGuardadas, DoubleClickInSaveModeNeverOverwritesByItself) {
+TEST_F(PartidasGuardadas, DobleClicAlGuardarNuncaSobreescribeSolo) {
     Escribe(trabajo / "Uno.den", "viejo");
     ::VentanaCargua& v = Abre(kGuardar);
     ASSERT_EQ(Entradas(), std::vector<std::string>{"Uno"});
@@ -395,7 +395,7 @@ class DiscoLleno {
     sighandler_t senal_;
 };
 
-TEST_F(PartidasGuardadas, AFailedSaveSaysSoAndKeepsTheOldFile) {
+TEST_F(PartidasGuardadas, GuardadoFallidoLoDiceYConservaElFichero) {
     for (bool soloLectura : {true, false}) {
         for (const std::string nombre : {"Uno", "Nuevo"}) {
             Escribe(trabajo / "Uno.den", "viejo");
@@ -438,7 +438,7 @@ TEST_F(PartidasGuardadas, AFailedSaveSaysSoAndKeepsTheOldFile) {
     }
 }
 
-TEST_F(PartidasGuardadas, ListShowsTheSavedGamesOnly) {
+TEST_F(PartidasGuardadas, ListaMuestraSoloPartidasGuardadas) {
     for (const char* f : {"b.den", "A.den", "c.txt", "ABC.DEN", "dden", ".oculta.den"})
         Escribe(trabajo / f, "x");
     fs::create_directory(trabajo / "carpeta.den");
@@ -446,7 +446,7 @@ TEST_F(PartidasGuardadas, ListShowsTheSavedGamesOnly) {
     EXPECT_EQ(Entradas(), (std::vector<std::string>{"A", "ABC", "b"}));
 }
 
-TEST_F(PartidasGuardadas, LoadButtonNeedsAFileThatCanBeLoaded) {
+TEST_F(PartidasGuardadas, BotonCargarPideUnFicheroCargable) {
     Escribe(trabajo / "Roto.den", "\"esto no es una partida\"\r\n");
     ::VentanaCargua& v = Abre(kCargar);
     Teclea("Otra");
@@ -466,7 +466,7 @@ TEST_F(PartidasGuardadas, LoadButtonNeedsAFileThatCanBeLoaded) {
     EXPECT_EQ(CargandoFichero, Falso);
 }
 
-TEST_F(PartidasGuardadas, LoadedGameResumesFromThePopup) {
+TEST_F(PartidasGuardadas, PartidaCargadaSigueDesdeElMenu) {
     // A game saved with seat 3 to throw move 6, then another game going on.
     EnPausa(3, 6);
     escenario::Coloca(3, 1, 30);
@@ -512,7 +512,7 @@ TEST_F(PartidasGuardadas, LoadedGameResumesFromThePopup) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-TEST_F(PartidasGuardadas, DeleteRemovesExactlyTheMatchedFile) {
+TEST_F(PartidasGuardadas, BorrarQuitaSoloElFicheroEncontrado) {
     for (const char* f : {"ABC.DEN", "abc.den", "Otro.den"}) Escribe(trabajo / f, f);
     Escribe(carpeta / "ABC.DEN", "fuera");
     ::VentanaCargua& v = Abre(kBorrar);
@@ -536,7 +536,7 @@ TEST_F(PartidasGuardadas, DeleteRemovesExactlyTheMatchedFile) {
     EXPECT_EQ(Clics(), 3);
 }
 
-TEST_F(PartidasGuardadas, EveryWayOutIsTheExitButton) {
+TEST_F(PartidasGuardadas, TodaSalidaEsLaDelBotonSalir) {
     const std::vector<std::function<void(::VentanaCargua&)>> salidas = {
         [](::VentanaCargua& v) { QTest::mousePress(v.Pic_BotSalir, Qt::LeftButton); },
         [](::VentanaCargua& v) { QTest::keyClick(v.Tex_CarGua, Qt::Key_Escape); },
@@ -553,7 +553,7 @@ TEST_F(PartidasGuardadas, EveryWayOutIsTheExitButton) {
     }
 }
 
-TEST_F(PartidasGuardadas, HelpOpensAtItsTopic) {
+TEST_F(PartidasGuardadas, AyudaAbreEnSuTema) {
     ::VentanaCargua& v = Abre(kCargar);
     QTest::mousePress(v.Pic_BotAyuda, Qt::LeftButton);
     EXPECT_EQ(Clics(), 1);

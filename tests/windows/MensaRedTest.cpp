@@ -195,6 +195,25 @@ TEST_F(VentanaMensaRedTest, ElBotonDeAyudaAbreSuTema) {
     EXPECT_TRUE(ayuda->source().toString().endsWith(QStringLiteral("/ayuda/2197.html")));
 }
 
+TEST_F(VentanaMensaRedTest, LaBarraYLosMensajesQueLleganAbrenEstaVentana) {
+    std::vector<QString> vistos;
+    AlAbrirse([&](VentanaMensaRed& v) {
+        vistos.push_back(v.Txt_Recibidos->toPlainText());
+        emit v.Pic_BotSalir->RatonPulsado(1, 0, 5, 5);
+    });
+    InstalaMensaRed(red_);
+    ASSERT_TRUE(Laterales.AbreMensaRed);
+    Laterales.AbreMensaRed();
+    ASSERT_EQ(abiertas, 1);
+    ASSERT_TRUE(red_.AlRecibirChat);
+    red_.AlRecibirChat(RegistroChat("Ana", "10:00", "hola"));
+    EXPECT_EQ(MensajesRedGuardados(), 1u) << "stored at once";
+    ASSERT_TRUE(EsperaHasta([&] { return abiertas == 2 && !MensaRedAbierta(); }));
+    EXPECT_EQ(vistos, (std::vector<QString>{
+                          QString(),
+                          QStringLiteral("<<< Mensaje de Ana a las 10:00 horas. >>>\nhola\n\n")}));
+}
+
 TEST_F(VentanaMensaRedTest, ElMensaje51SeMuestraTrasCrecerLaListaYLaVentanaNuevaLosCargaTodos) {
     QString textoAbierta;
     AlAbrirse([&](VentanaMensaRed& v) {

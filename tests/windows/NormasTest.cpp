@@ -13,12 +13,14 @@
 #include "base/Texto.h"
 #include "engine/CambioReglas.h"
 #include "engine/PartidaDePrueba.h"
+#include "platform/Ayuda.h"
 #include "platform/Buleano.h"
 #include "platform/Selector.h"
 #include "platform/Superficie.h"
 #include "table/Botonera.h"
 #include "table/DibujoFichas.h"
 #include "table/Dimensiones.h"
+#include "windows/LateralPrueba.h"
 #include "windows/Normas.h"
 
 using escenario::Coloca;
@@ -276,6 +278,46 @@ TEST_F(VentanaNormasTest, UnClienteRecibeUnAvisoYElControlVuelveASuValor) {
         EXPECT_EQ(v.Buleanos[k]->Valor(), OpcionBuleano(k) != Falso);
     EXPECT_EQ(NumFichas, 4);
     EXPECT_EQ(ValorSeis, 7);
+}
+
+// The administrator's settings may reach a client while its window is open, during a throw or
+// between throws: leaving the window asks nothing and turns none of them back.
+TEST_F(VentanaNormasTest, UnClienteAlSalirDejaLoQueEnvioElAdministrador) {
+    for (const bool enMano : {false, true}) {
+        SCOPED_TRACE(enMano ? "during a throw" : "between throws");
+        NuevoCaso();
+        ComoCliente();
+        PartidaEnCurso = Verdadero;
+        NumJugadas = 7;
+        NuevaTirada = Bandera(!enMano);
+        VentanaNormas v;
+        OpcionesReglas delAdministrador = TomaReglas();
+        delAdministrador.ModoJuego = 2;
+        delAdministrador.NumDados = 2;
+        delAdministrador.BarreraEnSeguro = Falso;
+        CambiaReglasEnJuego(delAdministrador);  // what the settings message does
+        v.Pic_BotSalir_MouseDown();
+        EXPECT_EQ(v.result(), QDialog::Accepted);
+        EXPECT_TRUE(servicios.mensajes.empty());
+        EXPECT_TRUE(ReglasVigentes() == delAdministrador);
+        EXPECT_EQ(ReglasPendientes.has_value(), enMano);
+        EXPECT_EQ(NuevaPartida, Falso);
+        ReglasPendientes.reset();
+        JugarEnRed = Falso;
+        PartidaEnCurso = Falso;
+    }
+}
+
+TEST_F(VentanaNormasTest, LaAyudaSuenaYAbreSuTema) {
+    VentanaNormas v;
+    v.show();
+    QTest::mousePress(v.Pic_BotAyuda, Qt::LeftButton, {}, QPoint(24, 24));
+    EXPECT_EQ(servicios.SonidosDe(9), 1);
+    EXPECT_EQ(PaginaAyudaVista(), "qrc:/ayuda/2141.html");
+    EXPECT_TRUE(v.isVisible());
+    EXPECT_EQ(v.Pic_BotAyuda->toolTip().toStdString(), "Ayuda sobre Normas de juego");
+    EXPECT_EQ(v.Pic_BotSalir->toolTip().toStdString(), "Salir de Normas de juego");
+    CierraAyudas();
 }
 
 // ---- Exit ---------------------------------------------------------------------------------------

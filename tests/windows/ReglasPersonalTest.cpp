@@ -11,7 +11,7 @@
 
 namespace {
 
-TEST(ReglasPersonal, AddressIsFourNumbersOfUpToThreeDigitsEachAtMost255) {
+TEST(ReglasPersonal, DireccionEsCuatroNumerosDeHastaTresCifrasNoMayoresDe255) {
     struct Caso {
         const char* direccion;
         bool valida;
@@ -26,7 +26,7 @@ TEST(ReglasPersonal, AddressIsFourNumbersOfUpToThreeDigitsEachAtMost255) {
     for (const Caso& c : casos) EXPECT_EQ(DireccionValida(c.direccion), c.valida) << c.direccion;
 }
 
-TEST(ReglasPersonal, NameCapitalisedInsideWindows1252AndStable) {
+TEST(ReglasPersonal, NombreConMayusculasIniciales1252YEstable) {
     struct Caso {
         const char* tecleado;
         const char* guardado;
@@ -41,7 +41,7 @@ TEST(ReglasPersonal, NameCapitalisedInsideWindows1252AndStable) {
     }
 }
 
-TEST(ReglasPersonal, OnlyPrintableCharactersOtherThanTheQuote) {
+TEST(ReglasPersonal, SoloCaracteresImprimiblesSinComillas) {
     struct Caso {
         unsigned char c;
         bool admitido;
@@ -53,7 +53,7 @@ TEST(ReglasPersonal, OnlyPrintableCharactersOtherThanTheQuote) {
     for (const Caso& c : casos) EXPECT_EQ(CaracterAdmisible(c.c), c.admitido) << int(c.c);
 }
 
-TEST(ReglasPersonal, BlanksRemovedEverywhereOrAtTheEnds) {
+TEST(ReglasPersonal, BlancosQuitadosEnTodasPartesOEnLosExtremos) {
     EXPECT_EQ(SinBlancos(" 10.0. 0.7 "), "10.0.0.7");
     EXPECT_EQ(SinBlancosExtremos("  Ana Sol  "), "Ana Sol");
     EXPECT_EQ(SinBlancosExtremos("   "), "");
@@ -61,7 +61,7 @@ TEST(ReglasPersonal, BlanksRemovedEverywhereOrAtTheEnds) {
 
 class ControlesPersonal : public personal::AjustesPersonal {};
 
-TEST_F(ControlesPersonal, NormalisedForTheRole) {
+TEST_F(ControlesPersonal, NormalizadosParaElModo) {
     struct Caso {
         const char* nombre;
         Entero red, modo, aceptada;
@@ -111,7 +111,7 @@ TEST_F(ControlesPersonal, NormalisedForTheRole) {
     }
 }
 
-TEST_F(ControlesPersonal, ChosenControlFitsTheRole) {
+TEST_F(ControlesPersonal, ControlElegidoSeAjustaAlModo) {
     // Local play: no remote seat.
     EXPECT_EQ(ControlAdmitido(2, ControlRemoto), ControlPersona);
     EXPECT_EQ(ControlAdmitido(2, ControlPersona), ControlPersona);

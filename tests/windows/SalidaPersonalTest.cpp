@@ -114,7 +114,7 @@ class SalidaPersonal : public AjustesPersonal {
     }
 };
 
-TEST_F(SalidaPersonal, SeatsAndRemoteSeatsCountedBeforeAnything) {
+TEST_F(SalidaPersonal, CuentaJugadoresYRemotosAntesDeNada) {
     EjecutaTodos({
         {"one active seat",
          Nada,
@@ -144,7 +144,7 @@ TEST_F(SalidaPersonal, SeatsAndRemoteSeatsCountedBeforeAnything) {
     });
 }
 
-TEST_F(SalidaPersonal, NetworkSwitchAndRole) {
+TEST_F(SalidaPersonal, CambioDeRedYDeModo) {
     EjecutaTodos({
         {"network switched on, accepted",
          [] { DireccionIP[4] = "10.0.0.1"; },
@@ -246,7 +246,7 @@ TEST_F(SalidaPersonal, NetworkSwitchAndRole) {
     });
 }
 
-TEST_F(SalidaPersonal, LeavingNetworkPlayClosesItBeforeTheRestoreQuestion) {
+TEST_F(SalidaPersonal, DejarLaRedLaCierraAntesDePreguntarPorRestaurar) {
     EnRed(2);
     const CopiaPersonal copia = TomaCopiaPersonal();
     JugarEnRed = Falso;
@@ -256,7 +256,7 @@ TEST_F(SalidaPersonal, LeavingNetworkPlayClosesItBeforeTheRestoreQuestion) {
                                                   "M:Restaurar situación anterior"}));
 }
 
-TEST_F(SalidaPersonal, RemoteSeatsOnTheAdministrator) {
+TEST_F(SalidaPersonal, AsientosRemotosEnElAdministrador) {
     auto conTercera = [](bool partida) {
         return [partida] {
             EnRed(1);
@@ -319,7 +319,7 @@ TEST_F(SalidaPersonal, RemoteSeatsOnTheAdministrator) {
     });
 }
 
-TEST_F(SalidaPersonal, SeatThatStopsBeingRemoteIsDisconnectedWithoutQuestionThenClientsTold) {
+TEST_F(SalidaPersonal, AsientoQueDejaDeSerRemotoSeDesconectaSinPreguntaYSeAvisaALosClientes) {
     EnRed(1);
     EnPartida();
     const CopiaPersonal copia = TomaCopiaPersonal();
@@ -333,7 +333,7 @@ TEST_F(SalidaPersonal, SeatThatStopsBeingRemoteIsDisconnectedWithoutQuestionThen
     EXPECT_FALSE(NuevaPartida);
 }
 
-TEST_F(SalidaPersonal, ActiveSeats) {
+TEST_F(SalidaPersonal, JugadoresActivados) {
     EjecutaTodos({
         {"changed during a game, accepted",
          [] { EnPartida(); },
@@ -383,7 +383,7 @@ TEST_F(SalidaPersonal, ActiveSeats) {
     });
 }
 
-TEST_F(SalidaPersonal, AddressesCheckedAndChanged) {
+TEST_F(SalidaPersonal, DireccionesComprobadasYCambiadas) {
     const std::string texto12 =
         " no tiene el formato previsto.\r\n\r\nEl número IP se forma con cuatro cifras  de  3  "
         "dígitos como máximo cada una y separadas por puntos. Ninguna de las cuatro cifras "
@@ -446,7 +446,7 @@ TEST_F(SalidaPersonal, AddressesCheckedAndChanged) {
     });
 }
 
-TEST_F(SalidaPersonal, DirectionColoursNamesAndThePairsRule) {
+TEST_F(SalidaPersonal, SentidoColoresNombresYParejas) {
     EjecutaTodos({
         {"direction changed during a game, accepted",
          [] { EnPartida(); },
@@ -497,7 +497,7 @@ TEST_F(SalidaPersonal, DirectionColoursNamesAndThePairsRule) {
     });
 }
 
-TEST_F(SalidaPersonal, TableRedrawnForNewColoursAndClearedWhileWaitingForPlayers) {
+TEST_F(SalidaPersonal, MesaRedibujadaConColoresNuevosYLimpiaMientrasEsperaJugadores) {
     const CopiaPersonal copia = TomaCopiaPersonal();
     GiroColores = 1;
     EXPECT_TRUE(::SalidaPersonal(copia));
@@ -509,7 +509,7 @@ TEST_F(SalidaPersonal, TableRedrawnForNewColoursAndClearedWhileWaitingForPlayers
     EXPECT_EQ(registro, std::vector<std::string>{"LimpiaMesa"});
 }
 
-TEST_F(SalidaPersonal, AdministratorSendsTheSettingsOnlyWhenTheGameGoesOn) {
+TEST_F(SalidaPersonal, AdministradorEnviaLaConfiguracionSoloSiSigueLaPartida) {
     struct CasoEnvio {
         const char* nombre;
         std::function<void()> cambio;
@@ -547,7 +547,7 @@ TEST_F(SalidaPersonal, AdministratorSendsTheSettingsOnlyWhenTheGameGoesOn) {
     EXPECT_FALSE(EnRegistro("11"));
 }
 
-TEST_F(SalidaPersonal, StoppedPressLeavesNoRequestForTheNextOne) {
+TEST_F(SalidaPersonal, PulsacionDetenidaNoDejaPeticionesALaSiguiente) {
     // Network switched on as a client with a bad address: the exit stops after the network
     // question has asked for a new connection phase.
     const CopiaPersonal copia = TomaCopiaPersonal();

@@ -47,7 +47,7 @@ class VentanaPersonal : public personal::AjustesPersonal {
     std::unique_ptr<::VentanaPersonal> ventana;
 };
 
-TEST_F(VentanaPersonal, OpensTitledAndKeepsTheSituationBeforeNetworkPlay) {
+TEST_F(VentanaPersonal, AbreConTituloYGuardaLaSituacionAntesDeLaRed) {
     ::VentanaPersonal& v = Abre();
     EXPECT_EQ(v.windowTitle(), QStringLiteral("Jugadores y ajustes"));
     EXPECT_EQ(v.size(), QSize(799, 510));
@@ -60,7 +60,7 @@ TEST_F(VentanaPersonal, OpensTitledAndKeepsTheSituationBeforeNetworkPlay) {
     EXPECT_FALSE(Existe(FicheroAntesDeRed)) << "network play keeps the situation from before it";
 }
 
-TEST_F(VentanaPersonal, PanelShowsWhatEachSeatAndRoleAllow) {
+TEST_F(VentanaPersonal, PanelMuestraLoQueCadaAsientoYModoPermiten) {
     EstadoJugador[3] = EstadoDesactivado;
     ::VentanaPersonal& v = Abre();
     EXPECT_TRUE(Visible(v.Txt_Nombre[3]));
@@ -112,7 +112,7 @@ TEST_F(VentanaPersonal, PanelShowsWhatEachSeatAndRoleAllow) {
     EXPECT_EQ(c.Txt_IPCliente[1]->palette().color(QPalette::Text), QColor(0, 0, 0));
 }
 
-TEST_F(VentanaPersonal, NamesAndAddressesTakeOnlyWhatTheFilesCanHold) {
+TEST_F(VentanaPersonal, NombresYDireccionesSoloAdmitenLoQueCabeEnLosFicheros) {
     ::VentanaPersonal& v = Abre();
     Teclea(v.Txt_Nombre[1], "PEPA sOL");
     EXPECT_EQ(v.Txt_Nombre[1]->text(), QStringLiteral("Pepa Sol"));
@@ -137,7 +137,7 @@ TEST_F(VentanaPersonal, NamesAndAddressesTakeOnlyWhatTheFilesCanHold) {
     EXPECT_EQ(DireccionIP[4], "10.0.0.1");
 }
 
-TEST_F(VentanaPersonal, ClientRefusalGivesOneNoticeAndTheControlShowsTheOldValue) {
+TEST_F(VentanaPersonal, RechazoEnClienteDaUnAvisoYElControlVuelveAlValorAnterior) {
     struct Caso {
         const char* nombre;
         std::function<QWidget*(::VentanaPersonal&)> control;
@@ -177,7 +177,7 @@ TEST_F(VentanaPersonal, ClientRefusalGivesOneNoticeAndTheControlShowsTheOldValue
     }
 }
 
-TEST_F(VentanaPersonal, ClientStaysFreeToChangeWhatIsItsOwn) {
+TEST_F(VentanaPersonal, ClienteCambiaLibrementeLoQueEsSuyo) {
     EnRed(2);
     ::VentanaPersonal& v = Abre();
     const Entero velocidad = VelocidadJuego;
@@ -190,7 +190,7 @@ TEST_F(VentanaPersonal, ClientStaysFreeToChangeWhatIsItsOwn) {
     EXPECT_TRUE(servicios.mensajes.empty());
 }
 
-TEST_F(VentanaPersonal, AdministratorKeepsItsSeatAndNoPersonElsewhere) {
+TEST_F(VentanaPersonal, AdministradorConservaSuAsientoYNoHayPersonasEnOtros) {
     EnRed(1);
     ::VentanaPersonal& v = Abre();
     QTest::keyClick(v.SelectorControl[3], Qt::Key_Left);  // Automático -> Manual
@@ -213,7 +213,7 @@ TEST_F(VentanaPersonal, AdministratorKeepsItsSeatAndNoPersonElsewhere) {
     EXPECT_FALSE(TutorAutomatico);
 }
 
-TEST_F(VentanaPersonal, LocalRemoteChoiceBecomesAPersonHere) {
+TEST_F(VentanaPersonal, RemotoElegidoFueraDeRedPasaAManual) {
     ::VentanaPersonal& v = Abre();
     QTest::keyClick(v.SelectorControl[1], Qt::Key_Right);  // Automático -> Remoto
     EXPECT_EQ(v.SelectorControl[1]->Valor(), ControlPersona);
@@ -221,7 +221,7 @@ TEST_F(VentanaPersonal, LocalRemoteChoiceBecomesAPersonHere) {
     EXPECT_TRUE(Visible(v.PotenNivel[1]));
 }
 
-TEST_F(VentanaPersonal, FourPressesOfTheColourButtonComeBackToTheStart) {
+TEST_F(VentanaPersonal, CuatroPulsacionesDelBotonDeColoresVuelvenAlPrincipio) {
     VelocidadJuego = 90;
     ::VentanaPersonal& v = Abre();
     const QImage inicio = v.Pic_Tablerito->Lienzo().Imagen().copy();
@@ -240,7 +240,7 @@ TEST_F(VentanaPersonal, FourPressesOfTheColourButtonComeBackToTheStart) {
     EXPECT_EQ(servicios.sonidos, (std::vector<Entero>{6, 7, 6, 7, 6, 7, 6, 7}));
 }
 
-TEST_F(VentanaPersonal, NetworkAreaRepaintedWholeWhenNetworkPlayGoesOff) {
+TEST_F(VentanaPersonal, ZonaDeRedSeRepintaEnteraAlApagarLaRed) {
     ::VentanaPersonal& v = Abre();
     const QRect zona(577, 21, 188, 149);
     const QImage antes = v.Fondo->Lienzo().Imagen().copy(zona);
@@ -256,7 +256,7 @@ TEST_F(VentanaPersonal, NetworkAreaRepaintedWholeWhenNetworkPlayGoesOff) {
     EXPECT_EQ(v.Fondo->Lienzo().Imagen().copy(zona), antes);
 }
 
-TEST_F(VentanaPersonal, EveryWayOutTakesTheExitRoad) {
+TEST_F(VentanaPersonal, TodaSalidaPasaPorElBotonSalir) {
     ::VentanaPersonal& v = Abre();
     for (Entero j = 2; j <= 4; ++j) QTest::keyClick(v.SelectorEstado[j], Qt::Key_Right);
     ASSERT_EQ(CuentaJugadoresActivos(), 1);

@@ -1,0 +1,339 @@
+// One machine of a network game for the end-to-end tests and the network benchmark: the
+// real program's start-up, table, sockets and connection phase in a process of its own
+// with its own working folder, where the user is a script:
+//   - every message window is answered at once, Aceptar unless --responde "Título=0";
+//   - in the players-and-settings window (its own opening and exit, without its widgets)
+//     the user types the settings of --rol and the seat options below and switches network
+//     play on;
+//   - the person at this machine (a client's own seat) takes the suggested move;
+//   - the administrator starts the game with the new-game button once connected.
+// It writes one line per event to stdout: the messages shown, every recorded move with the
+// position in the administrator's numbering, every move sent, and the state at the end.
+//
+//   zuden_nodo_red --carpeta DIR --rol admin|cliente [--remotos 1:IP,2:IP] [--admin IP]
+//                  [--responde "Título=0"]... [--pausa-persona MS] [--piensa-desde N]
+//                  [--nivel N]
+//   zuden_nodo_red --elige-puerto        prints a free TCP port of 127.0.0.1
+#include <QApplication>
+#include <QTcpServer>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/Texto.h"
+#include "engine/Ajustes.h"
+#include "engine/EstadoRed.h"
+#include "engine/FicherosEstado.h"
+#include "engine/Interfaz.h"
+#include "engine/Jugadas.h"
+#include "engine/Partida.h"
+#include "engine/Tablero.h"
+#include "network/Traduccion.h"
+#include "platform/Recursos.h"
+#include "table/Botonera.h"
+#include "table/Entrada.h"
+#include "table/Inicio.h"
+#include "table/Laterales.h"
+#include "table/Mensajes.h"
+#include "table/MesaJugable.h"
+#include "windows/ReglasPersonal.h"
+
+namespace {
+
+struct Opciones {
+    std::string carpeta;
+    bool administrador = false;
+    std::map<int, std::string> remotos;  // seat -> address (administrator)
+    std::string direccionAdministrador = "127.0.0.1";
+    std::map<std::string, bool> respuestas;  // message title (UTF-8) -> answer
+    int pausaPersona = 0;
+    int piensaDesde = 0;  // from this move on the person never chooses (0: always does)
+    int nivel = 10;
+};
+
+Opciones opciones;
+
+long long Ahora() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void Escribe(const std::string& linea) {
+    std::fputs(linea.c_str(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+bool EnRedCliente() { return JugarEnRed && ModoRed == ClienteRed && GiroRed >= 1 && GiroRed <= 3; }
+
+Entero AsientoComun(Entero local) {
+    if (!EnRedCliente()) return local;
+    for (Entero p = 1; p <= 4; ++p)
+        if (AsientoLocal(p) == local) return p;
+    return 0;
+}
+
+Entero CasillaComun(Entero casilla) { return EnRedCliente() ? ConvierteCasilla(casilla) : casilla; }
+
+// The position in the administrator's numbering: every machine of one game writes the same.
+std::string Posicion() {
+    std::string t =
+        "turno=" + std::to_string(AsientoComun(Turno)) + " dobles=" + std::to_string(NumDobles);
+    for (Entero p = 1; p <= 4; ++p) {
+        const Entero l = EnRedCliente() ? AsientoLocal(p) : p;
+        t += " j" + std::to_string(p) + "=" + std::to_string(FichasEspera[l]) + "/" +
+             std::to_string(FichasCasa[l]) + ":";
+        for (Entero f = 1; f <= NumFichas; ++f)
+            t += std::to_string(CasillaComun(::Posicion[l][f])) + (f < NumFichas ? "," : "");
+    }
+    return t;
+}
+
+class ServiciosGuion : public ServiciosVentana {
+  public:
+    bool Mensaje(const std::string& titulo, const std::string& texto, Entero lineas, Entero tipo,
+                 Entero tema) override {
+        (void)lineas;
+        (void)tema;
+        const std::string t = Utf8(titulo);
+        std::string sinSaltos = Utf8(texto);
+        for (char& c : sinSaltos)
+            if (c == '\r' || c == '\n') c = ' ';
+        Escribe("MENSAJE " + t + "|" + sinSaltos);
+        bool respuesta = true;
+        if (tipo != 1) {
+            auto r = opciones.respuestas.find(t);
+            if (r != opciones.respuestas.end()) respuesta = r->second;
+        }
+        RespuestaMensaje = respuesta;
+        return respuesta;
+    }
+};
+
+class MesaNodo : public MesaJugable {
+  public:
+    void DescribeJugada(Entero n) override {
+        const long long t = Ahora();
+        if (JugarEnRed && n >= 0 && n < static_cast<Entero>(Jugadas.size())) {
+            const Jugada& j = Jugadas[n];
+            Escribe("JUGADA " + std::to_string(n) + " t=" + std::to_string(t) +
+                    " tipo=" + std::to_string(j.Tipo) + " ficha=" + std::to_string(j.Ficha) +
+                    " dados=" + std::to_string(j.Dado1) + "," + std::to_string(j.Dado2) +
+                    " de=" + std::to_string(CasillaComun(j.CasillaOrigen)) +
+                    " a=" + std::to_string(CasillaComun(j.CasillaDestino)) + " " + Posicion());
+        }
+        jugadas_ = true;
+        MesaJugable::DescribeJugada(n);
+    }
+    bool HuboJugadas() const { return jugadas_; }
+
+  private:
+    bool jugadas_ = false;
+};
+
+// What the engine sends, timed, then passed on to the real network.
+class RedNodo : public RedJuego {
+  public:
+    explicit RedNodo(RedJuego* real) : real_(real) {}
+    void EnviaTirada(Entero d1, Entero d2) override { real_->EnviaTirada(d1, d2); }
+    void EnviaJugada(Entero n, Entero d1, Entero d2, Entero pasos, Entero tipo, Entero ficha,
+                     Entero indice, Entero origen, Entero destino) override {
+        // propia=1: a move of a seat this machine plays; 0: one the administrator passes on.
+        const bool propia =
+            ModoRed == ClienteRed ? Turno == 4 : ControlJugador[Turno] != ControlRemoto;
+        Escribe("ENVIA " + std::to_string(n) + " t=" + std::to_string(Ahora()) +
+                " propia=" + (propia ? "1" : "0"));
+        real_->EnviaJugada(n, d1, d2, pasos, tipo, ficha, indice, origen, destino);
+    }
+    void EnviaTiradaATodos(Entero d1, Entero d2) override { real_->EnviaTiradaATodos(d1, d2); }
+    void EnviaATodos(const std::string& texto) override { real_->EnviaATodos(texto); }
+    void EnviaConfiguracion() override { real_->EnviaConfiguracion(); }
+    Entero AsientoLocal(Entero i) override { return real_->AsientoLocal(i); }
+    Entero ConvierteCasilla(Entero x) override { return real_->ConvierteCasilla(x); }
+    Entero DesconvierteCasilla(Entero x) override { return real_->DesconvierteCasilla(x); }
+    void DescartaMensajeRed(const std::string& motivo) override {
+        Escribe("DESCARTE " + motivo);
+        real_->DescartaMensajeRed(motivo);
+    }
+    void CierraAsientoRemoto(Entero jugador) override { real_->CierraAsientoRemoto(jugador); }
+
+  private:
+    RedJuego* real_;
+};
+
+MesaNodo mesaNodo;
+
+// What a user types in the players-and-settings window before switching network play on.
+void PonAjustesRed() {
+    VelocidadJuego = 100;
+    PausaJugadas = Falso;
+    SonidoActivo = Falso;
+    TutorAutomatico = Falso;
+    if (opciones.administrador) {
+        ModoRed = AdministradorRed;
+        const char* nombres[5] = {"", "Ana", "Berta", "Carlos", "Admin"};
+        for (Entero s = 1; s <= 4; ++s) {
+            NombreJugador[s] = nombres[s];
+            NivelJugador[s] = static_cast<Entero>(opciones.nivel);
+            CaracterJugador[s] = 2;
+            const bool remoto = opciones.remotos.count(s) > 0;
+            EstadoJugador[s] = remoto || s == 4 ? EstadoActivado : EstadoDesactivado;
+            ControlJugador[s] = remoto ? ControlRemoto : ControlOrdenador;
+            DireccionIP[s] = remoto ? opciones.remotos[s] : "";
+        }
+    } else {
+        ModoRed = ClienteRed;
+        DireccionIP[4] = opciones.direccionAdministrador;
+    }
+    NumJugadores = 0;
+    for (Entero s = 1; s <= 4; ++s)
+        if (EstadoJugador[s] == EstadoActivado) ++NumJugadores;
+}
+
+void Termina() {
+    Escribe("FIN red=" + std::to_string(JugarEnRed ? 1 : 0) + " modo=" + std::to_string(ModoRed) +
+            " partida=" + std::to_string(PartidaEnCurso ? 1 : 0) + " nombre1=" +
+            Utf8(NombreJugador[1]) + " control1=" + std::to_string(ControlJugador[1]) +
+            " control2=" + std::to_string(ControlJugador[2]) +
+            " control3=" + std::to_string(ControlJugador[3]));
+    // The exit button's own road: the sockets closed, the situation before network play
+    // deleted, the process ended.
+    SalidaPorCierre();
+}
+
+// The person at this machine takes the suggested move, after a pause when asked for one.
+// A client tells its seat once the administrator has accepted it.
+void Aceptado() {
+    static bool dicho = false;
+    if (dicho || !ConexionAceptada || ModoRed != ClienteRed) return;
+    dicho = true;
+    Escribe("ACEPTADO " + std::to_string(GiroRed));
+}
+
+void Persona() {
+    Aceptado();
+    static long long desde = 0;
+    static Entero vista = -1;
+    const bool persona = Turno >= 1 && Turno <= 4 && ControlJugador[Turno] == ControlPersona;
+    if (!PartidaEnCurso || !persona || !(EsperandoJugada || EsperandoTirada)) {
+        desde = 0;
+        return;
+    }
+    if (EsperandoJugada && vista != NumJugadas) {
+        vista = NumJugadas;
+        Escribe("ELIGE " + std::to_string(NumJugadas));
+    }
+    if (opciones.piensaDesde > 0 && NumJugadas >= opciones.piensaDesde) return;
+    if (desde == 0) desde = Ahora();
+    if (Ahora() - desde < static_cast<long long>(opciones.pausaPersona) * 1000000) return;
+    desde = 0;
+    Form_KeyPress('x');
+}
+
+bool LeeOpciones(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const bool hay = i + 1 < argc;
+        if (a == "--carpeta" && hay) {
+            // The program changes into its working folder: a relative one would move.
+            opciones.carpeta = std::filesystem::absolute(argv[++i]).string();
+            if (opciones.carpeta.back() != '/') opciones.carpeta += '/';
+        } else if (a == "--rol" && hay) {
+            opciones.administrador = std::string(argv[++i]) == "admin";
+        } else if (a == "--remotos" && hay) {
+            std::string lista = argv[++i];
+            size_t pos = 0;
+            while (pos < lista.size()) {
+                size_t fin = lista.find(',', pos);
+                if (fin == std::string::npos) fin = lista.size();
+                const std::string par = lista.substr(pos, fin - pos);
+                const size_t dos = par.find(':');
+                if (dos == std::string::npos) return false;
+                opciones.remotos[std::atoi(par.substr(0, dos).c_str())] = par.substr(dos + 1);
+                pos = fin + 1;
+            }
+        } else if (a == "--admin" && hay) {
+            opciones.direccionAdministrador = argv[++i];
+        } else if (a == "--responde" && hay) {
+            const std::string r = argv[++i];
+            const size_t igual = r.rfind('=');
+            if (igual == std::string::npos) return false;
+            opciones.respuestas[r.substr(0, igual)] = r.substr(igual + 1) != "0";
+        } else if (a == "--pausa-persona" && hay) {
+            opciones.pausaPersona = std::atoi(argv[++i]);
+        } else if (a == "--piensa-desde" && hay) {
+            opciones.piensaDesde = std::atoi(argv[++i]);
+        } else if (a == "--nivel" && hay) {
+            opciones.nivel = std::atoi(argv[++i]);
+        } else {
+            return false;
+        }
+    }
+    return !opciones.carpeta.empty();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--elige-puerto") {
+        QCoreApplication app(argc, argv);
+        QTcpServer s;
+        if (!s.listen(QHostAddress::LocalHost, 0)) return 1;
+        std::printf("%u\n", static_cast<unsigned>(s.serverPort()));
+        return 0;
+    }
+    if (!LeeOpciones(argc, argv)) {
+        std::fprintf(stderr, "uso: zuden_nodo_red --carpeta DIR --rol admin|cliente ...\n");
+        return 2;
+    }
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    IniciaRecursos();
+    ServiciosGuion servicios;
+    Servicios = &servicios;
+    if (!ArrancaPrograma(opciones.carpeta)) return 3;
+    GanchosMesa = &mesaNodo;
+    static RedNodo red(Red);
+    Red = &red;
+
+    // The players-and-settings window without its widgets: its own opening (the copy of the
+    // settings, the situation before network play kept), the user's changes, and its own
+    // exit, which asks its questions and leaves the requests for the button bar.
+    Laterales.AbrePersonal = [] {
+        const CopiaPersonal copia = TomaCopiaPersonal();
+        if (!JugarEnRed) {
+            GuardaFichero(FicheroAntesDeRed);
+            Escribe("ANTES nombre1=" + Utf8(NombreJugador[1]));
+        }
+        NormalizaControles();
+        PonAjustesRed();
+        JugarEnRed = Verdadero;
+        if (!SalidaPersonal(copia)) Escribe("AJUSTES rechazados");
+    };
+
+    QTimer persona;
+    QObject::connect(&persona, &QTimer::timeout, &Persona);
+    persona.start(1);
+
+    QTimer::singleShot(0, [] {
+        ::Pic_Boton_MouseDown(BotonPersonal);
+        Escribe(std::string("FASE ") + (JugarEnRed ? "conectado" : "fuera de red"));
+        if (opciones.administrador && JugarEnRed && !mesaNodo.HuboJugadas())
+            ::Pic_Boton_MouseDown(BotonNueva);
+        // Done once a game has been played here and is over, or network play was left and
+        // nothing is in progress.
+        auto* fin = new QTimer;
+        QObject::connect(fin, &QTimer::timeout, [] {
+            if (!PartidaEnCurso && (mesaNodo.HuboJugadas() || !JugarEnRed)) Termina();
+        });
+        fin->start(50);
+    });
+    return app.exec();
+}
