@@ -223,6 +223,50 @@ TEST_F(EntradaMesa, LaListaDeDadosDaLaTiradaCuandoCadaDadoTieneValor) {
     EXPECT_EQ(d1, 6) << "one die: item 5 is a six";
 }
 
+// Notes, at each paint of a widget, whether the item watched was checked then.
+class VigiaPintura : public QObject {
+  public:
+    VigiaPintura(QListWidget* lista, int item) : lista_(lista), item_(item) {
+        lista_->viewport()->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint && lista_->item(item_))
+            pinturas.push_back(lista_->item(item_)->checkState() == Qt::Checked);
+        return false;
+    }
+    std::vector<bool> pinturas;
+
+  private:
+    QListWidget* lista_;
+    int item_;
+};
+
+TEST_F(EntradaMesa, LaMarcaQueCompletaLaTiradaSeVeDuranteLaEspera) {
+    struct Caso {
+        Entero dados;
+        std::vector<int> marcas;  // the last one completes the throw
+    };
+    for (const Caso& c : {Caso{1, {3}}, Caso{2, {0, 9}}}) {
+        SCOPED_TRACE(c.dados);
+        NumDados = c.dados;
+        EnPausa(2, 5);
+        Tecla('d');
+        ASSERT_TRUE(ListaDadosVisible());
+        for (size_t k = 0; k + 1 < c.marcas.size(); ++k)
+            Lis_Dados->item(c.marcas[k])->setCheckState(Qt::Checked);
+        QCoreApplication::processEvents();
+        VigiaPintura vigia(Lis_Dados, c.marcas.back());
+        std::vector<bool> vistoEnEspera;
+        servicios.alEsperar = [&](Entero) { vistoEnEspera = vigia.pinturas; };
+        Lis_Dados->item(c.marcas.back())->setCheckState(Qt::Checked);
+        servicios.alEsperar = nullptr;
+        ASSERT_FALSE(EsperandoTirada);
+        EXPECT_TRUE(!vistoEnEspera.empty() && vistoEnEspera.back())
+            << "the list was not painted with the tick before the wait";
+        OcultaListaDados();
+    }
+}
+
 TEST_F(EntradaMesa, LaTeclaDeLaListaDeDadosDosVecesDevuelveLosDados) {
     EnPausa(2, 5);
     Entero x0 = 0, y0 = 0;
