@@ -1,6 +1,7 @@
 // The table's mouse and keyboard: the pointer, the click on a piece, the throw by click or
 // key, the right click, the dice list, and manual moving with its drops.
 #include <QListWidget>
+#include <QPaintEvent>
 #include <QTest>
 
 #include "JuegoFixture.h"
@@ -322,6 +323,60 @@ TEST_F(EntradaMesa, LasFichasSoltadasVanDondePuedenEstar) {
     ASSERT_EQ(Lienzo().Punto(triangulo.x(), triangulo.y()), ColorJugador[1]);
     EXPECT_EQ(destino(1, triangulo), 100) << "its own colour in the centre";
     EXPECT_EQ(destino(2, triangulo), SinDestino);
+}
+
+// A piece picked up leaves its place for the whole drag: on a square and in its box.
+TEST_F(EntradaMesa, LaFichaArrastradaDejaSuSitioVacio) {
+    struct Caso {
+        const char* nombre;
+        Entero jugador, ficha, casilla;
+    };
+    for (const Caso& c : {Caso{"alone on square 5", 4, 1, 5}, Caso{"in its box", 1, 2, 0}}) {
+        SCOPED_TRACE(c.nombre);
+        EnPausa(1, 7);
+        escenario::ReiniciaTablero();
+        escenario::Coloca(c.jugador, c.ficha, c.casilla);
+        if (c.casilla == 0) ASSERT_EQ(FichasEspera[c.jugador], NumFichas);
+        RedibujaTablero();
+        EnciendeMovimientoManual();
+        const QPoint punto = PuntoFicha(c.jugador, c.ficha);
+        const int r = DiametroFicha / 2;
+        auto igualQueVacio = [&] {
+            for (int y = punto.y() - r; y <= punto.y() + r; ++y)
+                for (int x = punto.x() - r; x <= punto.x() + r; ++x)
+                    if (Lienzo().Punto(x, y) != mesa->Pic_TableroVacio.Punto(x, y)) return false;
+            return true;
+        };
+        ASSERT_FALSE(igualQueVacio()) << "the piece is drawn before it is picked up";
+        // What the window repaints from now on.
+        QCoreApplication::processEvents();
+        QRegion pintado;
+        struct Vigia : QObject {
+            QRegion* r;
+            explicit Vigia(QRegion* r) : r(r) {}
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Paint) *r += static_cast<QPaintEvent*>(e)->region();
+                return false;
+            }
+        } vigia(&pintado);
+        mesa->installEventFilter(&vigia);
+        QTest::mousePress(mesa, Qt::LeftButton, {}, punto);
+        QTest::mouseMove(mesa, Vacio());
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(ArrastrandoFicha);
+        EXPECT_TRUE(igualQueVacio()) << "the square is drawn empty while the piece is held";
+        EXPECT_TRUE(pintado.contains(QRect(punto.x() - r, punto.y() - r, 2 * r + 1, 2 * r + 1)))
+            << "and the window shows it";
+        pintado = QRegion();
+        QTest::mouseRelease(mesa, Qt::LeftButton, {}, punto);
+        QCoreApplication::processEvents();
+        mesa->removeEventFilter(&vigia);
+        EXPECT_EQ(Posicion[c.jugador][c.ficha], c.casilla) << "put back";
+        EXPECT_FALSE(igualQueVacio()) << "and drawn again";
+        EXPECT_TRUE(pintado.contains(QRect(punto.x() - r, punto.y() - r, 2 * r + 1, 2 * r + 1)))
+            << "where the window shows it";
+        ApagaMovimientoManual();
+    }
 }
 
 TEST_F(EntradaMesa, LasJugadasManualesSeApuntanYSeJuegan) {
