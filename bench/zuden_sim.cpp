@@ -110,7 +110,7 @@ bool LeeOpciones(int argc, char** argv, Opciones& o) {
             o.carpeta = valor;
         } else if (a == "--max-moves") {
             o.jugadasMaximas = std::strtol(valor, &fin, 10);
-            if (*fin != '\0' || o.jugadasMaximas < 1 || o.jugadasMaximas > MaxJugadas - 2)
+            if (*fin != '\0' || o.jugadasMaximas < 1 || o.jugadasMaximas > MaxJugadas - 3)
                 return false;
         } else {
             return false;

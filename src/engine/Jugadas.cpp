@@ -37,7 +37,7 @@ bool EsJugadaContada(Entero tipo) {
     }
 }
 
-bool CabeOtraJugada() { return NumJugadas <= MaxJugadas - 2; }
+bool CabeOtraJugada() { return NumJugadas <= MaxJugadas - 3; }
 
 void DimensionaJugadas(int limite) {
     Jugadas.assign(static_cast<std::size_t>(limite < 0 ? 0 : limite) + 1, Jugada{});

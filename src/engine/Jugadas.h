@@ -56,7 +56,8 @@ bool EsJugadaContada(Entero tipo);
 extern std::vector<Jugada> Jugadas;
 inline constexpr int PasoJugadas = 40;
 // The highest move number a state record can carry: its field has four digits. A step of the
-// turn loop may record two moves (its own and a captured piece's), so a new step, or a manual
+// turn loop may record two moves (its own and a captured piece's), and the position stored
+// after them carries the number of the step to come, one more; so a new step, or a manual
 // move before a throw, is taken only while CabeOtraJugada holds; the game ends when it fails.
 inline constexpr Entero MaxJugadas = 9999;
 bool CabeOtraJugada();

@@ -93,6 +93,33 @@ FinEspera EsperaTiradaRemota(unsigned long generacion, Entero& d1, Entero& d2) {
     }
 }
 
+// A remote move was chosen at its machine after the forced exits of the rules were decided
+// there: the first of two pieces leaving asks for the second, a compulsory exit is recorded as
+// such, a first piece that could not leave counting leaves no split value. They are decided
+// here the same way, from the same position and throw, before the move's fields replace the
+// current move they were decided on. What the sender's choice itself wrote is left alone.
+void LlevaCuentasDelRemitente() {
+    const Eleccion elegida = JugadaElegida;
+    const Entero fichas = FichasParaContar, valores = ValoresParaContar;
+    DecideSalidaForzada();
+    JugadaElegida = elegida;
+    FichasParaContar = fichas;
+    ValoresParaContar = valores;
+}
+
+// Once the move's fields are in: the two-piece entry goes on only after a first piece, and the
+// barrier obligation behind the result code is that of the value the move counts, as the
+// sender's movable-piece step had it for its choice, asked under the kind that step saw (a
+// follow-up step's own kind, not the kind the move is recorded as).
+void CuadraConJugadaRecibida(Entero tipoDelPaso) {
+    // A peer's move of another kind must not leave this machine waiting for a second piece.
+    if (SalidaDosFichas == 1 && TipoJugada != TipoSaleDoblePrimera) SalidaDosFichas = 0;
+    const Entero tipo = TipoJugada;
+    TipoJugada = tipoDelPaso;
+    CalculaFichasMovibles(PasosJugada, 0);
+    TipoJugada = tipo;
+}
+
 // The wait for the remote seat's move (move message 06 of the present move number).
 FinEspera EsperaJugadaRemota(unsigned long generacion) {
     while (true) {
@@ -104,6 +131,8 @@ FinEspera EsperaJugadaRemota(unsigned long generacion) {
                 continue;
             }
             if (j.numJugada != NumJugadas) continue;
+            const Entero tipoDelPaso = TipoJugada;
+            LlevaCuentasDelRemitente();
             MensajeJugadaRed = carga;
             Dado1 = j.dado1;
             Dado2 = j.dado2;
@@ -117,6 +146,7 @@ FinEspera EsperaJugadaRemota(unsigned long generacion) {
                 CasillaOrigen = Red->DesconvierteCasilla(CasillaOrigen);
                 CasillaDestino = Red->DesconvierteCasilla(CasillaDestino);
             }
+            CuadraConJugadaRecibida(tipoDelPaso);
             if (FichaJugada != 0) GanchosMesa->SenalaJugada(CasillaOrigen, SenalaMano);
             EsperandoMensajeRed = Falso;
             return FinEspera::Tomado;
@@ -305,12 +335,14 @@ Continuacion SeccionPaso(unsigned long generacion, bool& esperaRed) {
     Servicios->PonCursor(PunteroNormal);
     Servicios->Espera(300);
     // Past the limit the move counter no longer fits its field, and the state files would hold
-    // another game: the network game is kept as it ended.
-    if (!CabeOtraJugada()) {
+    // another game: the network game is kept as it ended, stored like every step (below), so
+    // that a restore ends it again instead of replaying this step over its last move.
+    const bool alLimite = !CabeOtraJugada();
+    ++NumJugadas;
+    if (alLimite) {
         if (JugarEnRed) GuardaFichero(FicheroPartidaRed);
         return TerminaPorJugadas();
     }
-    ++NumJugadas;
     // Written with the step's number already raised, as every stored position is: the file
     // then holds the record of the move just made, and a resume replays this step under its
     // own number instead of over that move.

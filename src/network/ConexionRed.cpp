@@ -80,13 +80,14 @@ bool TodosRespondieron() {
 
 void Ahora() { InicioEspera = static_cast<float>(Servicios->SegundosDesdeMedianoche()); }
 
-// The first line of the network game file, "" when it cannot be read.
+// The first line of the network game file, "" when it cannot be read. Held to the bound a
+// restore holds it to: a game is never offered from a file that cannot be loaded.
 std::string RegistroPartidaRed() {
     auto ruta = BuscaFichero(FicheroPartidaRed, Carpeta);
     if (!ruta) return {};
     std::string contenido, linea;
     std::error_code error;
-    if (!LeeFichero(*ruta, contenido, error)) return {};
+    if (!LeeFichero(*ruta, contenido, error, LargoMaximoFicheroEstado)) return {};
     size_t pos = 0;
     if (!LeeLineaFichero(contenido, pos, linea)) return {};
     return linea;

@@ -129,12 +129,17 @@ void RestauraNormalizacion(const CopiaPersonal& c) {
     RestauraControles(c);
     TutorAutomatico = c.TutorAutomatico;
 }
+// The administrator's panel puts this machine's address into seat 4, over the administrator's
+// address a client keeps there; a refused role, or network play refused before it began,
+// gives that address back.
+void RestauraDireccionAdministrador(const CopiaPersonal& c) { DireccionIP[4] = c.DireccionIP[4]; }
 
-// The settings file written while a network game stands on the board must not hand it to the
-// next start, which would resume it as a local game.
-void GuardaConfiguracionSinPartidaRed(const CopiaPersonal& c) {
+// Written with network play on and the game on the board about to be replaced: that game,
+// network or local, must not come back at the next start, which would play it without the
+// connection phase.
+void GuardaConfiguracionSinPartida() {
     const Entero enCurso = PartidaEnCurso;
-    if (c.JugarEnRed) PartidaEnCurso = Falso;
+    PartidaEnCurso = Falso;
     GuardaConfiguracion();
     PartidaEnCurso = enCurso;
 }
@@ -165,6 +170,7 @@ void DecideRed(const CopiaPersonal& c) {
         JugarEnRed = c.JugarEnRed;
         ModoRed = c.ModoRed;
         RestauraNormalizacion(c);
+        if (!c.JugarEnRed) RestauraDireccionAdministrador(c);
         return;
     }
     if (JugarEnRed) {
@@ -181,11 +187,12 @@ void DecideModo(const CopiaPersonal& c) {
     if (!JugarEnRed || ModoRed == c.ModoRed) return;
     const bool acepta = ReiniciarRed || Pregunta(kCambioModo);
     if (acepta) {
-        GuardaConfiguracionSinPartidaRed(c);
+        GuardaConfiguracionSinPartida();
         ReiniciarRed = NuevaPartida = Verdadero;
     } else {
         ModoRed = c.ModoRed;
         RestauraNormalizacion(c);
+        RestauraDireccionAdministrador(c);
     }
 }
 

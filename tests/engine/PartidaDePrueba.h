@@ -99,6 +99,7 @@ class MesaDePrueba : public MesaJuego {
     void DescribeJugada(Entero n) override {
         descritas.push_back(n);
         CompruebaAhora();
+        if (alDescribir) alDescribir(n);
     }
     void CompruebaAhora() {
         const std::string fallo = CompruebaPosicion();
@@ -142,6 +143,8 @@ class MesaDePrueba : public MesaJuego {
         Entero jugador, d1, d2;
     };
     std::vector<Entero> descritas;
+    // Runs as each move is recorded, before it is carried out.
+    std::function<void(Entero)> alDescribir;
     std::vector<std::string> textos;
     std::vector<std::pair<Entero, Entero>> senales;
     std::string primerFallo;

@@ -73,3 +73,31 @@ TEST_F(PartidaLarga, AlLlegarAlMaximoDeJugadasTerminaSinGanadorYLoGuardadoSeCarg
 }
 
 }  // namespace
+
+// The network game file kept at the limit is a stored position like every other: every move
+// made is in it and its counter is that of the step to come, so a restored game goes on where
+// it ended (and ends again at once) instead of replaying its last step over the move it made.
+TEST_F(PartidaLarga, LaPartidaEnRedGuardadaAlLimiteSeReanudaDondeTermino) {
+    NuevoCaso();
+    std::filesystem::remove(carpeta / FicheroPartidaRed);
+    JugarEnRed = Verdadero;
+    ModoRed = AdministradorRed;
+    PreparaTurno(1, 9990);
+    JuegaPartida();
+    ASSERT_EQ(servicios.mensajes.size(), 1u);
+    ASSERT_EQ(servicios.mensajes[0].texto, kTextoLimite);
+    ASSERT_FALSE(mesa.descritas.empty());
+    const Entero ultima = *std::max_element(mesa.descritas.begin(), mesa.descritas.end());
+
+    ASSERT_TRUE(CargaPartida(FicheroPartidaRed));
+    EXPECT_EQ(NumJugadas, ultima + 1) << "the last move made is missing from the file";
+    EXPECT_LE(NumJugadas, MaxJugadas);
+
+    mesa.descritas.clear();
+    servicios.mensajes.clear();
+    RetrocedeTurno();
+    JuegaPartida();
+    EXPECT_TRUE(mesa.descritas.empty()) << "the restored game played another move";
+    ASSERT_EQ(servicios.mensajes.size(), 1u);
+    EXPECT_EQ(servicios.mensajes[0].texto, kTextoLimite);
+}

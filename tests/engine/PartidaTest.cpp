@@ -377,3 +377,128 @@ TEST_F(BucleTurnosRed, ElClienteTomaUnaJugadaRemotaEnSuPropiaNumeracion) {
     EXPECT_TRUE(red.tiradas.size() == 1 && red.jugadas.size() == 1)
         << "sent to the network layer, whose relay rule keeps a client from sending them";
 }
+
+// A remote move is chosen at its own machine, whose forced-exit and barrier bookkeeping
+// decides how the move is recorded and what follows it. The same turn is played twice from
+// one position: once with seat 2 chosen here (the sender), once with seat 2's throws and
+// moves taken from the queue as the sender sent them (the receiver). Both must record every
+// move alike and stand in the same state at each of them, not only on the same board.
+class JugadaRemotaComoRemitente : public BucleTurnosRed {
+  protected:
+    // What a machine stands in as move n is recorded.
+    static std::string Estado(Entero n) {
+        const Jugada& j = Jugadas[n];
+        std::string t = "jugada " + std::to_string(n) + ":";
+        for (Entero v : {j.Jugador, j.JugadorEnTurno, j.Dado1, j.Dado2, j.Pasos, j.Tipo, j.Ficha,
+                         j.IndiceValor, j.CasillaOrigen, j.CasillaDestino, j.NumDobles,
+                         j.InicioTirada, j.Suceso})
+            t += " " + std::to_string(v);
+        t += " | dosFichas=" + std::to_string(SalidaDosFichas) +
+             " obligatoria=" + std::to_string(SacarObligatorio) +
+             " barrera=" + std::to_string(AbrirBarrera) + " valores=" + std::to_string(NumValores) +
+             "/" + std::to_string(ValoresUsados) + " dobles=" + std::to_string(NumDobles) +
+             " turno=" + std::to_string(Turno);
+        for (Entero s = 1; s <= 4; ++s) {
+            t += " j" + std::to_string(s) + "=" + std::to_string(FichasEspera[s]) + "/" +
+                 std::to_string(FichasCasa[s]) + ":";
+            for (Entero f = 1; f <= NumFichas; ++f) t += std::to_string(Posicion[s][f]) + ",";
+        }
+        return t;
+    }
+
+    // Plays seat 2's turn from move 5 on the position `coloca` leaves, until seat 2 hands over;
+    // the states as each move was recorded, and the state after the turn.
+    std::vector<std::string> JuegaTurno(const std::function<void()>& coloca) {
+        std::vector<std::string> estados;
+        mesa.alDescribir = [&](Entero n) { estados.push_back(Estado(n)); };
+        servicios.alDejarCorrer = [] {
+            if (Turno != 2) PartidaEnCurso = Falso;
+        };
+        coloca();
+        PreparaTurno(2, 5);
+        JuegaPartida();
+        estados.push_back("tras el turno: " + Estado(0));
+        mesa.alDescribir = nullptr;
+        return estados;
+    }
+};
+
+TEST_F(JugadaRemotaComoRemitente, CadaMaquinaLlevaLasSalidasForzadasYLaBarreraComoElRemitente) {
+    struct Caso {
+        const char* nombre;
+        std::function<void()> coloca;
+        std::vector<std::pair<Entero, Entero>> tiradas;
+        // What the sender's turn must show for the case to test what it says.
+        std::function<bool()> muestra;
+    };
+    auto hayRegistro = [](auto&& cumple) {
+        for (Entero k = 5; k < static_cast<Entero>(Jugadas.size()); ++k)
+            if (cumple(Jugadas[k])) return true;
+        return false;
+    };
+    const Caso casos[] = {
+        {"the first of two pieces leaving captures on the start square",
+         [] { Coloca(1, 1, 39), Coloca(3, 1, 39); },
+         {{5, 0}},
+         [&] {
+             return hayRegistro([](const Jugada& j) { return j.Tipo == TipoSaleDoblePrimera; }) &&
+                    hayRegistro([](const Jugada& j) { return j.Tipo == TipoSaleDobleSegunda; }) &&
+                    Jugadas[6].Tipo == TipoComida;
+         }},
+        {"a compulsory exit",
+         [] { Coloca(2, 1, 44); },
+         {{5, 0}},
+         [&] { return Jugadas[5].Suceso == SucesoSalidaObligatoria; }},
+        {"a six that must open a barrier",
+         [] {
+             for (Entero f = 1; f <= 2; ++f) Coloca(2, f, 44);
+             Coloca(2, 3, 50), Coloca(2, 4, 53);
+         },
+         {{6, 0}, {1, 0}},
+         [&] { return Jugadas[5].Suceso == SucesoAbreBarrera; }},
+        {"a first piece that cannot leave counting",
+         [] {
+             PrimeraFicha = PrimeraContando;
+             Coloca(1, 1, 39), Coloca(1, 2, 39);
+         },
+         {{3, 0}},
+         [&] { return Jugadas[5].Tipo == TipoNoPuedeEnEspera && NumValores == 0; }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        NuevoCaso();
+        PausaJugadas = Falso;
+        ControlJugador[2] = ControlOrdenador;
+        ProgramaTiradas(c.tiradas);
+        const std::vector<std::string> remitente = JuegaTurno(c.coloca);
+        ASSERT_TRUE(c.muestra());
+        const auto tiradas = red.tiradas;
+        const auto enviadas = red.jugadas;
+        ASSERT_EQ(tiradas.size(), c.tiradas.size());
+        std::vector<bool> iniciaTirada;
+        for (const auto& m : enviadas) iniciaTirada.push_back(Jugadas[m[0]].InicioTirada == 1);
+
+        NuevoCaso();
+        PausaJugadas = Falso;
+        ControlJugador[2] = ControlRemoto;
+        servicios.limitePasadas = 5000;
+        // Each throw ahead of the move that begins it, as the sender sent them.
+        for (std::size_t k = 0, tirada = 0; k < enviadas.size(); ++k) {
+            const auto& m = enviadas[k];
+            if (iniciaTirada[k] && tirada < tiradas.size()) {
+                char d[32];
+                std::snprintf(d, sizeof d, "01%02d%02d", tiradas[tirada].first,
+                              tiradas[tirada].second);
+                ColaRed.Anade(d, 2);
+                ++tirada;
+            }
+            char texto[96];
+            std::snprintf(texto, sizeof texto, "06%04d%d%d%02d%02d%d%d%03d%03d", m[0], m[1], m[2],
+                          m[3], m[4], m[5], m[6], m[7], m[8]);
+            ColaRed.Anade(texto, 2);
+        }
+        const std::vector<std::string> receptor = JuegaTurno(c.coloca);
+        EXPECT_EQ(receptor, remitente);
+        EXPECT_TRUE(ColaRed.EstaVacia()) << "every throw and move sent was taken";
+    }
+}

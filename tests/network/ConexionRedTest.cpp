@@ -382,14 +382,18 @@ TEST_F(ConexionRedTest, ElPuertoOcupadoSeDiceYSeDejaLaRed) {
 }
 
 // A client sends the id of its unfinished game only when that game was saved for the seat it
-// has now.
+// has now, and only from a file that a restore could load (not one longer than a state file
+// can be).
 TEST_F(ConexionRedTest, ElClienteMandaSuPartidaSoloSiEsDeSuAsiento) {
     struct Caso {
         char asiento;
+        bool demasiadoLargo;
         const char* enviado;
-    } casos[] = {{'1', "ZUA430488880012"}, {'2', "ZUA430400000000"}};
+    } casos[] = {{'1', false, "ZUA430488880012"},
+                 {'2', false, "ZUA430400000000"},
+                 {'1', true, "ZUA430400000000"}};
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.asiento);
+        SCOPED_TRACE(std::string(1, c.asiento) + (c.demasiadoLargo ? " oversized" : ""));
         ReiniciaEstadoRed();
         Red = &red_;
         Servicios = &servicios_;
@@ -403,6 +407,8 @@ TEST_F(ConexionRedTest, ElClienteMandaSuPartidaSoloSiEsDeSuAsiento) {
         NumJugadas = 12;
         PartidaEnCurso = Falso;
         GuardaFichero(FicheroPartidaRed);
+        if (c.demasiadoLargo)
+            fs::resize_file(carpeta_ / FicheroPartidaRed, LargoMaximoFicheroEstado + 1);
         AdministradorDePrueba otro;
         SocketWS& administrador = otro.conexion;
         ASSERT_TRUE(otro.Escucha(

@@ -438,7 +438,7 @@ TEST_F(EntradaMesa, LasJugadasManualesSeApuntanYSeJuegan) {
 // Near the most moves a game can count, a move by hand must leave the throw's move (and a
 // capture's) a number of its own: past that, a dropped piece goes back.
 TEST_F(EntradaMesa, ElMovimientoManualDejaSitioALaJugadaDeLaTirada) {
-    EnPausa(3, MaxJugadas - 2);
+    EnPausa(3, MaxJugadas - 3);
     DimensionaJugadas(40);
     escenario::Coloca(1, 1, 60);
     escenario::Coloca(1, 2, 62);
@@ -446,10 +446,10 @@ TEST_F(EntradaMesa, ElMovimientoManualDejaSitioALaJugadaDeLaTirada) {
     const QPoint caja(CuadroEsperaX[1] + 5, CuadroEsperaY[1] + 5);
     Arrastra(PuntoFicha(1, 1), caja);
     EXPECT_EQ(Posicion[1][1], 0);
-    EXPECT_EQ(NumJugadas, MaxJugadas - 1);
+    EXPECT_EQ(NumJugadas, MaxJugadas - 2);
     Arrastra(PuntoFicha(1, 2), caja);
     EXPECT_EQ(Posicion[1][2], 62) << "put back";
-    EXPECT_EQ(NumJugadas, MaxJugadas - 1);
+    EXPECT_EQ(NumJugadas, MaxJugadas - 2);
     EXPECT_EQ(Turno, 3);
 }
 

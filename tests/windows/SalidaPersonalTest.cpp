@@ -66,6 +66,13 @@ void ActivaRed(Entero modo) {
     NormalizaControles();
 }
 
+// Administrator chosen in the window, with seat 1 remote at a good address.
+void AdministradorConUnRemoto() {
+    ActivaRed(1);
+    ControlJugador[1] = ControlRemoto;
+    DireccionIP[1] = "10.0.0.5";
+}
+
 std::string LineaConfiguracion() {
     std::ifstream f(std::filesystem::path(Carpeta) / FicheroConfiguracion, std::ios::binary);
     std::string linea;
@@ -75,6 +82,16 @@ std::string LineaConfiguracion() {
 
 class SalidaPersonal : public AjustesPersonal {
   protected:
+    // The settings file written by an accepted role change: the game on the board, network or
+    // local, would come back at the next start with network play on and nobody connected.
+    static void FicheroSinPartida() {
+        ASSERT_TRUE(Existe(FicheroConfiguracion));
+        const std::string linea = LineaConfiguracion();
+        ASSERT_GT(linea.size(), 872u);
+        // Position 870 of the record, after the line's opening quote.
+        EXPECT_NE(linea.substr(870, 2), "-1") << "the next start would resume it";
+        EXPECT_TRUE(PartidaEnCurso) << "the game itself is not touched";
+    }
     void Ejecuta(const Caso& c) {
         SCOPED_TRACE(c.nombre);
         c.antes();
@@ -190,11 +207,7 @@ TEST_F(SalidaPersonal, CambioDeRedYDeModo) {
          nullptr},
         {"network and role changed in one visit: no role question",
          Nada,
-         [] {
-             ActivaRed(1);
-             ControlJugador[1] = ControlRemoto;
-             DireccionIP[1] = "10.0.0.5";
-         },
+         AdministradorConUnRemoto,
          {true},
          {M6},
          true,
@@ -205,23 +218,20 @@ TEST_F(SalidaPersonal, CambioDeRedYDeModo) {
              EnRed(2);
              EnPartida();
          },
-         [] {
-             ActivaRed(1);
-             ControlJugador[1] = ControlRemoto;
-             DireccionIP[1] = "10.0.0.5";
-         },
+         AdministradorConUnRemoto,
          {true},
          {M8},
          true,
          kNuevaEnRed,
-         [] {
-             ASSERT_TRUE(Existe(FicheroConfiguracion));
-             const std::string linea = LineaConfiguracion();
-             ASSERT_GT(linea.size(), 872u);
-             // Position 870 of the record, after the line's opening quote.
-             EXPECT_NE(linea.substr(870, 2), "-1") << "the next start would resume it locally";
-             EXPECT_TRUE(PartidaEnCurso) << "the game itself is not touched";
-         }},
+         FicheroSinPartida},
+        {"network and role changed during a local game: the file holds no game to resume",
+         [] { EnPartida(); },
+         AdministradorConUnRemoto,
+         {true},
+         {M6},
+         true,
+         kNuevaEnRed,
+         FicheroSinPartida},
         {"role changed, refused: role, every seat's control and the tutor back",
          [] {
              EnRed(2);

@@ -256,6 +256,39 @@ TEST_F(VentanaPersonal, ZonaDeRedSeRepintaEnteraAlApagarLaRed) {
     EXPECT_EQ(v.Fondo->Lienzo().Imagen().copy(zona), antes);
 }
 
+// Showing the administrator's panel puts this machine's address into seat 4; a refused
+// network or role question must give back the administrator's address a client had.
+TEST_F(VentanaPersonal, RechazarLaRedOElModoDevuelveLaDireccionDelAdministrador) {
+    struct Caso {
+        const char* nombre;
+        bool enRed;
+        std::vector<std::string> preguntas;
+    } casos[] = {
+        {"network switched on as administrator, refused", false, {"Jugar en red"}},
+        {"a client turned administrator, refused", true, {"Modo de juego en red"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        if (c.enRed) EnRed(2);
+        DireccionIP[4] = "192.168.1.50";
+        ::VentanaPersonal& v = Abre();
+        if (!c.enRed) QTest::keyClick(v.Buleano_[4], Qt::Key_Space);
+        QTest::keyClick(v.Selector_[2], Qt::Key_Left);  // Cliente -> Administrador
+        ASSERT_EQ(ModoRed, 1);
+        QTest::keyClick(v.SelectorControl[1], Qt::Key_Right);  // Automático -> Remoto
+        ASSERT_EQ(ControlJugador[1], ControlRemoto);
+        servicios.respuestas = {false};
+        QTest::mousePress(v.Pic_BotSalir, Qt::LeftButton, {}, QPoint(24, 24));
+        EXPECT_FALSE(v.isVisible());
+        EXPECT_EQ(Titulos(), c.preguntas);
+        EXPECT_EQ(DireccionIP[4], "192.168.1.50");
+        EXPECT_FALSE(NuevaPartida);
+        EXPECT_FALSE(ReiniciarRed);
+    }
+}
+
 TEST_F(VentanaPersonal, TodaSalidaPasaPorElBotonSalir) {
     ::VentanaPersonal& v = Abre();
     for (Entero j = 2; j <= 4; ++j) QTest::keyClick(v.SelectorEstado[j], Qt::Key_Right);

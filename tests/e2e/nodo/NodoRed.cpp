@@ -7,8 +7,9 @@
 //     play on;
 //   - the person at this machine (a client's own seat) takes the suggested move;
 //   - the administrator starts the game with the new-game button once connected.
-// It writes one line per event to stdout: the messages shown, every recorded move with the
-// position in the administrator's numbering, every move sent, and the state at the end.
+// It writes one line per event to stdout: the messages shown, every recorded move with its
+// result code, the forced-move bookkeeping and the position in the administrator's numbering,
+// every move sent, and the state at the end.
 //
 //   zuden_nodo_red --carpeta DIR --rol admin|cliente [--remotos 1:IP,2:IP] [--admin IP]
 //                  [--responde "Título=0"]... [--pausa-persona MS] [--piensa-desde N]
@@ -27,12 +28,15 @@
 
 #include "base/Texto.h"
 #include "engine/Ajustes.h"
+#include "engine/EligeJugada.h"
 #include "engine/EstadoRed.h"
 #include "engine/FicherosEstado.h"
 #include "engine/Interfaz.h"
 #include "engine/Jugadas.h"
 #include "engine/Partida.h"
+#include "engine/Reglas.h"
 #include "engine/Tablero.h"
+#include "engine/Valores.h"
 #include "network/Traduccion.h"
 #include "platform/Recursos.h"
 #include "table/Botonera.h"
@@ -95,6 +99,15 @@ std::string Posicion() {
     return t;
 }
 
+// What decides how the moves of a throw are recorded and what follows them: every machine
+// keeps it as the machine that chose the move.
+std::string Cuentas() {
+    return "dosfichas=" + std::to_string(SalidaDosFichas) +
+           " obligatoria=" + std::to_string(SacarObligatorio ? 1 : 0) +
+           " barrera=" + std::to_string(AbrirBarrera ? 1 : 0) +
+           " valores=" + std::to_string(NumValores) + "/" + std::to_string(ValoresUsados);
+}
+
 class ServiciosGuion : public ServiciosVentana {
   public:
     bool Mensaje(const std::string& titulo, const std::string& texto, Entero lineas, Entero tipo,
@@ -126,7 +139,8 @@ class MesaNodo : public MesaJugable {
                     " tipo=" + std::to_string(j.Tipo) + " ficha=" + std::to_string(j.Ficha) +
                     " dados=" + std::to_string(j.Dado1) + "," + std::to_string(j.Dado2) +
                     " de=" + std::to_string(CasillaComun(j.CasillaOrigen)) +
-                    " a=" + std::to_string(CasillaComun(j.CasillaDestino)) + " " + Posicion());
+                    " a=" + std::to_string(CasillaComun(j.CasillaDestino)) +
+                    " suceso=" + std::to_string(j.Suceso) + " " + Cuentas() + " " + Posicion());
         }
         jugadas_ = true;
         MesaJugable::DescribeJugada(n);
