@@ -240,7 +240,7 @@ bool RecorrePaso(const Movimiento& m, Entero p, Entero q, float paso) {
         if (fotograma + 1 >= maxFotogramas) x = destinoX, y = destinoY;
         if (ArrastrandoFicha) Servicios->PonCursor(PunteroManoAbierta);
         GanchosMesa->DibujaFicha(static_cast<float>(static_cast<Entero>(x)),
-                          static_cast<float>(static_cast<Entero>(y)), j);
+                                 static_cast<float>(static_cast<Entero>(y)), j);
         GanchosMesa->Refresca();
         Servicios->Espera(10);
         if (!PartidaEnCurso) return false;
@@ -335,6 +335,12 @@ void VuelveAInicioTirada(bool primeroSiempre) {
 
 void RebobinaTirada() {
     if (!PartidaEnCurso) return;
+    // Between two steps the saved game must look like a wait of the next one, whose move
+    // number is already taken: the resume steps back one move before it goes on.
+    if (EntrePasos && CabeOtraJugada()) {
+        EntrePasos = Falso;
+        ++NumJugadas;
+    }
     if (!NuevaTirada && NumJugadas > 1) {
         SinRecorrido = Verdadero;
         VuelveAInicioTirada(true);

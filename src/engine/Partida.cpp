@@ -28,6 +28,7 @@ Entero EsperandoMensajeRed = Falso;
 std::string MensajeTurno;
 float InicioEspera = 0;
 std::string MensajeJugadaRed;
+Entero EntrePasos = Falso;
 unsigned long GeneracionPartida = 0;
 void (*EligeJugadaLocal)() = EligeJugada;
 
@@ -325,7 +326,9 @@ Continuacion SeccionMovimiento() {
 
 Continuacion SeccionPaso(unsigned long generacion, bool& esperaRed) {
     if (!PartidaEnCurso) return Continuacion::Termina;
+    EntrePasos = Verdadero;
     Servicios->DejaCorrerEventos();
+    EntrePasos = Falso;
     if (GeneracionPartida != generacion) return Continuacion::Abandona;
     // The events may have ended the game (a load, the exit button).
     if (!PartidaEnCurso) return Continuacion::Termina;

@@ -20,6 +20,10 @@ extern Entero EsperandoTirada;
 extern Entero EsperandoJugada;
 // A remote move is awaited. Set and cleared by the loop around that wait.
 extern Entero EsperandoMensajeRed;
+// Events run between two steps, before the next step has taken its move number (every other
+// wait of the loop runs after it). Set and cleared by the loop around that pass; read by the
+// exit's rewind, which the close box can reach there.
+extern Entero EntrePasos;
 // The prompt of the status line. Written by the loop and the guidance line; emptied before
 // each choice.
 extern std::string MensajeTurno;

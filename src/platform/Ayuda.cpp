@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -12,6 +14,18 @@
 #include "platform/TextoQt.h"
 
 namespace {
+
+// Esc closes it, as it closes the program's other windows.
+class PaginasAyuda : public QTextBrowser {
+  protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+            close();
+            return;
+        }
+        QTextBrowser::keyPressEvent(e);
+    }
+};
 
 QPointer<QTextBrowser> ventana;
 
@@ -32,9 +46,21 @@ void SigueAlModal(QTextBrowser* v) {
     });
 }
 
+// Over the window it was called from, in the middle of that window's screen (frame included,
+// which is known once the window is shown).
+void Centra(QWidget* v, QWidget* llamante) {
+    QScreen* pantalla = llamante ? llamante->screen() : QGuiApplication::primaryScreen();
+    if (!pantalla) return;
+    QRect marco = v->frameGeometry();
+    marco.moveCenter(pantalla->availableGeometry().center());
+    v->move(marco.topLeft());
+}
+
 void Muestra(const QString& pagina) {
+    QWidget* llamante = QApplication::activeWindow();
+    const bool nueva = !ventana;
     if (!ventana) {
-        ventana = new QTextBrowser;
+        ventana = new PaginasAyuda;
         ventana->setAttribute(Qt::WA_DeleteOnClose);
         ventana->setWindowTitle(QTextoDe(W("Ayuda de Zuden")));
         ventana->setOpenExternalLinks(false);
@@ -43,6 +69,7 @@ void Muestra(const QString& pagina) {
     SigueAlModal(ventana);
     ventana->setSource(QUrl(QStringLiteral("qrc") + pagina));
     ventana->show();
+    if (nueva) Centra(ventana, llamante);
     ventana->raise();
     ventana->activateWindow();
 }

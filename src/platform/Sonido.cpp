@@ -1,11 +1,14 @@
 #include "platform/Sonido.h"
 
+#include <unistd.h>
+
 #include <QAudioDevice>
 #include <QAudioSink>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QMediaDevices>
 #include <QThread>
@@ -97,6 +100,9 @@ class Voz {
     bool Arranca() {
         if (hilo_) return true;
         if (!QCoreApplication::instance()) return false;
+        // Asked once: the audio layer, started without a server, prints its failure at start.
+        if (!servidor_) servidor_ = HayServidorSonido();
+        if (!*servidor_) return false;
         hilo_ = new QThread;
         hilo_->setObjectName(QStringLiteral("voz"));
         contexto_ = new QObject;
@@ -181,6 +187,7 @@ class Voz {
     // main thread
     QHash<int, QByteArray> cache_;
     QThread* hilo_ = nullptr;
+    std::optional<bool> servidor_;
     // shared, under mutex_
     std::mutex mutex_;
     std::condition_variable cambio_;
@@ -234,6 +241,20 @@ std::optional<OndaPcm> LeeWav(const QByteArray& fichero) {
     }
     if (!conFormato || !conDatos) return std::nullopt;
     return onda;
+}
+
+bool HayServidorSonido() {
+    if (!qEnvironmentVariableIsEmpty("PULSE_SERVER")) return true;
+    QStringList enchufes;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty())
+        enchufes << runtime + QStringLiteral("/pulse/native");
+    else
+        enchufes << QStringLiteral("/run/user/%1/pulse/native").arg(getuid());
+    enchufes << QStringLiteral("/run/pulse/native") << QStringLiteral("/var/run/pulse/native");
+    for (const QString& e : enchufes)
+        if (QFileInfo::exists(e)) return true;
+    return false;
 }
 
 void ReproduceSonido(Entero numero, bool asincrono) {

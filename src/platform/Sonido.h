@@ -38,6 +38,11 @@ struct OndaPcm {
 // Reads the chunks of a RIFF WAVE image; nothing when it is not a complete one.
 std::optional<OndaPcm> LeeWav(const QByteArray& fichero);
 
+// A sound server can be reached: one named in PULSE_SERVER, or the socket of the user's or
+// the system's server. Without one the voice stays silent and never asks the audio layer,
+// which would only complain.
+bool HayServidorSonido();
+
 // Plays a sound through the voice; a number that does not exist plays nothing and costs
 // no time. Whether sound is switched on is the caller's business.
 void ReproduceSonido(Entero numero, bool asincrono);

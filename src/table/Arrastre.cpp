@@ -41,6 +41,12 @@ bool PuedeOcupar(Entero s, Entero c) {
     return libre && enCamino && !antesDeSalida;
 }
 
+// The repaint leaves the refresh to its caller; a handler's drawing shows once it returns.
+void MuestraTablero() {
+    RedibujaTablero();
+    if (mesa) mesa->update();
+}
+
 // The board drawn without the held piece; the position itself stays as it is.
 void DibujaSinFicha(Entero jugador, Entero casilla, Entero ranura) {
     Entero guardado = 0;
@@ -52,7 +58,7 @@ void DibujaSinFicha(Entero jugador, Entero casilla, Entero ranura) {
         guardado = Tablero[casilla][ranura];
         Tablero[casilla][ranura] = 0;
     }
-    RedibujaTablero();
+    MuestraTablero();
     if (casilla == 0)
         ++FichasEspera[jugador];
     else if (casilla == CasillaCasa[jugador])
@@ -101,7 +107,7 @@ void ApagaMovimientoManual() {
     if (EsAsiento(JugadorManual)) Turno = JugadorManual;
     MovimientoManual = Falso;
     // A held piece was left out of the drawing: it shows where it stands again.
-    if (sosteniaFicha) RedibujaTablero();
+    if (sosteniaFicha) MuestraTablero();
     MuestraTextoMensaje(MensajeTurno);
 }
 
@@ -150,7 +156,7 @@ void SueltaFicha(float x, float y) {
     const Entero destino = DestinoSoltar(s, x, y, color);
     // A manual move takes a move number, and the counter must keep room for the throw's.
     if (destino == SinDestino || destino == CasillaOrigen || !CabeOtraJugada()) {
-        RedibujaTablero();
+        MuestraTablero();
     } else {
         CasillaDestino = destino;
         TipoJugada = TipoManual;

@@ -152,6 +152,8 @@ bool SenalaTutor() {
     return true;
 }
 
+}  // namespace
+
 // Button 8: returns only when the program goes on.
 void Sal() {
     if (GrabadoraEncendida) {
@@ -187,6 +189,8 @@ void Sal() {
     if (mesa) mesa->hide();
     TerminaPrograma();
 }
+
+namespace {
 
 // Step 6 of a press: what the windows opened by the command asked for. Each request is taken
 // and cleared before it is acted on, so a press nested in the game it starts cannot make this

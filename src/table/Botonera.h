@@ -24,6 +24,10 @@ extern Entero ReiniciarRed;       // run the connection phase again
 
 // Ends the process once the exit has saved and closed what it must. Tests put their own here.
 extern void (*TerminaPrograma)();
+// The exit's command itself, without the button's rule: refused only while the recorder is
+// on; otherwise it asks where it must, keeps the game and ends the program. Returns only when
+// the program goes on.
+void Sal();
 
 // Where the strip's parts go for a screen of `anchoPantalla` by `altoPantalla`, a board of
 // side `ladoTablero` and network play on or off.

@@ -176,8 +176,6 @@ bool ArrancaPrograma(const std::string& carpetaPrograma) {
     GanchosMesa = &mesaPantalla;
     InstalaMensaRed(InstalaRedReal());
     if (auto* s = dynamic_cast<ServiciosMesa*>(Servicios)) s->PonVentana(mesa);
-    // The close box takes the exit button's road.
-    QObject::connect(mesa, &VentanaMesa::CierrePedido, [] { SalidaPorCierre(); });
     InstalaRedPrograma();
     Laterales.AbreNormas = AbreNormas;
 

@@ -152,9 +152,13 @@ void Lis_Dados_ItemCheck(int item) {
         DesmarcaMismoDado(item, marcados);
         EscribeMarcas(marcados);
     }
-    Lis_Dados->update();
     Entero d1 = 0, d2 = 0;
-    if (!DadosDeLista(marcados, NumDados, d1, d2)) return;
+    if (!DadosDeLista(marcados, NumDados, d1, d2)) {
+        Lis_Dados->viewport()->update();
+        return;
+    }
+    // The wait below lets no events run: the tick that completes the throw shows now.
+    Lis_Dados->viewport()->repaint();
     Dado1 = d1;
     if (NumDados == 2) Dado2 = d2;
     Servicios->Espera(kEsperaEleccion);

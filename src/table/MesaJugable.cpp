@@ -22,10 +22,10 @@ void MesaJugable::RefrescaCursor() { Form_MouseMove(1, 1, UltimoRatonX, 1); }
 void MesaJugable::AbreAjustes() { Pic_Boton_MouseDown(BotonPersonal); }
 
 void SalidaPorCierre() {
-    // The close box has no pointer of its own: the exit button's is brought up to date
-    // first, so an old no-drop pointer does not swallow the request.
-    Pic_Boton_MouseMove(BotonSalir);
-    Pic_Boton_MouseDown(BotonSalir);
+    // Not the button's rule: a close box that does nothing while the computer moves leaves
+    // only killing the program, which loses the game.
+    OcultaPopup();
+    Sal();
 }
 
 void MesaJugable::AbrePersonalParaReconectar() { AbrePersonalYActua(); }
@@ -72,6 +72,7 @@ void PreparaJuegoMesa(VentanaMesa* ventana) {
     QObject::connect(ventana, &AreaDibujo::RatonMovido, [](int b, int s, double x, double y) {
         Form_MouseMove(static_cast<Entero>(b), static_cast<Entero>(s), x, y);
     });
+    QObject::connect(ventana, &VentanaMesa::CierrePedido, [] { SalidaPorCierre(); });
     QObject::connect(ventana, &AreaDibujo::TeclaPulsada,
                      [](int codigo) { Form_KeyPress(static_cast<Entero>(codigo)); });
 }

@@ -24,7 +24,8 @@ class MesaJugable : public MesaPantalla {
     void PonCursorBoton(Entero boton, const std::string& nombre) override;
 };
 
-// The window's close box: the exit button's road, whatever pointer that button showed last.
+// The window's close box: the exit button's road, even while that button is refused (a
+// computer moving); the game is kept from the start of the throw under way.
 void SalidaPorCierre();
 
 // Puts the controls a person plays with on a freshly made table window and ties the window's

@@ -131,7 +131,10 @@ std::vector<std::string> EntradasLista(const std::vector<std::string>& ficheros)
     for (const std::string& f : ficheros) {
         if (f.size() < ExtensionGuardar.size()) continue;
         std::string nombre = f.substr(0, f.size() - ExtensionGuardar.size());
-        if (EsNombrePartida(nombre)) entradas.push_back(std::move(nombre));
+        // An entry put into the name box must name its own file again, not one cut or trimmed
+        // to another saved game's name.
+        if (EsNombrePartida(nombre) && NombreDeTexto(nombre) == nombre)
+            entradas.push_back(std::move(nombre));
     }
     std::sort(entradas.begin(), entradas.end(), AntesEnLista);
     return entradas;
@@ -239,8 +242,13 @@ void VentanaCargua::Lis_CarGua_DblClick(int fila) {
 void VentanaCargua::Pic_Cargar_Click() {
     Sonido();
     if (!Habilitado(Pic_Cargar)) return;
+    // The ".DEN" name reaches the file of any case, but where two saved games differ only in
+    // case it may reach the other one: then the file the enable check found is named itself.
+    std::string nombre = nombreActual_ + ExtensionCargar;
+    const auto fichero = FicheroActual();
+    if (fichero && RutaFichero(nombre) != RutaFichero(*fichero)) nombre = *fichero;
     CargandoFichero = Verdadero;
-    CargaPartida(nombreActual_ + ExtensionCargar);
+    CargaPartida(nombre);
     CargandoFichero = Falso;
     if (ExisteFichero) Cierra();
 }

@@ -24,7 +24,8 @@ std::string NombreDeTexto(const std::string& texto);
 // other name.
 bool EsNombrePartida(const std::string& nombre);
 // The entries of the list for these file names: each name less its ending, in alphabetical
-// order without regard to case; names that are no saved game's are left out.
+// order without regard to case; names that are no saved game's, or that the name box would
+// cut or trim to another name, are left out.
 std::vector<std::string> EntradasLista(const std::vector<std::string>& ficheros);
 
 class VentanaCargua : public VentanaLateral {

@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QScreen>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <cstdlib>
 
 #include "platform/Ayuda.h"
 
@@ -94,4 +97,17 @@ TEST(PlataformaAyuda, LaAyudaAbiertaDesdeUnMensajeModalEsUsableYLoSobrevive) {
     CierraAyudas();
     QApplication::processEvents();
     EXPECT_FALSE(AyudaAbierta());
+}
+
+// The window opens in the middle of the screen, and Esc closes it.
+TEST(PlataformaAyuda, SeAbreCentradaEnLaPantallaYEscLaCierra) {
+    AbreAyuda(1040);
+    QTextBrowser* v = VentanaAyuda();
+    ASSERT_NE(v, nullptr);
+    const QRect pantalla = v->screen()->availableGeometry();
+    EXPECT_LE(std::abs(v->frameGeometry().center().x() - pantalla.center().x()), 1);
+    EXPECT_LE(std::abs(v->frameGeometry().center().y() - pantalla.center().y()), 1);
+    QTest::keyClick(v, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(AyudaAbierta()) << "Esc closes it";
 }

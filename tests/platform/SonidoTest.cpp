@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTemporaryDir>
+#include <mutex>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "platform/Recursos.h"
 #include "platform/Sonido.h"
@@ -61,6 +66,73 @@ TEST(SonidoWav, RechazaLoQueNoEsUnFicheroCompleto) {
     const auto onda = LeeWav(conLista);
     ASSERT_TRUE(onda.has_value());
     EXPECT_EQ(onda->muestras, LeeWav(bueno)->muestras);
+}
+
+}  // namespace
+
+namespace {
+
+// Everything Qt says while a test runs, from any thread.
+std::mutex mutexDichos;
+std::vector<std::string>* dichos = nullptr;
+void Anota(QtMsgType, const QMessageLogContext&, const QString& texto) {
+    std::lock_guard<std::mutex> cierre(mutexDichos);
+    if (dichos) dichos->push_back(texto.toStdString());
+}
+
+// A machine without a sound server: no socket where one would listen, no server named.
+class SinServidorSonido : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(carpeta.isValid());
+        runtimeAntes = qgetenv("XDG_RUNTIME_DIR");
+        servidorAntes = qgetenv("PULSE_SERVER");
+        qputenv("XDG_RUNTIME_DIR", carpeta.path().toUtf8());
+        qunsetenv("PULSE_SERVER");
+    }
+    void TearDown() override {
+        qputenv("XDG_RUNTIME_DIR", runtimeAntes);
+        if (servidorAntes.isNull())
+            qunsetenv("PULSE_SERVER");
+        else
+            qputenv("PULSE_SERVER", servidorAntes);
+    }
+    QTemporaryDir carpeta;
+    QByteArray runtimeAntes, servidorAntes;
+};
+
+TEST_F(SinServidorSonido, SeReconoceSoloPorSuEnchufeOSuNombre) {
+    EXPECT_FALSE(HayServidorSonido());
+    qputenv("PULSE_SERVER", "tcp:127.0.0.1");
+    EXPECT_TRUE(HayServidorSonido()) << "a server named in the environment";
+    qunsetenv("PULSE_SERVER");
+    ASSERT_TRUE(QDir(carpeta.path()).mkpath("pulse"));
+    QFile enchufe(carpeta.path() + "/pulse/native");
+    ASSERT_TRUE(enchufe.open(QIODevice::WriteOnly));
+    enchufe.close();
+    EXPECT_TRUE(HayServidorSonido()) << "the user's server listens in the runtime folder";
+}
+
+TEST_F(SinServidorSonido, ElSonidoCallaSinDecirNadaYDuraSuLargo) {
+    std::vector<std::string> vistos;
+    {
+        std::lock_guard<std::mutex> cierre(mutexDichos);
+        dichos = &vistos;
+    }
+    const QtMessageHandler antes = qInstallMessageHandler(Anota);
+    QElapsedTimer reloj;
+    reloj.start();
+    ReproduceSonido(6, false);
+    ReproduceSonido(1, true);
+    ReproduceSonido(9, false);
+    const qint64 transcurrido = reloj.elapsed();
+    qInstallMessageHandler(antes);
+    {
+        std::lock_guard<std::mutex> cierre(mutexDichos);
+        dichos = nullptr;
+    }
+    EXPECT_TRUE(vistos.empty()) << vistos.front();
+    EXPECT_GE(transcurrido, 40 + 20) << "the synchronous sounds still last their length";
 }
 
 }  // namespace

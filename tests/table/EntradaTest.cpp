@@ -1,6 +1,7 @@
 // The table's mouse and keyboard: the pointer, the click on a piece, the throw by click or
 // key, the right click, the dice list, and manual moving with its drops.
 #include <QListWidget>
+#include <QPaintEvent>
 #include <QTest>
 
 #include "JuegoFixture.h"
@@ -223,6 +224,50 @@ TEST_F(EntradaMesa, LaListaDeDadosDaLaTiradaCuandoCadaDadoTieneValor) {
     EXPECT_EQ(d1, 6) << "one die: item 5 is a six";
 }
 
+// Notes, at each paint of a widget, whether the item watched was checked then.
+class VigiaPintura : public QObject {
+  public:
+    VigiaPintura(QListWidget* lista, int item) : lista_(lista), item_(item) {
+        lista_->viewport()->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint && lista_->item(item_))
+            pinturas.push_back(lista_->item(item_)->checkState() == Qt::Checked);
+        return false;
+    }
+    std::vector<bool> pinturas;
+
+  private:
+    QListWidget* lista_;
+    int item_;
+};
+
+TEST_F(EntradaMesa, LaMarcaQueCompletaLaTiradaSeVeDuranteLaEspera) {
+    struct Caso {
+        Entero dados;
+        std::vector<int> marcas;  // the last one completes the throw
+    };
+    for (const Caso& c : {Caso{1, {3}}, Caso{2, {0, 9}}}) {
+        SCOPED_TRACE(c.dados);
+        NumDados = c.dados;
+        EnPausa(2, 5);
+        Tecla('d');
+        ASSERT_TRUE(ListaDadosVisible());
+        for (size_t k = 0; k + 1 < c.marcas.size(); ++k)
+            Lis_Dados->item(c.marcas[k])->setCheckState(Qt::Checked);
+        QCoreApplication::processEvents();
+        VigiaPintura vigia(Lis_Dados, c.marcas.back());
+        std::vector<bool> vistoEnEspera;
+        servicios.alEsperar = [&](Entero) { vistoEnEspera = vigia.pinturas; };
+        Lis_Dados->item(c.marcas.back())->setCheckState(Qt::Checked);
+        servicios.alEsperar = nullptr;
+        ASSERT_FALSE(EsperandoTirada);
+        EXPECT_TRUE(!vistoEnEspera.empty() && vistoEnEspera.back())
+            << "the list was not painted with the tick before the wait";
+        OcultaListaDados();
+    }
+}
+
 TEST_F(EntradaMesa, LaTeclaDeLaListaDeDadosDosVecesDevuelveLosDados) {
     EnPausa(2, 5);
     Entero x0 = 0, y0 = 0;
@@ -278,6 +323,60 @@ TEST_F(EntradaMesa, LasFichasSoltadasVanDondePuedenEstar) {
     ASSERT_EQ(Lienzo().Punto(triangulo.x(), triangulo.y()), ColorJugador[1]);
     EXPECT_EQ(destino(1, triangulo), 100) << "its own colour in the centre";
     EXPECT_EQ(destino(2, triangulo), SinDestino);
+}
+
+// A piece picked up leaves its place for the whole drag: on a square and in its box.
+TEST_F(EntradaMesa, LaFichaArrastradaDejaSuSitioVacio) {
+    struct Caso {
+        const char* nombre;
+        Entero jugador, ficha, casilla;
+    };
+    for (const Caso& c : {Caso{"alone on square 5", 4, 1, 5}, Caso{"in its box", 1, 2, 0}}) {
+        SCOPED_TRACE(c.nombre);
+        EnPausa(1, 7);
+        escenario::ReiniciaTablero();
+        escenario::Coloca(c.jugador, c.ficha, c.casilla);
+        if (c.casilla == 0) ASSERT_EQ(FichasEspera[c.jugador], NumFichas);
+        RedibujaTablero();
+        EnciendeMovimientoManual();
+        const QPoint punto = PuntoFicha(c.jugador, c.ficha);
+        const int r = DiametroFicha / 2;
+        auto igualQueVacio = [&] {
+            for (int y = punto.y() - r; y <= punto.y() + r; ++y)
+                for (int x = punto.x() - r; x <= punto.x() + r; ++x)
+                    if (Lienzo().Punto(x, y) != mesa->Pic_TableroVacio.Punto(x, y)) return false;
+            return true;
+        };
+        ASSERT_FALSE(igualQueVacio()) << "the piece is drawn before it is picked up";
+        // What the window repaints from now on.
+        QCoreApplication::processEvents();
+        QRegion pintado;
+        struct Vigia : QObject {
+            QRegion* r;
+            explicit Vigia(QRegion* r) : r(r) {}
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Paint) *r += static_cast<QPaintEvent*>(e)->region();
+                return false;
+            }
+        } vigia(&pintado);
+        mesa->installEventFilter(&vigia);
+        QTest::mousePress(mesa, Qt::LeftButton, {}, punto);
+        QTest::mouseMove(mesa, Vacio());
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(ArrastrandoFicha);
+        EXPECT_TRUE(igualQueVacio()) << "the square is drawn empty while the piece is held";
+        EXPECT_TRUE(pintado.contains(QRect(punto.x() - r, punto.y() - r, 2 * r + 1, 2 * r + 1)))
+            << "and the window shows it";
+        pintado = QRegion();
+        QTest::mouseRelease(mesa, Qt::LeftButton, {}, punto);
+        QCoreApplication::processEvents();
+        mesa->removeEventFilter(&vigia);
+        EXPECT_EQ(Posicion[c.jugador][c.ficha], c.casilla) << "put back";
+        EXPECT_FALSE(igualQueVacio()) << "and drawn again";
+        EXPECT_TRUE(pintado.contains(QRect(punto.x() - r, punto.y() - r, 2 * r + 1, 2 * r + 1)))
+            << "where the window shows it";
+        ApagaMovimientoManual();
+    }
 }
 
 TEST_F(EntradaMesa, LasJugadasManualesSeApuntanYSeJuegan) {

@@ -26,19 +26,116 @@ namespace {
 using juego::LineasGrabadora;
 using juego::MesaDeJuego;
 
-class JuegoCompleto : public MesaDeJuego {};
+class JuegoCompleto : public MesaDeJuego {
+  protected:
+    // Where the pieces stand, whose turn it is and the move about to be made.
+    struct Foto {
+        std::vector<Entero> piezas;
+        Entero turno = 0, numero = 0;
+        bool operator==(const Foto&) const = default;
+    };
+    static Foto Toma(Entero numero) {
+        Foto f{{}, Turno, numero};
+        for (Entero j = 1; j <= 4; ++j) {
+            f.piezas.push_back(FichasEspera[j]);
+            f.piezas.push_back(FichasCasa[j]);
+            for (Entero k = 1; k <= NumFichas; ++k) f.piezas.push_back(Posicion[j][k]);
+        }
+        return f;
+    }
+    static std::vector<std::vector<Entero>> Registros(Entero hasta) {
+        std::vector<std::vector<Entero>> r;
+        for (Entero n = 1; n <= hasta; ++n) {
+            const Jugada& j = Jugadas[n];
+            r.push_back({j.Jugador, j.Tipo, j.Ficha, j.CasillaOrigen, j.CasillaDestino, j.Dado1});
+        }
+        return r;
+    }
+    // Four computer seats, no pause between moves: the exit button is refused throughout.
+    void EntreOrdenadores() {
+        PreparaPartida();
+        ControlJugador[1] = 2;
+        PausaJugadas = Falso;
+        NumDados = 2;  // a throw is often two moves: closes come between them too
+        AsientoUnoEmpieza();
+        SiembraAzar(17);
+    }
+    // A game in progress whose first move seat 1 is about to throw.
+    static void AsientoUnoEmpieza() {
+        Turno = 1;
+        JugadorAnterior();
+        NumJugadas = 0;
+        PartidaEnCurso = Verdadero;
+        DimensionaJugadas(PasoJugadas);
+        GanchosMesa->IniciaListaJugadas();
+    }
+};
+
+// The close box is pressed between two computer moves, at several moments of a seeded game:
+// the program ends with the game saved from the start of the throw under way, and the next
+// start plays on from there without writing over a move it kept.
+TEST_F(JuegoCompleto, CierreEntreJugadasDelOrdenadorGuardaYReanuda) {
+    int mitadDeTirada = 0;
+    for (int momento = 1; momento <= 16; ++momento) {
+        SCOPED_TRACE(momento);
+        EntreOrdenadores();
+        Foto inicioTirada, esperada;
+        std::vector<std::vector<Entero>> registros;
+        int pasada = 0;
+        servicios.mensajes.clear();
+        cierres.clear();
+        servicios.pasos = {[&] {
+            ++pasada;
+            // Between steps the next move's number is not taken yet.
+            if (NuevaTirada) inicioTirada = Toma(NumJugadas + 1);
+            if (pasada < momento) return false;
+            EXPECT_TRUE(BotonDeshabilitado(BotonSalir)) << "the exit button refuses";
+            if (!NuevaTirada) ++mitadDeTirada;
+            esperada = inicioTirada;
+            registros = Registros(esperada.numero - 1);
+            mesa->close();
+            EXPECT_EQ(cierres.size(), 1u) << "the close box ended the program";
+            PartidaEnCurso = Falso;  // the process would have ended here
+            return true;
+        }};
+        JuegaPartida();
+        ASSERT_TRUE(servicios.pasos.empty());
+        ASSERT_EQ(cierres.size(), 1u);
+        ASSERT_FALSE(servicios.mensajes.empty());
+        EXPECT_EQ(servicios.mensajes.back().titulo, "Posponer la partida en curso");
+
+        PreparaPartida();
+        CargandoFichero = Verdadero;
+        CargaConfiguracion();
+        CargandoFichero = Falso;
+        ASSERT_TRUE(PartidaEnCurso);
+        EXPECT_EQ(Toma(NumJugadas), esperada);
+        EXPECT_EQ(Registros(NumJugadas - 1), registros);
+
+        mesa->show();
+        std::vector<std::vector<Entero>> antes;
+        Entero jugador = 0;
+        servicios.pasos = {[&] { return true; },
+                           [&] {
+                               antes = Registros(esperada.numero - 1);
+                               jugador = Jugadas[esperada.numero].Jugador;
+                               PartidaEnCurso = Falso;
+                               return true;
+                           }};
+        RetrocedeTurno();
+        JuegaPartida();
+        EXPECT_EQ(antes, registros) << "the moves kept stay as they were";
+        EXPECT_EQ(jugador, esperada.turno) << "the seat in turn throws the next move";
+    }
+    EXPECT_GT(mitadDeTirada, 0) << "some closes came in the middle of a throw";
+}
 
 TEST_F(JuegoCompleto, UnaJugadaHumanaDelClicAlRegistroYLaReanudacion) {
     NumDados = 2;
     escenario::Coloca(1, 1, 60);
     escenario::Coloca(1, 2, 62);
     ProgramaTiradas({{3, 4}});
-    Turno = 1;
-    JugadorAnterior();
-    NumJugadas = 0;
-    PartidaEnCurso = Verdadero;
-    DimensionaJugadas(PasoJugadas);
-    GanchosMesa->IniciaListaJugadas();
+    AsientoUnoEmpieza();
 
     std::vector<std::string> vistos;
     servicios.pasos = {

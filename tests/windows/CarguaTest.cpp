@@ -466,6 +466,37 @@ TEST_F(PartidasGuardadas, BotonCargarPideUnFicheroCargable) {
     EXPECT_EQ(CargandoFichero, Falso);
 }
 
+// Two saved games whose names differ only in letter case are two entries of the list; the one
+// chosen is the one loaded, by the button, by Enter and by a double click.
+TEST_F(PartidasGuardadas, CargaLaPartidaElegidaEntreNombresQueSoloDifierenEnMayusculas) {
+    EnPausa(3, 6);
+    Escribe(trabajo / "ABC.den", EstadoActual());
+    EnPausa(2, 4);
+    Escribe(trabajo / "abc.den", EstadoActual());
+    const std::function<void(::VentanaCargua&, int)> cargas[] = {
+        [this](::VentanaCargua& v, int fila) {
+            ClicEntrada(fila);
+            Pulsa(v.Pic_Cargar);
+        },
+        [this](::VentanaCargua&, int fila) {
+            ClicEntrada(fila);
+            Enter();
+        },
+        [this](::VentanaCargua&, int fila) { DobleClicEntrada(fila); },
+    };
+    for (size_t k = 0; k < std::size(cargas); ++k) {
+        for (const auto& [fila, turno, numero] : {std::tuple{0, 3, 6}, std::tuple{1, 2, 4}}) {
+            EnPausa(1, 2);
+            ::VentanaCargua& v = Abre(kCargar);
+            ASSERT_EQ(Entradas(), (std::vector<std::string>{"ABC", "abc"}));
+            cargas[k](v, fila);
+            EXPECT_FALSE(Abierta()) << k << " " << fila;
+            EXPECT_EQ(std::make_pair(int{Turno}, int{NumJugadas}), std::make_pair(turno, numero))
+                << k << " " << Entradas()[fila];
+        }
+    }
+}
+
 TEST_F(PartidasGuardadas, PartidaCargadaSigueDesdeElMenu) {
     // A game saved with seat 3 to throw move 6, then another game going on.
     EnPausa(3, 6);
@@ -534,6 +565,27 @@ TEST_F(PartidasGuardadas, BorrarQuitaSoloElFicheroEncontrado) {
     Pulsa(v.Pic_Borrar);
     EXPECT_EQ(Arbol(trabajo).size(), 2u);
     EXPECT_EQ(Clics(), 3);
+}
+
+// Each entry of the list names the one file it deletes: a name the box would cut or trim
+// (blanks at an end, more than 64 characters) would reach another saved game.
+TEST_F(PartidasGuardadas, CadaEntradaBorraSuPropioFichero) {
+    const std::vector<std::string> ficheros = {"Uno.den", " Uno.den", "Uno .den",
+                                               std::string(64, 'M') + ".den",
+                                               std::string(70, 'M') + ".den"};
+    for (const std::string& f : ficheros) Escribe(trabajo / f, f);
+    ::VentanaCargua& v = Abre(kBorrar);
+    std::vector<std::string> quedan = Arbol(trabajo);
+    for (int vueltas = 0; v.Lis_CarGua->count() > 0 && vueltas < 10; ++vueltas) {
+        const std::string entrada = Entradas()[0];
+        ClicEntrada(0);
+        Pulsa(v.Pic_Borrar);
+        quedan.erase(std::remove(quedan.begin(), quedan.end(), entrada + ".den"), quedan.end());
+        EXPECT_EQ(Arbol(trabajo), quedan) << "'" << entrada << "'";
+    }
+    EXPECT_EQ(v.Lis_CarGua->count(), 0);
+    // The names no entry can reach are not listed, and stay.
+    EXPECT_EQ(Arbol(trabajo), (std::vector<std::string>{" Uno.den", ficheros[4], "Uno .den"}));
 }
 
 TEST_F(PartidasGuardadas, TodaSalidaEsLaDelBotonSalir) {

@@ -24,18 +24,63 @@ using personal::AjustesPersonal;
 struct Pregunta {
     const char* titulo;
     Entero lineas, tipo, tema;
+    const char* texto = nullptr;  // the address notice's text depends on the seat
 };
-const Pregunta M4{"Número de Jugadores", 3, 1, 2123};
-const Pregunta M5{"Número de Jugadores en Red", 6, 1, 5100};
-const Pregunta M6{"Jugar en red", 5, 2, 2133};
-const Pregunta M7{"Restaurar situación anterior", 4, 2, 5100};
-const Pregunta M8{"Modo de juego en red", 6, 2, 2134};
-const Pregunta M9{"Control del juego", 6, 2, 2124};
-const Pregunta M10{"Control del juego", 5, 2, 2124};
-const Pregunta M11{"Jugadores Activados", 6, 2, 2123};
+const Pregunta M4{"Número de Jugadores", 3, 1, 2123,
+                  "Ha  modificado  los  jugadores  activados,  pero  debe haber como mínimo dos "
+                  "jugadores activados para poder jugar una partida."};
+const Pregunta M5{"Número de Jugadores en Red", 6, 1, 5100,
+                  "Tiene activado el selector Jugar en Red y ha seleccionado Administrador en "
+                  "el de  Modo de juego en red,  pero  no  ha seleccionado el valor  Remoto  en "
+                  "el  Control del Juego  de ninguno  de  los  jugadores.  Debe haber como  "
+                  "mínimo  un jugador activado en  Remoto  para poder jugar una partida en Red."};
+const Pregunta M6{"Jugar en red", 5, 2, 2133,
+                  "Ha modificado el selector Jugar en red,  por lo que se dará por  finalizada  "
+                  "la  partida   actual  y  comenzará  una  nueva partida con el valor "
+                  "seleccionado.  Pulse el  botón  Aceptar para comenzar la nueva partida. Si "
+                  "pulsa el botón Cancelar no se modificará el valor y continuará la partida en "
+                  "juego."};
+const Pregunta M7{"Restaurar situación anterior", 4, 2, 5100,
+                  "Ha terminado de jugar en red. ¿Desea restaurar la situación que había antes "
+                  "de entrar en red?.  Pulse  el  botón  Aceptar para volver a la situación "
+                  "anterior.  Pulse el  botón  Cancelar para iniciar una nueva partida con los "
+                  "valores actuales."};
+const Pregunta M8{"Modo de juego en red", 6, 2, 2134,
+                  "Ha modificado el Modo de juego en red, por lo que se dará por  finalizada  "
+                  "la  partida  actual   y   comenzará  una  nueva partida  con  el  modo  "
+                  "actualmente seleccionado.  Pulse  el botón  Aceptar  para comenzar la nueva "
+                  "partida.  Si pulsa el botón Cancelar no se modificará el Modo de juego en "
+                  "red y continuará la partida en juego."};
+const Pregunta M9{"Control del juego", 6, 2, 2124,
+                  "Ha modificado el  Control del juego  de algún jugador, por lo que se dará "
+                  "por  finalizada  la  partida  actual   y   comenzará  una  nueva partida  "
+                  "con  el valor  actualmente  seleccionado.  Pulse  el botón  Aceptar  para "
+                  "comenzar la nueva partida.  Si pulsa el botón Cancelar no se modificará el "
+                  "Control de juego  y continuará la partida actual."};
+const Pregunta M10{"Control del juego", 5, 2, 2124,
+                   "Ha cambiado el  Control del juego de un jugador pasándolo de   Remoto   a   "
+                   "Automático ,  por lo que se va a proceder a desconectarlo  de  la  partida.  "
+                   "Pulse el botón  Aceptar  para desconectar al jugador.  Si  pulsa  el  botón  "
+                   "Cancelar  no se modificará el Control de juego y continuará la partida."};
+const Pregunta M11{"Jugadores Activados", 6, 2, 2123,
+                   "Ha modificado los jugadores activados, por lo que se dará por  finalizada  "
+                   "la  partida  actual   y  comenzará  una  nueva partida   con   los   "
+                   "jugadores   actualmente   seleccionados. Pulse el botón  Aceptar para "
+                   "comenzar la nueva partida. Si pulsa  el  botón  Cancelar  no se modificarán "
+                   "los jugadores activados y continuará la partida en juego."};
 const Pregunta M12{"Dirección IP", 6, 1, 2127};
-const Pregunta M13{"Modo de juego en red", 6, 2, 2127};
-const Pregunta M14{"Sentido del juego", 6, 2, 2128};
+const Pregunta M13{"Modo de juego en red", 6, 2, 2127,
+                   "Ha modificado alguna  Dirección IP ,  por lo que se dará por finalizada la "
+                   "partida actual  y  comenzará una nueva  partida con las nuevas direcciones "
+                   "IP. Pulse el botón  Aceptar  para comenzar la nueva partida. Si pulsa el "
+                   "botón Cancelar no se modificará ninguna  dirección  IP  y  continuará  la  "
+                   "partida en juego."};
+const Pregunta M14{"Sentido del juego", 6, 2, 2128,
+                   "Ha modificado el valor del selector  'Sentido del juego' , por lo  que  "
+                   "finalizará  la  partida actual  y  comenzará una nueva partida  con  el  "
+                   "valor  actualmente  seleccionado.   Pulse  el botón  Aceptar  para comenzar "
+                   "la nueva partida.  Si pulsa el botón  Cancelar  no  se  modificará  el  "
+                   "sentido  del  juego  y continuará la partida actual."};
 
 struct Peticiones {
     bool nueva = false, reiniciar = false, restaurar = false;
@@ -107,6 +152,7 @@ class SalidaPersonal : public AjustesPersonal {
             EXPECT_EQ(m.lineas, c.preguntas[i].lineas) << i;
             EXPECT_EQ(m.tipo, c.preguntas[i].tipo) << i;
             EXPECT_EQ(m.tema, c.preguntas[i].tema) << i;
+            if (c.preguntas[i].texto) EXPECT_EQ(Utf8(m.texto), c.preguntas[i].texto) << i;
         }
         EXPECT_TRUE(servicios.respuestas.empty()) << "an answer was not asked for";
         EXPECT_EQ(NuevaPartida != Falso, c.peticiones.nueva);

@@ -29,6 +29,12 @@ prepara_carpetas() {
     cp "$1" "$tmp/programa/zuden"
 }
 
+# Builds $tmp/cierra, the close box of a window manager (lib/cierra.cpp says how to call it).
+prepara_cierre() {
+    c++ -x c++ -o "$tmp/cierra" "$(dirname "${BASH_SOURCE[0]}")/cierra.cpp" -lX11 ||
+        falla "could not build the close-box helper"
+}
+
 # The program's windows while it runs (pid in $pid). A message window open now: any titled
 # window but the table and the windows named in VENTANAS_PROPIAS (a |-separated list of the
 # script's own side windows, which are not messages).
