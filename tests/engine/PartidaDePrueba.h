@@ -122,6 +122,9 @@ class MesaDePrueba : public MesaJuego {
     }
     void MuestraTextoMensaje(const std::string& texto) override { textos.push_back(texto); }
     void SenalaJugada(Entero casilla, Entero modo) override { senales.push_back({casilla, modo}); }
+    void MuestraOpcionesContar() override {
+        if (alMostrarOpciones) alMostrarOpciones();
+    }
     void RedibujaTablero() override { ++redibujos; }
     void LimpiaMesa() override { ++limpiezas; }
     void MuestraImagenPaso(Entero jugador, bool visible) override {
@@ -145,6 +148,8 @@ class MesaDePrueba : public MesaJuego {
     std::vector<Entero> descritas;
     // Runs as each move is recorded, before it is carried out.
     std::function<void(Entero)> alDescribir;
+    // Runs where the count-choice panel is built, after the choice was analysed.
+    std::function<void()> alMostrarOpciones;
     std::vector<std::string> textos;
     std::vector<std::pair<Entero, Entero>> senales;
     std::string primerFallo;
