@@ -84,8 +84,9 @@ bool ReglaDeshabilita(Entero indice) {
         case BotonNueva:
             return GrabadoraEncendida;
         case BotonPersonal:
-            // A connection phase must not start inside the one that waits.
-            return GrabadoraEncendida || EsperandoJugada || EsperandoConexiones;
+            // Usable while the connection phase waits: it is the way out of a wait for
+            // players that never come (a phase it restarts takes the waiting one's place).
+            return GrabadoraEncendida || EsperandoJugada;
         case BotonNormas:
             return GrabadoraEncendida || EsperandoConexiones;
         case BotonTutor:

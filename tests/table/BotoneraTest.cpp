@@ -97,7 +97,8 @@ TEST_F(BotoneraMesa, LasNormasDanElPunteroProhibido) {
          [] { EnPausa(1, 4), EsperandoTirada = Falso, EsperandoJugada = Verdadero; },
          {2}},
         {"a computer seat moves", [] { EnPausa(2, 4), EsperandoTirada = Falso; }, {4, 5, 8}},
-        {"waiting for players", [] { EsperandoConexiones = Verdadero, NumJugadas = 0; }, {2, 3, 4, 5}},
+        // The settings window is the way out of a wait for players that never come.
+        {"waiting for players", [] { EsperandoConexiones = Verdadero, NumJugadas = 0; }, {3, 4, 5}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
