@@ -103,31 +103,6 @@ void Despues(F accion) {
     if (red) QMetaObject::invokeMethod(red, accion, Qt::QueuedConnection);
 }
 
-// A stored position that was loaded goes on from its turn; one without a game in progress
-// is only taken (there is no turn to step back over).
-void SigueCargada() {
-    if (!PartidaEnCurso) {
-        PartidaCargada = Falso;
-        return;
-    }
-    RetrocedeTurno();
-    PartidaCargada = Falso;
-    JuegaPartida();
-}
-
-// The situation saved before network play, or a new local game when it cannot be loaded.
-void RestauraAntesDeRed() {
-    if (!CargaPartida(FicheroAntesDeRed)) {
-        Mensaje("Restaurar situación anterior",
-                W("No se ha podido restaurar la situación que había antes de entrar en red. "
-                  "Se comenzará una nueva partida con los valores actuales."),
-                2, UnBoton, TemaAvisosRed);
-        EmpiezaPartida();
-        return;
-    }
-    SigueCargada();
-}
-
 // Loads this machine's unfinished network game; false when it cannot be loaded. The
 // addresses are this run's, not the saved ones.
 bool CargaPartidaRed() {

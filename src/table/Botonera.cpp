@@ -200,12 +200,7 @@ void ActuaPeticiones(bool clientesAvisados = false) {
     const bool restaurar = RestaurarAnterior, reiniciar = ReiniciarRed, nueva = NuevaPartida;
     RestaurarAnterior = ReiniciarRed = NuevaPartida = Falso;
     if (restaurar) {
-        CargaPartida(FicheroAntesDeRed);
-        if (PartidaCargada) {
-            RetrocedeTurno();
-            PartidaCargada = Falso;
-            if (PartidaEnCurso) JuegaPartida();
-        }
+        RestauraAntesDeRed();
         return;
     }
     const bool enCurso = PartidaEnCurso;

@@ -171,6 +171,22 @@ TEST_F(BotoneraMesa, LasPeticionesLasTomaLaPulsacionQueAbrioLaVentana) {
     EXPECT_FALSE(RestaurarAnterior);
 }
 
+// A situation from before network play that cannot be loaded is said so, and a new game with
+// the present settings takes its place: the game left behind is never played on.
+TEST_F(BotoneraMesa, UnaSituacionAnteriorIlegibleSeDiceYEmpiezaUnaPartidaNueva) {
+    fs::remove(fs::path(Carpeta) / FicheroAntesDeRed);
+    EnPausa(3, 6);
+    TodasLasVentanas();
+    Laterales.AbrePersonal = [] { RestaurarAnterior = Verdadero; };
+    Entero turno = 0, numero = 0;
+    AnotaPrimeraPausa(turno, numero);
+    Pulsa(BotonPersonal);
+    ASSERT_FALSE(servicios.mensajes.empty());
+    EXPECT_EQ(Utf8(servicios.mensajes[0].titulo), "Restaurar situación anterior");
+    EXPECT_EQ(numero, 1) << "no new game";
+    EXPECT_FALSE(RestaurarAnterior);
+}
+
 // What the network sends when the table asks it to, in order.
 class RedAnotada : public RedJuego {
   public:
