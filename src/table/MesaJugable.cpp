@@ -46,7 +46,7 @@ void MesaJugable::OcultaListaDados() { ::OcultaListaDados(); }
 void MesaJugable::OcultaOpcionesContar() { ::OcultaOpcionesContar(); }
 
 void MesaJugable::PonCursorBoton(Entero boton, const std::string& nombre) {
-    if (boton >= 1 && boton <= 9) PonCursor(Pic_Boton[boton], nombre);
+    if (mesa) mesa->botonera.PonCursorBoton(boton, nombre);
 }
 
 void PreparaJuegoMesa(VentanaMesa* ventana) {
@@ -57,9 +57,9 @@ void PreparaJuegoMesa(VentanaMesa* ventana) {
 
     CreaPanelContar(ventana);
     CreaSenalador(ventana);
-    CreaListaDados(ventana);
+    ventana->listaDados.Crea(*ventana);
     CreaPopup(ventana);
-    CreaBotonera(ventana);
+    ventana->botonera.Crea(*ventana);
     CreaGrabadora(ventana);
 
     QObject::connect(ventana, &AreaDibujo::RatonPulsado, [](int b, int s, double x, double y) {

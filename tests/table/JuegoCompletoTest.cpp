@@ -171,8 +171,8 @@ TEST_F(JuegoCompleto, UnaJugadaHumanaDelClicAlRegistroYLaReanudacion) {
             EXPECT_EQ(LineasGrabadora(),
                       (std::vector<std::string>{"Principio de la partida", "  1 Alira cuenta 3"}));
             // Leaving now keeps the game for the next start, from the start of this throw.
-            MueveSobre(Pic_Boton[BotonSalir], {24, 24});
-            QTest::mouseClick(Pic_Boton[BotonSalir], Qt::LeftButton);
+            MueveSobre(mesa->botonera.Pic_Boton(BotonSalir), {24, 24});
+            QTest::mouseClick(mesa->botonera.Pic_Boton(BotonSalir), Qt::LeftButton);
             PartidaEnCurso = Falso;  // the process would have ended here
             return true;
         },
