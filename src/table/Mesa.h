@@ -12,6 +12,9 @@
 #include "platform/Superficie.h"
 #include "table/Botonera.h"
 #include "table/ListaDados.h"
+#include "table/PanelContar.h"
+#include "table/Popup.h"
+#include "table/Senalar.h"
 
 class QLabel;
 
@@ -48,6 +51,9 @@ class VentanaMesa : public AreaDibujo {
     // them through `mesa`.
     Botonera botonera;
     ListaDados listaDados;
+    PanelContar panelContar;
+    Popup popup;
+    Senalador senalador;
 
     // Places the window over the screen: at the top-left corner, 2 pixels wider and higher.
     void CubrePantalla(int ancho, int alto);

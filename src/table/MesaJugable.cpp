@@ -55,10 +55,10 @@ void PreparaJuegoMesa(VentanaMesa* ventana) {
     for (AreaDibujo* area : {ventana->Pic_Botonera, ventana->Pic_TexTurno, ventana->Pic_Info})
         area->setFocusPolicy(Qt::NoFocus);
 
-    CreaPanelContar(ventana);
-    CreaSenalador(ventana);
+    ventana->panelContar.Crea(*ventana);
+    ventana->senalador.Crea(*ventana);
     ventana->listaDados.Crea(*ventana);
-    CreaPopup(ventana);
+    ventana->popup.Crea(*ventana);
     ventana->botonera.Crea(*ventana);
     CreaGrabadora(ventana);
 
