@@ -90,7 +90,7 @@ int PuertoLibre() {
 }
 
 // A machine of this program under test, with the peers a test plays against.
-class ConexionRedTest : public RedTest {
+class ConexionRed : public RedTest {
   protected:
     void SetUp() override {
         RedTest::SetUp();
@@ -178,6 +178,23 @@ class ConexionRedTest : public RedTest {
         }
         servicios_.respuestas["Jugador desconectado"] = false;
     }
+    // During the phase: a client for seat 1 connects, then one for seat 2; the first answers
+    // `id` and the second goes away before answering.
+    void SegundoClienteSeVa(const char* id) {
+        alDejarCorrer_ = [this, id, fase = 0]() mutable {
+            if (fase == 0) {
+                Cliente();
+                fase = 1;
+            } else if (fase == 1 && Conectado[1]) {
+                Cliente();
+                fase = 2;
+            } else if (fase == 2 && Conectado[2]) {
+                clientes_[0]->SendData(MensajeIdPartida(id));
+                clientes_[1]->Close();
+                fase = 3;
+            }
+        };
+    }
     // A client peer that connects to the administrator under test.
     SocketWS& Cliente() {
         clientes_.push_back(std::make_unique<SocketWS>(0));
@@ -208,7 +225,7 @@ class ConexionRedTest : public RedTest {
     Entero velocidad_ = 0, pausa_ = 0;
 };
 
-TEST_F(ConexionRedTest, ElPanelDeEsperaDiceQuienFaltaPorConectar) {
+TEST_F(ConexionRed, ElPanelDeEsperaDiceQuienFaltaPorConectar) {
     ModoRed = AdministradorRed;
     ControlJugador[1] = ControlRemoto;
     DireccionIP[1] = "10.0.0.2";
@@ -241,7 +258,7 @@ TEST_F(ConexionRedTest, ElPanelDeEsperaDiceQuienFaltaPorConectar) {
 // seat: its address is shown once the request's event is over and it is closed at once.
 // Every client answers, and a new network game is left to the caller, with the settings and
 // the new-game answer sent.
-TEST_F(ConexionRedTest, ElAdministradorAsignaAsientosYEmpiezaPartidaNueva) {
+TEST_F(ConexionRed, ElAdministradorAsignaAsientosYEmpiezaPartidaNueva) {
     Administrador({{1, "127.0.0.1"}, {2, "127.0.0.1"}});
     std::vector<std::string> recibido(3);
     int fase = 0;
@@ -296,24 +313,10 @@ TEST_F(ConexionRedTest, ElAdministradorAsignaAsientosYEmpiezaPartidaNueva) {
 
 // A seat given to the computer while the phase waits is no longer awaited: here its client
 // went away before answering, and the phase ends with the other one.
-TEST_F(ConexionRedTest, UnAsientoEntregadoAlOrdenadorNoSeEspera) {
+TEST_F(ConexionRed, UnAsientoEntregadoAlOrdenadorNoSeEspera) {
     Administrador({{1, "127.0.0.1"}, {2, "127.0.0.1"}});
     servicios_.respuestas["Jugador desconectado"] = false;
-    int fase = 0;
-    std::string deUno;
-    alDejarCorrer_ = [&] {
-        if (fase == 0) {
-            Cliente();
-            fase = 1;
-        } else if (fase == 1 && Conectado[1]) {
-            Cliente();
-            fase = 2;
-        } else if (fase == 2 && Conectado[2]) {
-            clientes_[0]->SendData(MensajeIdPartida("00000000"));
-            clientes_[1]->Close();
-            fase = 3;
-        }
-    };
+    SegundoClienteSeVa("00000000");
     EXPECT_TRUE(IniciaRed());
     ASSERT_FALSE(agotado_) << "the phase waited for the seat given to the computer";
     EXPECT_EQ(ControlJugador[2], ControlOrdenador);
@@ -324,7 +327,7 @@ TEST_F(ConexionRedTest, UnAsientoEntregadoAlOrdenadorNoSeEspera) {
 
 // The unfinished game both sides hold is offered and, accepted, restored: the clients are told
 // to restore theirs. Without a file of its own the administrator never asks.
-TEST_F(ConexionRedTest, LaPartidaInacabadaComunSeOfreceSoloSiElAdministradorLaTiene) {
+TEST_F(ConexionRed, LaPartidaInacabadaComunSeOfreceSoloSiElAdministradorLaTiene) {
     for (bool conFichero : {true, false}) {
         SCOPED_TRACE(conFichero ? "with ZUDEN33.DRE" : "without ZUDEN33.DRE");
         Administrador({{1, "127.0.0.1"}});
@@ -367,7 +370,68 @@ TEST_F(ConexionRedTest, LaPartidaInacabadaComunSeOfreceSoloSiElAdministradorLaTi
     }
 }
 
-TEST_F(ConexionRedTest, ElPuertoOcupadoSeDiceYSeDejaLaRed) {
+// A seat given to the computer while the phase waited stays the computer's in the unfinished
+// game restored after it: the saved game has it remote, and nobody would ever play it.
+TEST_F(ConexionRed, LaPartidaRestauradaNoEsperaAlAsientoEntregadoAlOrdenador) {
+    Administrador({{1, "127.0.0.1"}, {2, "127.0.0.1"}});
+    CodigoPartida = "4321";
+    NumJugadas = 0;
+    PartidaEnCurso = Falso;
+    ASSERT_TRUE(GuardaFichero(FicheroPartidaRed));
+    servicios_.respuestas["Jugador desconectado"] = false;
+    SegundoClienteSeVa("43210000");
+    EXPECT_FALSE(IniciaRed()) << "the unfinished game was restored";
+    ASSERT_FALSE(agotado_);
+    EXPECT_EQ(servicios_.Titulos(),
+              (std::vector<std::string>{"Jugador desconectado", "Continuar partida anterior"}));
+    EXPECT_EQ(ControlJugador[1], ControlRemoto);
+    EXPECT_EQ(ControlJugador[2], ControlOrdenador) << "the restore made the lost seat remote again";
+    EXPECT_EQ(NumJugadoresRed, 1);
+    EXPECT_TRUE(JugarEnRed);
+}
+
+// A phase started while another one waits (the settings window, opened from the bar or to
+// reconnect, restarting network play) replaces it: the one below ends quietly when the new
+// one is over, and the clients get one answer, not two.
+TEST_F(ConexionRed, UnaFaseEmpezadaDuranteOtraLaSustituye) {
+    Administrador({{1, "127.0.0.1"}});
+    int fase = 0;
+    bool nuevaDentro = false;
+    std::string recibido;
+    alDejarCorrer_ = [&] {
+        if (fase == 0) {
+            fase = 1;
+            nuevaDentro = IniciaRed();
+            fase = 4;
+            return;
+        }
+        if (fase == 1) {
+            Cliente();
+            fase = 2;
+        }
+        if (!clientes_.empty()) recibido += Lee(*clientes_[0]);
+        if (fase == 2 && recibido.size() >= 8) {
+            clientes_[0]->SendData(MensajeIdPartida("00000000"));
+            fase = 3;
+        }
+    };
+    const bool nuevaFuera = IniciaRed();
+    ASSERT_FALSE(agotado_);
+    EXPECT_TRUE(nuevaDentro);
+    EXPECT_FALSE(nuevaFuera) << "the phase below acted as well";
+    EXPECT_TRUE(JugarEnRed);
+    DejaPasar(200);
+    recibido += Lee(*clientes_[0]);
+    auto veces = [&](const std::string& que) {
+        int n = 0;
+        for (auto p = recibido.find(que); p != std::string::npos; p = recibido.find(que, p + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(veces("ZUA43021"), 1);
+    EXPECT_EQ(veces("ZUA4311"), 1);
+}
+
+TEST_F(ConexionRed, ElPuertoOcupadoSeDiceYSeDejaLaRed) {
     QTcpServer ocupa;
     ASSERT_TRUE(ocupa.listen(QHostAddress::LocalHost, static_cast<quint16>(puerto_)));
     Administrador({{1, "127.0.0.1"}});
@@ -384,7 +448,7 @@ TEST_F(ConexionRedTest, ElPuertoOcupadoSeDiceYSeDejaLaRed) {
 // A client sends the id of its unfinished game only when that game was saved for the seat it
 // has now, and only from a file that a restore could load (not one longer than a state file
 // can be).
-TEST_F(ConexionRedTest, ElClienteMandaSuPartidaSoloSiEsDeSuAsiento) {
+TEST_F(ConexionRed, ElClienteMandaSuPartidaSoloSiEsDeSuAsiento) {
     struct Caso {
         char asiento;
         bool demasiadoLargo;
@@ -430,7 +494,7 @@ TEST_F(ConexionRedTest, ElClienteMandaSuPartidaSoloSiEsDeSuAsiento) {
 // A client closed by the administrator before it was accepted is told it was refused, its
 // phase ends without a seat and it is back outside network play with the situation from
 // before; without that situation a new game is started, and said so.
-TEST_F(ConexionRedTest, ElClienteRechazadoVuelveALaSituacionAnterior) {
+TEST_F(ConexionRed, ElClienteRechazadoVuelveALaSituacionAnterior) {
     for (bool conAnterior : {true, false}) {
         SCOPED_TRACE(conAnterior ? "with ZUDEN33.ARE" : "without ZUDEN33.ARE");
         servicios_.mensajes.clear();
@@ -470,7 +534,7 @@ TEST_F(ConexionRedTest, ElClienteRechazadoVuelveALaSituacionAnterior) {
 // The administrator's close handler: asked, answered Cancelar, the seat goes to the computer
 // and the other clients are told; the settings window's own closing asks nothing; the last
 // remote seat lost ends network play. Aceptar leaves network play and offers a new phase.
-TEST_F(ConexionRedTest, UnClientePerdidoPasaAlOrdenador) {
+TEST_F(ConexionRed, UnClientePerdidoPasaAlOrdenador) {
     AdministradorConClientes(3);
     if (HasFatalFailure()) return;
 
@@ -508,7 +572,7 @@ TEST_F(ConexionRedTest, UnClientePerdidoPasaAlOrdenador) {
     EXPECT_EQ(red_.WSServidor(3), nullptr) << "client elements removed";
 }
 
-TEST_F(ConexionRedTest, UnClienteQueInundaSeCortaYSeTrataComoPerdido) {
+TEST_F(ConexionRed, UnClienteQueInundaSeCortaYSeTrataComoPerdido) {
     AdministradorConClientes(2);
     if (HasFatalFailure()) return;
 
@@ -525,7 +589,7 @@ TEST_F(ConexionRedTest, UnClienteQueInundaSeCortaYSeTrataComoPerdido) {
     EXPECT_TRUE(Conectado[2]);
 }
 
-TEST_F(ConexionRedTest, ElUltimoClientePerdidoTerminaLaRed) {
+TEST_F(ConexionRed, ElUltimoClientePerdidoTerminaLaRed) {
     Administrador({{1, "127.0.0.1"}});
     servicios_.respuestas["Jugador desconectado"] = false;
     SocketWS* escucha = red_.WSServidor(0);
@@ -543,7 +607,7 @@ TEST_F(ConexionRedTest, ElUltimoClientePerdidoTerminaLaRed) {
 
 // Errors: a refused connect is the client's retry, not news; a lost connection is a close;
 // anything else is shown, with the role's title, and changes nothing.
-TEST_F(ConexionRedTest, LosErroresSeMuestranSalvoLosQueSonReintentoOCierre) {
+TEST_F(ConexionRed, LosErroresSeMuestranSalvoLosQueSonReintentoOCierre) {
     struct Caso {
         Entero modo;
         int numero;
@@ -588,7 +652,7 @@ TEST_F(ConexionRedTest, LosErroresSeMuestranSalvoLosQueSonReintentoOCierre) {
     EXPECT_EQ(mesa_.reconexiones, 1) << "Aceptar offers a new connection";
 }
 
-TEST_F(ConexionRedTest, ElPuertoYLaDireccionDePruebaSoloSeTomanSiSonValidos) {
+TEST_F(ConexionRed, ElPuertoYLaDireccionDePruebaSoloSeTomanSiSonValidos) {
     struct Caso {
         const char* puerto;
         const char* direccion;
