@@ -60,7 +60,6 @@ void PreparaJuegoMesa(VentanaMesa* ventana) {
     ventana->listaDados.Crea(*ventana);
     ventana->popup.Crea(*ventana);
     ventana->botonera.Crea(*ventana);
-    CreaGrabadora(ventana);
 
     QObject::connect(ventana, &AreaDibujo::RatonPulsado, [](int b, int s, double x, double y) {
         Form_MouseDown(static_cast<Entero>(b), static_cast<Entero>(s), x, y);
