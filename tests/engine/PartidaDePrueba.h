@@ -19,10 +19,12 @@
 #include "engine/Ejecucion.h"
 #include "engine/EligeJugada.h"
 #include "engine/EstadoRed.h"
+#include "engine/FicherosEstado.h"
 #include "engine/Instantaneas.h"
 #include "engine/Invariantes.h"
 #include "engine/ModosMesa.h"
 #include "engine/Partida.h"
+#include "engine/PartidaAutomatica.h"
 #include "engine/Reglas.h"
 #include "engine/Simulacion.h"
 
@@ -122,9 +124,6 @@ class MesaDePrueba : public MesaJuego {
     }
     void MuestraTextoMensaje(const std::string& texto) override { textos.push_back(texto); }
     void SenalaJugada(Entero casilla, Entero modo) override { senales.push_back({casilla, modo}); }
-    void MuestraOpcionesContar() override {
-        if (alMostrarOpciones) alMostrarOpciones();
-    }
     void RedibujaTablero() override { ++redibujos; }
     void LimpiaMesa() override { ++limpiezas; }
     void MuestraImagenPaso(Entero jugador, bool visible) override {
@@ -148,8 +147,6 @@ class MesaDePrueba : public MesaJuego {
     std::vector<Entero> descritas;
     // Runs as each move is recorded, before it is carried out.
     std::function<void(Entero)> alDescribir;
-    // Runs where the count-choice panel is built, after the choice was analysed.
-    std::function<void()> alMostrarOpciones;
     std::vector<std::string> textos;
     std::vector<std::pair<Entero, Entero>> senales;
     std::string primerFallo;
@@ -242,29 +239,17 @@ class PartidaDePrueba : public EscenarioTablero {
         GanchosMesa = &mesa;
         Red = &red;
         Instantaneas = &memoria;
-        for (Entero j = 1; j <= 4; ++j) {
-            ControlJugador[j] = ControlOrdenador;
-            NivelJugador[j] = 50;
-            CaracterJugador[j] = CaracterNormal;
-        }
-        NombreJugador[1] = "Alira";
-        NombreJugador[2] = "Tobal";
-        NombreJugador[3] = "Nelia";
-        NombreJugador[4] = "Orso";
-        NumJugadores = 4;
+        PonValoresPorDefecto();
+        PreparaJugadoresAutomaticos();
+        // The turn loop is driven without clicks: no pause before a throw, no tutor pointer.
         PausaJugadas = TutorAutomatico = Falso;
-        VelocidadJuego = 100;
-        SonidoActivo = Falso;
-        JugarEnRed = Falso;
-        ModoRed = ClienteRed;
+        // Left as they are by a new game, and by a test that failed half-way.
         GiroRed = 0;
         ColaRed.Vacia();
-        PartidaEnCurso = Falso;
-        EsperandoTirada = EsperandoJugada = EsperandoMensajeRed = Falso;
-        GrabadoraEncendida = ArrastrandoFicha = MovimientoManual = SinRecorrido = Falso;
+        EsperandoMensajeRed = Falso;
+        ArrastrandoFicha = MovimientoManual = SinRecorrido = Falso;
         HayCaptura = Falso;
         SalidaDosFichas = 0;
-        CuentaDemoras = 0;
         Simulando = Falso;
         BorraTiradasProgramadas();
         prueba::guion.clear();
@@ -286,7 +271,7 @@ class PartidaDePrueba : public EscenarioTablero {
     // The board and the recordings afresh, for the next case of a table.
     void NuevoCaso() {
         escenario::ReiniciaTablero();
-        EsperandoTirada = EsperandoJugada = EsperandoMensajeRed = Falso;
+        EsperandoMensajeRed = Falso;
         mesa = prueba::MesaDePrueba{};
         servicios = prueba::ServiciosDePrueba{};
         red = prueba::RedDePrueba{};
