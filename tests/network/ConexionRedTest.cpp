@@ -447,11 +447,19 @@ TEST_F(ConexionRed, UnaFaseEmpezadaDuranteOtraLaSustituye) {
     EXPECT_EQ(veces("ZUA4311"), 1);
 }
 
+// The port in use is told, and the table is not left empty: the game from before network play,
+// which the phase cleared away, comes back.
 TEST_F(ConexionRed, ElPuertoOcupadoSeDiceYSeDejaLaRed) {
     QTcpServer ocupa;
     ASSERT_TRUE(ocupa.listen(QHostAddress::LocalHost, static_cast<quint16>(puerto_)));
+    PartidaEnCurso = Falso;
+    NombreJugador[1] = "Previa";
+    ASSERT_TRUE(GuardaFichero(FicheroAntesDeRed));
+    NombreJugador[1] = "Otra";
     Administrador({{1, "127.0.0.1"}});
     EXPECT_FALSE(IniciaRed());
+    EXPECT_EQ(NombreJugador[1], "Previa") << "the situation before network play is not back";
+    EXPECT_EQ(ControlJugador[1], ControlOrdenador);
     EXPECT_FALSE(agotado_) << "the administrator waited on a port it does not hold";
     EXPECT_FALSE(JugarEnRed);
     ASSERT_EQ(servicios_.mensajes.size(), 1u);
