@@ -377,16 +377,19 @@ void EscribeChat() {
         Escribe("CHAT sin ventana");
         return;
     }
+    const std::size_t antes = MensajesRedGuardados();
     for (int i = 1; i <= opciones.chatMensajes; ++i) {
+        // Markup that a peer's text must show as typed.
         char texto[64];
-        std::snprintf(texto, sizeof texto, "mensaje %02d de %s", i,
+        std::snprintf(texto, sizeof texto, "mensaje %02d de %s <b>&amp;</b>", i,
                       Utf8(Recorta(NombreJugador[4])).c_str());
         ventana->Txt_Enviar->setPlainText(QString::fromUtf8(texto));
         if (!ventana->Pic_Enviar->isVisible()) Escribe("CHAT sin boton de enviar");
         Pulsa(ventana->Pic_Enviar);
         ++enviados;
     }
-    Escribe("CHAT enviados=" + std::to_string(enviados));
+    Escribe("CHAT enviados=" + std::to_string(enviados) + " antes=" + std::to_string(antes) +
+            " despues=" + std::to_string(MensajesRedGuardados()));
 }
 
 void Chat() {
