@@ -30,7 +30,6 @@
 #include "table/Popup.h"
 #include "table/Senalar.h"
 
-QPointer<AreaDibujo> Pic_Boton[10];
 Entero NuevaPartida = Falso;
 Entero RestaurarAnterior = Falso;
 Entero ReiniciarRed = Falso;
@@ -84,8 +83,9 @@ bool ReglaDeshabilita(Entero indice) {
         case BotonNueva:
             return GrabadoraEncendida;
         case BotonPersonal:
-            // A connection phase must not start inside the one that waits.
-            return GrabadoraEncendida || EsperandoJugada || EsperandoConexiones;
+            // Usable while the connection phase waits: it is the way out of a wait for
+            // players that never come (a phase it restarts takes the waiting one's place).
+            return GrabadoraEncendida || EsperandoJugada;
         case BotonNormas:
             return GrabadoraEncendida || EsperandoConexiones;
         case BotonTutor:
@@ -199,12 +199,7 @@ void ActuaPeticiones(bool clientesAvisados = false) {
     const bool restaurar = RestaurarAnterior, reiniciar = ReiniciarRed, nueva = NuevaPartida;
     RestaurarAnterior = ReiniciarRed = NuevaPartida = Falso;
     if (restaurar) {
-        CargaPartida(FicheroAntesDeRed);
-        if (PartidaCargada) {
-            RetrocedeTurno();
-            PartidaCargada = Falso;
-            if (PartidaEnCurso) JuegaPartida();
-        }
+        RestauraAntesDeRed();
         return;
     }
     const bool enCurso = PartidaEnCurso;
@@ -252,24 +247,26 @@ DisposicionBotonera CalculaBotonera(int anchoPantalla, int altoPantalla, int lad
     return d;
 }
 
-void CreaBotonera(VentanaMesa* ventana) {
+void Botonera::Crea(VentanaMesa& ventana) {
     for (Entero k = 1; k <= 9; ++k) {
-        auto* boton = new AreaDibujo(ventana->Pic_Botonera);
+        auto* boton = new AreaDibujo(ventana.Pic_Botonera);
         boton->setFocusPolicy(Qt::NoFocus);
         boton->resize(kLadoBoton, kLadoBoton);
         boton->setToolTip(QTextoDe(W(kAyudas[k])));
         PonCursor(boton, PunteroManoIndice);
-        Pic_Boton[k] = boton;
+        botones_[k] = boton;
         QObject::connect(boton, &AreaDibujo::RatonMovido,
-                         [k](int, int, double, double) { Pic_Boton_MouseMove(k); });
+                         [this, k](int, int, double, double) { Pic_Boton_MouseMove(k); });
         QObject::connect(boton, &AreaDibujo::RatonPulsado,
-                         [k](int, int, double, double) { Pic_Boton_MouseDown(k); });
+                         [this, k](int, int, double, double) { Pic_Boton_MouseDown(k); });
     }
-    QObject::connect(ventana->Pic_Botonera, &AreaDibujo::RatonMovido,
-                     [](int, int, double, double) { Pic_Botonera_MouseMove(); });
+    QObject::connect(ventana.Pic_Botonera, &AreaDibujo::RatonMovido,
+                     [this](int, int, double, double) { Pic_Botonera_MouseMove(); });
 }
 
-void ColocaBotonera() {
+AreaDibujo* Botonera::Pic_Boton(Entero k) const { return k >= 1 && k <= 9 ? botones_[k] : nullptr; }
+
+void Botonera::ColocaBotonera() {
     if (!mesa) return;
     const DisposicionBotonera d =
         CalculaBotonera(AnchoPantalla, AltoPantalla, LadoTablero, JugarEnRed != Falso);
@@ -277,7 +274,7 @@ void ColocaBotonera() {
     barra->setGeometry(d.barraIzq, d.barraArriba, d.barraAncho, d.barraAlto);
     DibujaBarra(barra);
     for (Entero k = 1; k <= 9; ++k) {
-        AreaDibujo* boton = Pic_Boton[k];
+        AreaDibujo* boton = botones_[k];
         if (!boton) continue;
         boton->setGeometry(BotonX[k], BotonY[k], kLadoBoton, kLadoBoton);
         boton->Lienzo().Copia(0, 0, kLadoBoton, kLadoBoton, mesa->Pic_BmpBoton, (k - 1) * 49, 0);
@@ -287,10 +284,12 @@ void ColocaBotonera() {
     if (!JugarEnRed) mesa->Pic_TexTurno->hide();
     barra->show();
 
-    mesa->Pic_Grabadora->setGeometry(d.grabadoraIzq, d.grabadoraArriba, 50, 75);
-    mesa->Pic_Grabadora->Lienzo().Copia(0, 0, 50, 75, mesa->Pic_BmpVario, 0, 0);
-    mesa->Pic_Grabadora->update();
-    mesa->Lis_Grabadora->setGeometry(d.listaIzq, d.listaArriba, d.listaAncho, d.listaAlto);
+    AreaDibujo* panel = mesa->grabadora.Pic_Grabadora();
+    panel->setGeometry(d.grabadoraIzq, d.grabadoraArriba, 50, 75);
+    panel->Lienzo().Copia(0, 0, 50, 75, mesa->Pic_BmpVario, 0, 0);
+    panel->update();
+    mesa->grabadora.Lis_Grabadora()->setGeometry(d.listaIzq, d.listaArriba, d.listaAncho,
+                                                 d.listaAlto);
 }
 
 bool BotonDeshabilitado(Entero indice) {
@@ -299,17 +298,17 @@ bool BotonDeshabilitado(Entero indice) {
     return ReglaDeshabilita(indice);
 }
 
-void Pic_Boton_MouseMove(Entero indice) {
+void Botonera::Pic_Boton_MouseMove(Entero indice) {
     UltimoRatonX = 999.0f;
-    if (indice < 1 || indice > 9 || !Pic_Boton[indice]) return;
-    AreaDibujo* boton = Pic_Boton[indice];
+    AreaDibujo* boton = Pic_Boton(indice);
+    if (!boton) return;
     const bool prohibido = CursorDe(boton) == CursorProhibido;
     const bool deshabilitado = BotonDeshabilitado(indice);
     if (prohibido && !deshabilitado) PonCursor(boton, PunteroManoIndice);
     if (!prohibido && deshabilitado) PonCursor(boton, CursorProhibido);
 }
 
-void Pic_Botonera_MouseMove() {
+void Botonera::Pic_Botonera_MouseMove() {
     UltimoRatonX = 999.0f;
     PonCursor(mesa, CursorFlecha);
 }
@@ -323,10 +322,10 @@ void AbrePersonalYActua() {
     ActuaPeticiones();
 }
 
-void Pic_Boton_MouseDown(Entero indice) {
+void Botonera::Pic_Boton_MouseDown(Entero indice) {
     if (indice < 1 || indice > 9) return;
     OcultaPopup();
-    if (Pic_Boton[indice] && CursorDe(Pic_Boton[indice]) == CursorProhibido) return;
+    if (Pic_Boton(indice) && CursorDe(Pic_Boton(indice)) == CursorProhibido) return;
     // The pointer may be older than the state: the rule is asked again.
     if (BotonDeshabilitado(indice)) return;
     Servicios->Sonido(SonidoSincrono, SonidoBoton);
@@ -351,4 +350,16 @@ void Pic_Boton_MouseDown(Entero indice) {
     }
     // The rule window's exit sends the changed settings and the new game itself.
     ActuaPeticiones(indice == BotonNormas);
+}
+
+void Botonera::PonCursorBoton(Entero indice, std::string_view nombre) {
+    if (AreaDibujo* boton = Pic_Boton(indice)) PonCursor(boton, nombre);
+}
+
+void ColocaBotonera() {
+    if (mesa) mesa->botonera.ColocaBotonera();
+}
+
+void Pic_Boton_MouseDown(Entero indice) {
+    if (mesa) mesa->botonera.Pic_Boton_MouseDown(indice);
 }
