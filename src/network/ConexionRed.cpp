@@ -3,6 +3,7 @@
 #include <QHostAddress>
 #include <QMetaObject>
 #include <QPointer>
+#include <QTimer>
 #include <cstdlib>
 #include <string>
 
@@ -28,6 +29,8 @@ constexpr Entero DosBotones = 2;
 const char* const SaltoLinea = "\r\n";
 // Between two attempts of a client to reach its administrator.
 constexpr std::int64_t PausaReintentoMs = 1000;
+// Between two looks at a lost client's items still waiting to be played.
+constexpr int PausaCierreMs = 10;
 
 RedReal* red = nullptr;
 // Counts the phases begun. A phase started from the events a waiting one lets run (the
@@ -133,6 +136,22 @@ void EmpiezaTrasFase() {
 void FinFase() {
     FaseConexionRed = Falso;
     EsperandoConexiones = Falso;
+}
+
+// A client's connection ended, perhaps right behind its last throws and moves: those are
+// moves its player has made and its machine has played, so the game here plays them too
+// before the seat is handed over (or network play ends); handled at once, the seat would
+// pass to the computer with them unplayed and the two machines' games would part. Looked at
+// again until the game has taken every item of that seat, or is over.
+void CierraTrasLoRecibido(QPointer<SocketWS> elemento, int indice) {
+    if (!elemento || !red || red->WSServidor(indice) != elemento.data()) return;
+    const Entero s = AsientoDeTag(elemento->Tag);
+    if (s != 0 && PartidaEnCurso && JugarEnRed && ColaRed.DeOrigen(s) > 0) {
+        QTimer::singleShot(PausaCierreMs, red,
+                           [elemento, indice] { CierraTrasLoRecibido(elemento, indice); });
+        return;
+    }
+    WSServidor_Close(indice);
 }
 
 // Drops a head item the connection phase cannot take while it waits for `codigo`: left
@@ -385,11 +404,8 @@ void ConectaRedPrograma(RedReal& r) {
         // A posted event of a removed element must not act on the one made in its place.
         QPointer<SocketWS> p(&e);
         auto vigente = [p](int i) { return p && red && red->WSServidor(i) == p.data(); };
-        QObject::connect(&e, &SocketWS::CloseEvent, red, [vigente](int i) {
-            Despues([vigente, i] {
-                if (vigente(i)) WSServidor_Close(i);
-            });
-        });
+        QObject::connect(&e, &SocketWS::CloseEvent, red,
+                         [p](int i) { Despues([p, i] { CierraTrasLoRecibido(p, i); }); });
         QObject::connect(&e, &SocketWS::Error, red,
                          [vigente](int i, int numero, const std::string& d) {
                              Despues([vigente, i, numero, d] {
@@ -566,7 +582,7 @@ void WSCliente_Close() {
 
 void WSServidor_Error(int indice, int numero, const std::string& descripcion) {
     if (numero == ErrorConexionInterrumpida) {
-        WSServidor_Close(indice);
+        if (red) CierraTrasLoRecibido(red->WSServidor(indice), indice);
         return;
     }
     Mensaje("Error en Administrador de una partida en red",

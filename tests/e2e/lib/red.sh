@@ -23,12 +23,14 @@ trap 'mata_nodos; cleanup' EXIT
 puerto_libre() { "$nodo" --elige-puerto; }
 
 # maquina NAME PORT [options...]: starts one machine in $tmp/NAME, its log $tmp/NAME.log; its
-# process id is left in the variable pid_NAME. NAME may hold letters, digits and '_'.
+# process id is left in the variable pid_NAME. NAME may hold letters, digits and '_'. The
+# machines of one port are one game's: each keeps its connections until the others' games
+# are over too.
 maquina() {
     local nombre=$1 puerto=$2
     shift 2
     mkdir -p "$tmp/$nombre"
-    ZUDEN_PUERTO_RED=$puerto "$nodo" --carpeta "$tmp/$nombre" "$@" \
+    ZUDEN_PUERTO_RED=$puerto "$nodo" --carpeta "$tmp/$nombre" --grupo "$tmp/grupo_$puerto" "$@" \
         >>"$tmp/$nombre.log" 2>>"$tmp/$nombre.err" &
     nodos+=($!)
     printf -v "pid_$nombre" '%s' "$!"

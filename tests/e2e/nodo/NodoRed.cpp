@@ -17,23 +17,36 @@
 //
 //   zuden_nodo_red --carpeta DIR --rol admin|cliente [--remotos 1:IP,2:IP] [--admin IP]
 //                  [--responde "Título=0"]... [--pausa-persona MS] [--piensa-desde N]
-//                  [--nivel N] [--cambia N:WHAT] [--partidas N] [--chat N:K]
+//                  [--nivel N] [--cambia N:WHAT] [--partidas N] [--chat N:K] [--lento MS]
+//                  [--grupo DIR]
 //   --partidas N: done once the N-th game started here has been played and is over
 //   (without it, once any game has been played and is over).
+//   --lento MS: near the end of a game (a seat has all its pieces home but one) every
+//   recorded move takes MS more, events held: this machine falls behind its peers there.
+//   --grupo DIR: the machines of one game, each a file named by its process id in DIR; one
+//   whose game is over adds "<pid>.fin" and keeps its connections until every other machine
+//   of the group has done the same or is gone, so that a peer a few moves behind never sees
+//   them close in the middle of its game.
 //   zuden_nodo_red --elige-puerto        prints a free TCP port of 127.0.0.1
+#include <unistd.h>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTcpServer>
 #include <QTimer>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/Texto.h"
@@ -81,6 +94,8 @@ struct Opciones {
     int partidas = 0;
     int chatDesde = 0;  // the move from which the chat messages are sent (0: none)
     int chatMensajes = 0;
+    int lento = 0;
+    std::string grupo;
 };
 
 Opciones opciones;
@@ -129,6 +144,12 @@ std::string Cuentas() {
            " obligatoria=" + std::to_string(SacarObligatorio ? 1 : 0) +
            " barrera=" + std::to_string(AbrirBarrera ? 1 : 0) +
            " valores=" + std::to_string(NumValores) + "/" + std::to_string(ValoresUsados);
+}
+
+bool CercaDelFinal() {
+    for (Entero s = 1; s <= 4; ++s)
+        if (EstadoJugador[s] == EstadoActivado && FichasCasa[s] >= NumFichas - 1) return true;
+    return false;
 }
 
 // The games started here, and the moves recorded since the latest one started.
@@ -192,6 +213,8 @@ class MesaNodo : public MesaJugable {
         }
         jugadas_ = true;
         ++jugadasDesdeComienzo;
+        if (opciones.lento > 0 && CercaDelFinal())
+            std::this_thread::sleep_for(std::chrono::milliseconds(opciones.lento));
         MesaJugable::DescribeJugada(n);
     }
     bool HuboJugadas() const { return jugadas_; }
@@ -321,6 +344,68 @@ void Termina() {
     // The exit button's own road: the sockets closed, the situation before network play
     // deleted, the process ended.
     SalidaPorCierre();
+}
+
+namespace fs = std::filesystem;
+
+RedReal* redReal = nullptr;
+
+// A process that has not ended (a zombie has: it waits only to be reaped).
+bool Vive(long pid) {
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM) return false;
+    std::ifstream estado("/proc/" + std::to_string(pid) + "/stat");
+    std::string campo, nombre, letra;
+    if (!(estado >> campo >> nombre >> letra)) return true;
+    return letra != "Z";
+}
+
+void AnotaEnGrupo(const std::string& sufijo) {
+    if (opciones.grupo.empty()) return;
+    std::error_code e;
+    fs::create_directories(opciones.grupo, e);
+    std::ofstream(fs::path(opciones.grupo) / (std::to_string(::getpid()) + sufijo));
+}
+
+// Another machine of the group has not ended its game and still runs.
+bool OtraSigue() {
+    std::error_code e;
+    for (const auto& f : fs::directory_iterator(opciones.grupo, e)) {
+        const std::string nombre = f.path().filename().string();
+        if (nombre.empty() || nombre.find_first_not_of("0123456789") != std::string::npos) continue;
+        const long pid = std::atol(nombre.c_str());
+        if (pid == ::getpid() || fs::exists(f.path().string() + ".fin")) continue;
+        if (Vive(pid)) return true;
+    }
+    return false;
+}
+
+// Once its game is over, the closes of its peers are those machines ending as they were
+// told, not a lost connection to report.
+void IgnoraCierres() {
+    auto ignora = [](SocketWS* s) {
+        if (!s) return;
+        QObject::disconnect(s, &SocketWS::CloseEvent, nullptr, nullptr);
+        QObject::disconnect(s, &SocketWS::Error, nullptr, nullptr);
+    };
+    ignora(&redReal->WSCliente());
+    for (int k = 1; k <= 3; ++k) ignora(redReal->WSServidor(k));
+}
+
+// Ends once its game is over, and while in network play only when no machine of its group
+// still plays: closing earlier would cut a peer's game short.
+void TerminaCuandoAcabenTodos() {
+    static bool anotado = false;
+    if (JugarEnRed && !opciones.grupo.empty()) {
+        if (!anotado) {
+            IgnoraCierres();
+            AnotaEnGrupo(".fin");
+            anotado = true;
+        }
+        if (OtraSigue()) return;
+    } else {
+        AnotaEnGrupo(".fin");
+    }
+    Termina();
 }
 
 // The person at this machine takes the suggested move, after a pause when asked for one.
@@ -521,6 +606,10 @@ bool LeeOpciones(int argc, char** argv) {
             if (!DesdeJugada(argv[++i], opciones.cambiaDesde, opciones.cambio)) return false;
         } else if (a == "--partidas" && hay) {
             opciones.partidas = std::atoi(argv[++i]);
+        } else if (a == "--lento" && hay) {
+            opciones.lento = std::atoi(argv[++i]);
+        } else if (a == "--grupo" && hay) {
+            opciones.grupo = argv[++i];
         } else if (a == "--chat" && hay) {
             std::string mensajes;
             if (!DesdeJugada(argv[++i], opciones.chatDesde, mensajes)) return false;
@@ -554,7 +643,9 @@ int main(int argc, char** argv) {
     Servicios = &servicios;
     if (!ArrancaPrograma(opciones.carpeta)) return 3;
     GanchosMesa = &mesaNodo;
-    AnotaLlegadas(InstalaRedReal());
+    redReal = &InstalaRedReal();
+    AnotaLlegadas(*redReal);
+    AnotaEnGrupo("");
     static RedNodo red(Red);
     Red = &red;
 
@@ -598,7 +689,7 @@ int main(int argc, char** argv) {
             const bool jugada = opciones.partidas == 0
                                     ? mesaNodo.HuboJugadas()
                                     : comienzos >= opciones.partidas && jugadasDesdeComienzo > 0;
-            if (!PartidaEnCurso && (jugada || !JugarEnRed)) Termina();
+            if (!PartidaEnCurso && (jugada || !JugarEnRed)) TerminaCuandoAcabenTodos();
         });
         fin->start(50);
     });
