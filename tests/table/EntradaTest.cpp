@@ -9,6 +9,7 @@
 #include "engine/Ajustes.h"
 #include "engine/EscenarioTablero.h"
 #include "engine/EstadoRed.h"
+#include "engine/FicherosEstado.h"
 #include "engine/Jugadas.h"
 #include "engine/ModosMesa.h"
 #include "engine/Partida.h"
@@ -482,6 +483,30 @@ TEST_F(EntradaMesa, UnaTeclaTerminaElMovimientoManualSeaCualSeaLaFilaSenalada) {
     QTest::mousePress(mesa, Qt::LeftButton, {}, PuntoFicha(1, 1));
     EXPECT_FALSE(ArrastrandoFicha);
     QTest::mouseRelease(mesa, Qt::LeftButton, {}, PuntoFicha(1, 1));
+}
+
+// The close box while a piece of another seat is held (a key or the window manager can close
+// the window mid-drag): the game kept for the next start is the one on the board, with the
+// seat that was in turn to throw, not the seat of the piece in the hand.
+TEST_F(EntradaMesa, ElCierreConUnaFichaEnLaManoGuardaElTurnoDeLaPartida) {
+    EnPausa(3, 7);
+    DimensionaJugadas(40);
+    escenario::Coloca(1, 1, 60);
+    EnciendeMovimientoManual();
+    QTest::mousePress(mesa, Qt::LeftButton, {}, PuntoFicha(1, 1));
+    ASSERT_TRUE(ArrastrandoFicha);
+    ASSERT_EQ(Turno, 1) << "while held, the seat of the piece";
+    mesa->close();
+    ASSERT_EQ(cierres.size(), 1u) << "the close box ended the program";
+
+    PreparaPartida();
+    CargandoFichero = Verdadero;
+    CargaConfiguracion();
+    CargandoFichero = Falso;
+    ASSERT_TRUE(PartidaEnCurso);
+    EXPECT_EQ(Turno, 3) << "the seat in turn throws at the next start";
+    EXPECT_EQ(NumJugadas, 7);
+    EXPECT_EQ(Posicion[1][1], 60) << "the held piece stands where it stood";
 }
 
 }  // namespace
