@@ -144,15 +144,6 @@ void BucleAutomatico(Entero& bandera, Entero boton, bool atras) {
     bandera = Falso;
 }
 
-void Apaga() {
-    PunteroMesa(CursorRelojArena);
-    Servicios->Espera(10);
-    while (NumJugadas < UltimaJugadaGrabada && NumJugadas <= LimiteJugadas())
-        AvanzaJugadaGrabadora();
-    Turno = TurnoGrabado;
-    CierraGrabadora();
-}
-
 void Enciende() {
     if (MovimientoManual || ArrastrandoFicha) ApagaMovimientoManual();
     OcultaListaDados();
@@ -210,6 +201,15 @@ class FiltroLista : public QObject {
 };
 
 }  // namespace
+
+void ApagaGrabadoraAlPresente() {
+    PunteroMesa(CursorRelojArena);
+    Servicios->Espera(10);
+    while (NumJugadas < UltimaJugadaGrabada && NumJugadas <= LimiteJugadas())
+        AvanzaJugadaGrabadora();
+    Turno = TurnoGrabado;
+    CierraGrabadora();
+}
 
 std::vector<std::string> LineasJugada(Entero numero, const Jugada& j, Entero numDados) {
     const std::string nombre = Nombre(j.Jugador);
@@ -386,7 +386,7 @@ void Pic_Grabadora_MouseDown(float x, float y) {
     switch (boton) {
         case BotonEncender:
             if (Encendida())
-                Apaga();
+                ApagaGrabadoraAlPresente();
             else
                 Enciende();
             break;

@@ -52,6 +52,9 @@ void CreaGrabadora(VentanaMesa* ventana);
 void DescribeJugada(Entero n);
 void AbreGrabadora();
 void CierraGrabadora();
+// What the power button does with the recorder on: the board forward to the present, the
+// seat that was in turn back in turn, and the recorder off.
+void ApagaGrabadoraAlPresente();
 // One move back; never past the first move of the game.
 void RetrocedeJugada();
 // The list's line of the present move selected.
