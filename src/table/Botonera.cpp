@@ -30,7 +30,6 @@
 #include "table/Popup.h"
 #include "table/Senalar.h"
 
-QPointer<AreaDibujo> Pic_Boton[10];
 Entero NuevaPartida = Falso;
 Entero RestaurarAnterior = Falso;
 Entero ReiniciarRed = Falso;
@@ -252,24 +251,26 @@ DisposicionBotonera CalculaBotonera(int anchoPantalla, int altoPantalla, int lad
     return d;
 }
 
-void CreaBotonera(VentanaMesa* ventana) {
+void Botonera::Crea(VentanaMesa& ventana) {
     for (Entero k = 1; k <= 9; ++k) {
-        auto* boton = new AreaDibujo(ventana->Pic_Botonera);
+        auto* boton = new AreaDibujo(ventana.Pic_Botonera);
         boton->setFocusPolicy(Qt::NoFocus);
         boton->resize(kLadoBoton, kLadoBoton);
         boton->setToolTip(QTextoDe(W(kAyudas[k])));
         PonCursor(boton, PunteroManoIndice);
-        Pic_Boton[k] = boton;
+        botones_[k] = boton;
         QObject::connect(boton, &AreaDibujo::RatonMovido,
-                         [k](int, int, double, double) { Pic_Boton_MouseMove(k); });
+                         [this, k](int, int, double, double) { Pic_Boton_MouseMove(k); });
         QObject::connect(boton, &AreaDibujo::RatonPulsado,
-                         [k](int, int, double, double) { Pic_Boton_MouseDown(k); });
+                         [this, k](int, int, double, double) { Pic_Boton_MouseDown(k); });
     }
-    QObject::connect(ventana->Pic_Botonera, &AreaDibujo::RatonMovido,
-                     [](int, int, double, double) { Pic_Botonera_MouseMove(); });
+    QObject::connect(ventana.Pic_Botonera, &AreaDibujo::RatonMovido,
+                     [this](int, int, double, double) { Pic_Botonera_MouseMove(); });
 }
 
-void ColocaBotonera() {
+AreaDibujo* Botonera::Pic_Boton(Entero k) const { return k >= 1 && k <= 9 ? botones_[k] : nullptr; }
+
+void Botonera::ColocaBotonera() {
     if (!mesa) return;
     const DisposicionBotonera d =
         CalculaBotonera(AnchoPantalla, AltoPantalla, LadoTablero, JugarEnRed != Falso);
@@ -277,7 +278,7 @@ void ColocaBotonera() {
     barra->setGeometry(d.barraIzq, d.barraArriba, d.barraAncho, d.barraAlto);
     DibujaBarra(barra);
     for (Entero k = 1; k <= 9; ++k) {
-        AreaDibujo* boton = Pic_Boton[k];
+        AreaDibujo* boton = botones_[k];
         if (!boton) continue;
         boton->setGeometry(BotonX[k], BotonY[k], kLadoBoton, kLadoBoton);
         boton->Lienzo().Copia(0, 0, kLadoBoton, kLadoBoton, mesa->Pic_BmpBoton, (k - 1) * 49, 0);
@@ -299,17 +300,17 @@ bool BotonDeshabilitado(Entero indice) {
     return ReglaDeshabilita(indice);
 }
 
-void Pic_Boton_MouseMove(Entero indice) {
+void Botonera::Pic_Boton_MouseMove(Entero indice) {
     UltimoRatonX = 999.0f;
-    if (indice < 1 || indice > 9 || !Pic_Boton[indice]) return;
-    AreaDibujo* boton = Pic_Boton[indice];
+    AreaDibujo* boton = Pic_Boton(indice);
+    if (!boton) return;
     const bool prohibido = CursorDe(boton) == CursorProhibido;
     const bool deshabilitado = BotonDeshabilitado(indice);
     if (prohibido && !deshabilitado) PonCursor(boton, PunteroManoIndice);
     if (!prohibido && deshabilitado) PonCursor(boton, CursorProhibido);
 }
 
-void Pic_Botonera_MouseMove() {
+void Botonera::Pic_Botonera_MouseMove() {
     UltimoRatonX = 999.0f;
     PonCursor(mesa, CursorFlecha);
 }
@@ -323,10 +324,10 @@ void AbrePersonalYActua() {
     ActuaPeticiones();
 }
 
-void Pic_Boton_MouseDown(Entero indice) {
+void Botonera::Pic_Boton_MouseDown(Entero indice) {
     if (indice < 1 || indice > 9) return;
     OcultaPopup();
-    if (Pic_Boton[indice] && CursorDe(Pic_Boton[indice]) == CursorProhibido) return;
+    if (Pic_Boton(indice) && CursorDe(Pic_Boton(indice)) == CursorProhibido) return;
     // The pointer may be older than the state: the rule is asked again.
     if (BotonDeshabilitado(indice)) return;
     Servicios->Sonido(SonidoSincrono, SonidoBoton);
@@ -351,4 +352,16 @@ void Pic_Boton_MouseDown(Entero indice) {
     }
     // The rule window's exit sends the changed settings and the new game itself.
     ActuaPeticiones(indice == BotonNormas);
+}
+
+void Botonera::PonCursorBoton(Entero indice, std::string_view nombre) {
+    if (AreaDibujo* boton = Pic_Boton(indice)) PonCursor(boton, nombre);
+}
+
+void ColocaBotonera() {
+    if (mesa) mesa->botonera.ColocaBotonera();
+}
+
+void Pic_Boton_MouseDown(Entero indice) {
+    if (mesa) mesa->botonera.Pic_Boton_MouseDown(indice);
 }

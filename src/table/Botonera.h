@@ -3,17 +3,13 @@
 // settings, rules, tutor, statistics, results history, help, exit, chat), the recorder's panel
 // and the move list below it, and what each button does.
 #include <QPointer>
+#include <string_view>
 
 #include "base/Tipos.h"
 #include "engine/ModosMesa.h"
 #include "platform/Superficie.h"
 
 class VentanaMesa;
-
-// ---- Controls (owner: this file; made with the table window by CreaBotonera) ----------------
-// Buttons 1..9 inside the bar (element 0 unused), each 48 by 48. A disabled button is one that
-// shows the no-drop pointer.
-extern QPointer<AreaDibujo> Pic_Boton[10];
 
 // ---- Requests left by the side windows (owner: this file). Every accepted press clears them
 // before its command; the windows it opens set them; the same press acts on them and
@@ -42,21 +38,39 @@ DisposicionBotonera CalculaBotonera(int anchoPantalla, int altoPantalla, int lad
 inline constexpr int BotonX[10] = {0, 15, 15, 78, 15, 78, 15, 78, 78, 15};
 inline constexpr int BotonY[10] = {0, 10, 68, 68, 126, 126, 184, 10, 184, 242};
 
-void CreaBotonera(VentanaMesa* ventana);
+// The bar's buttons, owned by the table window (VentanaMesa::botonera). Until Crea has made
+// them (a table that only draws) every routine acts as if no button stood there.
+class Botonera {
+  public:
+    // Makes buttons 1..9 inside the window's bar and ties their mouse to the handlers below.
+    void Crea(VentanaMesa& ventana);
+    // Button k (1..9) of the bar, 48 by 48; null before Crea or for any other k. A disabled
+    // button is one that shows the no-drop pointer.
+    AreaDibujo* Pic_Boton(Entero k) const;
 
-// Lays the strip out for the present JugarEnRed and draws the bar and the recorder's panel.
-void ColocaBotonera();
+    // Lays the strip out for the present JugarEnRed and draws the bar and the recorder's panel.
+    void ColocaBotonera();
+    // The mouse over button `indice`: its pointer follows its rule.
+    void Pic_Boton_MouseMove(Entero indice);
+    // The mouse over the bar between the buttons: the default pointer.
+    void Pic_Botonera_MouseMove();
+    // Runs the command of button `indice` (a press with any mouse button, or a call from the
+    // new-game routine, the keyboard or the network with index 2). A button that shows the
+    // no-drop pointer, or that its rule disables now, does nothing.
+    void Pic_Boton_MouseDown(Entero indice);
+    // Gives button `indice` a named pointer.
+    void PonCursorBoton(Entero indice, std::string_view nombre);
+
+  private:
+    QPointer<AreaDibujo> botones_[10];  // element 0 unused
+};
 
 // The rule that disables button `indice` in the present state (a window not built yet
 // disables its button too).
 bool BotonDeshabilitado(Entero indice);
-// The mouse over button `indice`: its pointer follows its rule.
-void Pic_Boton_MouseMove(Entero indice);
-// The mouse over the bar between the buttons: the default pointer.
-void Pic_Botonera_MouseMove();
-// Runs the command of button `indice` (a press with any mouse button, or a call from the
-// new-game routine, the keyboard or the network with index 2). A button that shows the
-// no-drop pointer, or that its rule disables now, does nothing.
+// The handlers of the table window's bar, for callers without the window at hand (the
+// keyboard, the engine's hooks, the network); nothing without a window.
+void ColocaBotonera();
 void Pic_Boton_MouseDown(Entero indice);
 // What button 2 does, without its pointer test: opens the players-and-settings window and
 // acts on its requests. For a lost connection, which must always be able to offer a new one.

@@ -17,72 +17,67 @@
 #include "table/Mesa.h"
 #include "table/Popup.h"
 
-QPointer<QListWidget> Lis_Dados;
-
 namespace {
 
 constexpr int kAncho = 56;
 constexpr Entero kEsperaEleccion = 500;
-// Set while the list's own code changes check marks: those changes are not the user's.
-bool marcandoDesdeCodigo = false;
-
 int Items() { return NumDados == 2 ? 2 * ItemsPorDado : ItemsPorDado; }
 
-void LeeMarcas(bool marcados[2 * ItemsPorDado]) {
+}  // namespace
+
+void ListaDados::LeeMarcas(bool marcados[2 * ItemsPorDado]) const {
     for (int i = 0; i < 2 * ItemsPorDado; ++i) {
-        const QListWidgetItem* it = Lis_Dados ? Lis_Dados->item(i) : nullptr;
+        const QListWidgetItem* it = lista_ ? lista_->item(i) : nullptr;
         marcados[i] = it && it->checkState() == Qt::Checked;
     }
 }
 
-void EscribeMarcas(const bool marcados[2 * ItemsPorDado]) {
-    marcandoDesdeCodigo = true;
-    for (int i = 0; i < Lis_Dados->count(); ++i)
-        Lis_Dados->item(i)->setCheckState(marcados[i] ? Qt::Checked : Qt::Unchecked);
-    marcandoDesdeCodigo = false;
+void ListaDados::EscribeMarcas(const bool marcados[2 * ItemsPorDado]) {
+    marcandoDesdeCodigo_ = true;
+    for (int i = 0; i < lista_->count(); ++i)
+        lista_->item(i)->setCheckState(marcados[i] ? Qt::Checked : Qt::Unchecked);
+    marcandoDesdeCodigo_ = false;
 }
 
-void LlenaLista() {
-    marcandoDesdeCodigo = true;
-    Lis_Dados->clear();
+void ListaDados::LlenaLista() {
+    marcandoDesdeCodigo_ = true;
+    lista_->clear();
     for (int i = 0; i < Items(); ++i) {
         auto* it = new QListWidgetItem(QString::number(i % ItemsPorDado + 1));
         it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         it->setCheckState(Qt::Unchecked);
-        Lis_Dados->addItem(it);
+        lista_->addItem(it);
     }
-    marcandoDesdeCodigo = false;
+    marcandoDesdeCodigo_ = false;
 }
 
 // The list's height is made for one die's six values: the rows are made low enough to show
 // every value without scrolling, as far as a check box still fits.
-void AjustaAltoItems() {
+void ListaDados::AjustaAltoItems() {
     constexpr int kAltoMinimo = 11;
-    const int util = Lis_Dados->height() - 2 * Lis_Dados->frameWidth();
-    const int filas = std::max(1, Lis_Dados->count());
-    for (int i = 0; i < Lis_Dados->count(); ++i) {
-        QListWidgetItem* it = Lis_Dados->item(i);
-        const int natural = Lis_Dados->sizeHintForRow(i);
+    const int util = lista_->height() - 2 * lista_->frameWidth();
+    const int filas = std::max(1, lista_->count());
+    for (int i = 0; i < lista_->count(); ++i) {
+        QListWidgetItem* it = lista_->item(i);
+        const int natural = lista_->sizeHintForRow(i);
         const int alto = std::max(kAltoMinimo, std::min(natural, util / filas));
-        it->setSizeHint(QSize(Lis_Dados->width() - 2 * Lis_Dados->frameWidth(), alto));
+        it->setSizeHint(QSize(lista_->width() - 2 * lista_->frameWidth(), alto));
     }
 }
 
-}  // namespace
-
-void CreaListaDados(VentanaMesa* ventana) {
-    auto* lista = new QListWidget(ventana);
+void ListaDados::Crea(VentanaMesa& ventana) {
+    auto* lista = new QListWidget(&ventana);
     lista->setFocusPolicy(Qt::NoFocus);
     lista->setFont(QFontDe(Fuente{}));
     lista->setSelectionMode(QAbstractItemView::NoSelection);
     lista->hide();
-    Lis_Dados = lista;
-    QObject::connect(lista, &QListWidget::itemChanged, [](QListWidgetItem* it) {
-        if (!marcandoDesdeCodigo && Lis_Dados) Lis_Dados_ItemCheck(Lis_Dados->row(it));
+    lista_ = lista;
+    QObject::connect(lista, &QListWidget::itemChanged, [this](QListWidgetItem* it) {
+        if (!marcandoDesdeCodigo_ && lista_) Lis_Dados_ItemCheck(lista_->row(it));
     });
     // Only the check marks show: a click selects nothing.
-    QObject::connect(lista, &QListWidget::itemClicked, [] {
-        if (Lis_Dados) Lis_Dados->setCurrentRow(-1);
+    QObject::connect(lista, &QListWidget::itemClicked, [this] {
+        if (lista_) lista_->setCurrentRow(-1);
     });
 }
 
@@ -112,9 +107,9 @@ bool DadosDeLista(const bool marcados[2 * ItemsPorDado], Entero numDados, Entero
     return true;
 }
 
-void AlternaListaDados() {
+void ListaDados::AlternaListaDados() {
     if (!PartidaEnCurso || !EsperandoTirada || GrabadoraEncendida) return;
-    if (!Lis_Dados || !EsAsiento(Turno)) return;
+    if (!lista_ || !EsAsiento(Turno)) return;
     const bool estabaVisible = ListaDadosVisible();
     LlenaLista();
     const int altoAux = NumDados == 2 ? 124 : 64;
@@ -122,30 +117,32 @@ void AlternaListaDados() {
         static_cast<int>(RedondeaPar(CuadroEsperaX[Turno] + (LadoCuadroEspera - kAncho) / 2.0));
     const int arriba =
         static_cast<int>(RedondeaPar(CuadroEsperaY[Turno] + (LadoCuadroEspera - altoAux) / 2.0));
-    Lis_Dados->setGeometry(izquierda, arriba, kAncho, altoAux + 16);
+    lista_->setGeometry(izquierda, arriba, kAncho, altoAux + 16);
     AjustaAltoItems();
     if (estabaVisible) {
-        Lis_Dados->hide();
+        lista_->hide();
         MuestraUltimosDados(Turno);
     } else {
         DibujaDados(Turno, 0, 0);
         if (mesa) mesa->update();
-        Lis_Dados->setCurrentRow(-1);
-        Lis_Dados->show();
-        Lis_Dados->raise();
+        lista_->setCurrentRow(-1);
+        lista_->show();
+        lista_->raise();
     }
     OcultaPopup();
 }
 
-bool ListaDadosVisible() { return Lis_Dados && Lis_Dados->isVisibleTo(Lis_Dados->parentWidget()); }
-
-void OcultaListaDados() {
-    if (Lis_Dados) Lis_Dados->hide();
+bool ListaDados::ListaDadosVisible() const {
+    return lista_ && lista_->isVisibleTo(lista_->parentWidget());
 }
 
-void Lis_Dados_ItemCheck(int item) {
-    if (!Lis_Dados || item < 0 || item >= Lis_Dados->count()) return;
-    Lis_Dados->setCurrentRow(-1);
+void ListaDados::OcultaListaDados() {
+    if (lista_) lista_->hide();
+}
+
+void ListaDados::Lis_Dados_ItemCheck(int item) {
+    if (!lista_ || item < 0 || item >= lista_->count()) return;
+    lista_->setCurrentRow(-1);
     bool marcados[2 * ItemsPorDado] = {};
     LeeMarcas(marcados);
     if (marcados[item]) {
@@ -154,13 +151,23 @@ void Lis_Dados_ItemCheck(int item) {
     }
     Entero d1 = 0, d2 = 0;
     if (!DadosDeLista(marcados, NumDados, d1, d2)) {
-        Lis_Dados->viewport()->update();
+        lista_->viewport()->update();
         return;
     }
     // The wait below lets no events run: the tick that completes the throw shows now.
-    Lis_Dados->viewport()->repaint();
+    lista_->viewport()->repaint();
     Dado1 = d1;
     if (NumDados == 2) Dado2 = d2;
     Servicios->Espera(kEsperaEleccion);
     EsperandoTirada = Falso;
+}
+
+void AlternaListaDados() {
+    if (mesa) mesa->listaDados.AlternaListaDados();
+}
+
+bool ListaDadosVisible() { return mesa && mesa->listaDados.ListaDadosVisible(); }
+
+void OcultaListaDados() {
+    if (mesa) mesa->listaDados.OcultaListaDados();
 }

@@ -10,6 +10,11 @@
 
 #include "engine/Interfaz.h"
 #include "platform/Superficie.h"
+#include "table/Botonera.h"
+#include "table/ListaDados.h"
+#include "table/PanelContar.h"
+#include "table/Popup.h"
+#include "table/Senalar.h"
 
 class QLabel;
 
@@ -39,6 +44,16 @@ class VentanaMesa : public AreaDibujo {
     AreaDibujo* Pic_Info;  // the wait panel
     QLabel* Tex_Titulo;    // its title
     QLabel* Tex_Mensaje;   // its text
+
+    // The components a person plays with, one of each, each owning its controls. Their
+    // controls are made by PreparaJuegoMesa: on a table that only draws they have none and
+    // their routines act as if nothing stood there. Free routines of the same names reach
+    // them through `mesa`.
+    Botonera botonera;
+    ListaDados listaDados;
+    PanelContar panelContar;
+    Popup popup;
+    Senalador senalador;
 
     // Places the window over the screen: at the top-left corner, 2 pixels wider and higher.
     void CubrePantalla(int ancho, int alto);

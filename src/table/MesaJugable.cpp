@@ -49,7 +49,7 @@ void MesaJugable::OcultaListaDados() { ::OcultaListaDados(); }
 void MesaJugable::OcultaOpcionesContar() { ::OcultaOpcionesContar(); }
 
 void MesaJugable::PonCursorBoton(Entero boton, const std::string& nombre) {
-    if (boton >= 1 && boton <= 9) PonCursor(Pic_Boton[boton], nombre);
+    if (mesa) mesa->botonera.PonCursorBoton(boton, nombre);
 }
 
 void PreparaJuegoMesa(VentanaMesa* ventana) {
@@ -58,11 +58,11 @@ void PreparaJuegoMesa(VentanaMesa* ventana) {
     for (AreaDibujo* area : {ventana->Pic_Botonera, ventana->Pic_TexTurno, ventana->Pic_Info})
         area->setFocusPolicy(Qt::NoFocus);
 
-    CreaPanelContar(ventana);
-    CreaSenalador(ventana);
-    CreaListaDados(ventana);
-    CreaPopup(ventana);
-    CreaBotonera(ventana);
+    ventana->panelContar.Crea(*ventana);
+    ventana->senalador.Crea(*ventana);
+    ventana->listaDados.Crea(*ventana);
+    ventana->popup.Crea(*ventana);
+    ventana->botonera.Crea(*ventana);
     CreaGrabadora(ventana);
 
     QObject::connect(ventana, &AreaDibujo::RatonPulsado, [](int b, int s, double x, double y) {

@@ -14,9 +14,6 @@
 #include "table/Mesa.h"
 #include "table/Paneles.h"
 
-QPointer<AreaDibujo> Pic_OpcionesContar;
-QPointer<Buleano> BuleanoContar[5];
-
 namespace {
 
 constexpr ColorWin kGrisPanel = 0xC0C0C0;
@@ -41,8 +38,10 @@ void DibujaMarco(Superficie& s) {
     EscribeTextoRelieve(s, 22, 5, "Desglosar", true);
 }
 
-void PreparaSwitch(Entero i) {
-    Buleano* b = BuleanoContar[i];
+}  // namespace
+
+void PanelContar::PreparaSwitch(Entero i) {
+    Buleano* b = BuleanoContar(i);
     if (!b) return;
     b->Mueve(kIzqSwitch, kArribaSwitch + kPasoSwitch * (i - 1), kAnchoSwitch);
     b->resize(kAnchoSwitch, kAltoSwitch);
@@ -50,25 +49,27 @@ void PreparaSwitch(Entero i) {
     b->PonConSonido(SonidoActivo != Falso);
 }
 
-}  // namespace
-
-void CreaPanelContar(VentanaMesa* ventana) {
-    auto* panel = new AreaDibujo(ventana);
+void PanelContar::Crea(VentanaMesa& ventana) {
+    auto* panel = new AreaDibujo(&ventana);
     panel->setFocusPolicy(Qt::NoFocus);
     panel->Lienzo().PonColorFondo(kGrisPanel);
     panel->Lienzo().PonFuente(Fuente{"MS Sans Serif", 8.25, false, false});
     panel->resize(AnchoPanelContar, AltoPanelContar(1));
     panel->hide();
-    Pic_OpcionesContar = panel;
+    panel_ = panel;
     for (Entero i = 0; i <= 4; ++i) {
         auto* b = new Buleano(panel);
         // The keys belong to the table window, not to a switch that was clicked.
         b->setFocusPolicy(Qt::NoFocus);
         b->PonValor(EstadoBuleano[i] != Falso);
         b->hide();
-        BuleanoContar[i] = b;
-        QObject::connect(b, &Buleano::Cambio, [i] { Buleano_Cambio(i); });
+        buleanos_[i] = b;
+        QObject::connect(b, &Buleano::Cambio, [this, i] { Buleano_Cambio(i); });
     }
+}
+
+Buleano* PanelContar::BuleanoContar(Entero i) const {
+    return i >= 0 && i <= 4 ? buleanos_[i] : nullptr;
 }
 
 int AltoPanelContar(Entero numValores) { return 31 * numValores + 31; }
@@ -97,21 +98,21 @@ bool PanelContarVisibleParaTurno() {
     return persona && ValoresParaContar >= Varios && TipoJugada != TipoBono;
 }
 
-void PonBuleano(Entero indice, bool encendido) {
+void PanelContar::PonBuleano(Entero indice, bool encendido) {
     if (indice < 0 || indice > 4) return;
     EstadoBuleano[indice] = Bandera(encendido);
-    if (BuleanoContar[indice]) BuleanoContar[indice]->PonValor(encendido);
+    if (Buleano* b = BuleanoContar(indice)) b->PonValor(encendido);
 }
 
-void SincronizaBuleanos() {
+void PanelContar::SincronizaBuleanos() {
     for (Entero i = 0; i <= 4; ++i)
-        if (BuleanoContar[i]) BuleanoContar[i]->PonValor(EstadoBuleano[i] != Falso);
+        if (Buleano* b = BuleanoContar(i)) b->PonValor(EstadoBuleano[i] != Falso);
 }
 
-void MuestraOpcionesContar() {
+void PanelContar::MuestraOpcionesContar() {
     const Entero n = ValoresDelPanel();
     const int alto = AltoPanelContar(n);
-    AreaDibujo* panel = Pic_OpcionesContar;
+    AreaDibujo* panel = panel_;
     if (panel) {
         panel->resize(AnchoPanelContar, alto);
         DibujaMarco(panel->Lienzo());
@@ -119,7 +120,7 @@ void MuestraOpcionesContar() {
 
     const Entero preseleccion = IndicePreseleccionado();
     for (Entero i = 1; i <= 4; ++i) {
-        Buleano* b = BuleanoContar[i];
+        Buleano* b = BuleanoContar(i);
         // Used values keep their place; switches beyond this throw's values are not shown.
         if (i > n || ValorUsado[i]) {
             if (b) b->hide();
@@ -155,14 +156,26 @@ void MuestraOpcionesContar() {
     MuestraMensajeTurno();
 }
 
-void Buleano_Cambio(Entero indice) {
+void PanelContar::Buleano_Cambio(Entero indice) {
     if (indice < 0 || indice > 4) return;
-    if (BuleanoContar[indice]) EstadoBuleano[indice] = Bandera(BuleanoContar[indice]->Valor());
+    if (Buleano* b = BuleanoContar(indice)) EstadoBuleano[indice] = Bandera(b->Valor());
     SeleccionaValor(indice);
     SincronizaBuleanos();
     MuestraMensajeTurno();
 }
 
+void PanelContar::OcultaOpcionesContar() {
+    if (panel_) panel_->hide();
+}
+
+void MuestraOpcionesContar() {
+    if (mesa) mesa->panelContar.MuestraOpcionesContar();
+}
+
 void OcultaOpcionesContar() {
-    if (Pic_OpcionesContar) Pic_OpcionesContar->hide();
+    if (mesa) mesa->panelContar.OcultaOpcionesContar();
+}
+
+void PonBuleano(Entero indice, bool encendido) {
+    if (mesa) mesa->panelContar.PonBuleano(indice, encendido);
 }

@@ -10,18 +10,7 @@
 
 class VentanaMesa;
 
-// ---- Controls (owner: this file; made with the table window by CreaPanelContar and gone
-// with it, so every routine below does nothing without them) --------------------------------
-// The panel, 94 pixels wide, grey, hidden unless a person has a real choice.
-extern QPointer<AreaDibujo> Pic_OpcionesContar;
-// The switches. Their values always equal EstadoBuleano (engine/Reglas.h), the engine's copy
-// that SeleccionaValor reads and writes; PonBuleano writes both.
-extern QPointer<Buleano> BuleanoContar[5];
-
 inline constexpr int AnchoPanelContar = 94;
-
-// Makes the panel and its switches on the table window, hidden.
-void CreaPanelContar(VentanaMesa* ventana);
 
 // Height of the panel for 1, 2 or 4 values: 62, 93 or 155.
 int AltoPanelContar(Entero numValores);
@@ -35,13 +24,40 @@ Entero IndicePreseleccionado();
 // move that is not a bonus count.
 bool PanelContarVisibleParaTurno();
 
-// Builds the panel for the present throw, makes the first choice of a value, shows or hides
-// the panel and writes the guidance line.
+// The panel and its switches, owned by the table window (VentanaMesa::panelContar). Until
+// Crea has made them (a table that only draws) the routines below keep the engine's copy of
+// the switches and the value choice, and show nothing.
+class PanelContar {
+  public:
+    // Makes the panel and its switches on the window, hidden.
+    void Crea(VentanaMesa& ventana);
+    // The panel, 94 pixels wide, grey, hidden unless a person has a real choice.
+    AreaDibujo* Pic_OpcionesContar() const { return panel_; }
+    // Switch i (0..4); null before Crea or for any other i. Its value always equals
+    // EstadoBuleano[i] (engine/Reglas.h), the engine's copy that SeleccionaValor reads and
+    // writes; PonBuleano writes both.
+    Buleano* BuleanoContar(Entero i) const;
+
+    // Builds the panel for the present throw, makes the first choice of a value, shows or
+    // hides the panel and writes the guidance line.
+    void MuestraOpcionesContar();
+    // A switch was clicked: the value choice follows it and the guidance line is rewritten.
+    void Buleano_Cambio(Entero indice);
+    void OcultaOpcionesContar();
+    // Switch i on or off, in the engine's copy and on the panel (raises no change event).
+    void PonBuleano(Entero indice, bool encendido);
+    // The panel's switches brought back to the engine's copy (after SeleccionaValor).
+    void SincronizaBuleanos();
+
+  private:
+    void PreparaSwitch(Entero i);
+
+    QPointer<AreaDibujo> panel_;
+    QPointer<Buleano> buleanos_[5];
+};
+
+// The table window's panel, for callers without the window at hand (the engine's hooks, the
+// move pointer); nothing without a window.
 void MuestraOpcionesContar();
-// A switch was clicked: the value choice follows it and the guidance line is rewritten.
-void Buleano_Cambio(Entero indice);
 void OcultaOpcionesContar();
-// Switch i on or off, in the engine's copy and on the panel (raises no change event).
 void PonBuleano(Entero indice, bool encendido);
-// The panel's switches brought back to the engine's copy (after SeleccionaValor).
-void SincronizaBuleanos();

@@ -21,7 +21,6 @@ Entero NumOpcionesSel = 0;
 Entero OpcionSenalada = 0;
 Entero OpcionElegida = 0;
 Entero ModoCargua = 0;
-QPointer<AreaDibujo> Pic_SelOpciones;
 
 namespace {
 
@@ -72,18 +71,18 @@ void CargaGuardaBorra(Entero opcion) {
 
 }  // namespace
 
-void CreaPopup(VentanaMesa* ventana) {
-    auto* popup = new AreaDibujo(ventana);
+void Popup::Crea(VentanaMesa& ventana) {
+    auto* popup = new AreaDibujo(&ventana);
     popup->setFocusPolicy(Qt::NoFocus);
     popup->Lienzo().PonColorFondo(kGrisPopup);
     popup->Lienzo().PonFuente(kFuenteFilas);
     popup->resize(AnchoPopup, AltoPopup(0));
     popup->hide();
-    Pic_SelOpciones = popup;
+    area_ = popup;
     QObject::connect(popup, &AreaDibujo::RatonMovido,
-                     [](int, int, double, double y) { Pic_SelOpciones_MouseMove(y); });
+                     [this](int, int, double, double y) { Pic_SelOpciones_MouseMove(y); });
     QObject::connect(popup, &AreaDibujo::RatonSoltado,
-                     [](int, int, double, double) { Pic_SelOpciones_MouseUp(); });
+                     [this](int, int, double, double) { Pic_SelOpciones_MouseUp(); });
 }
 
 int AltoPopup(Entero filas) { return kAltoFila * filas + 4; }
@@ -111,8 +110,8 @@ bool OpcionUsable(Entero opcion) {
     return opcion == OpcionManual;
 }
 
-void MuestraOpcionesSelec() {
-    AreaDibujo* popup = Pic_SelOpciones;
+void Popup::MuestraOpcionesSelec() {
+    AreaDibujo* popup = area_;
     if (!popup) return;
     popup->resize(AnchoPopup, kAltoDibujo);
     Superficie& s = popup->Lienzo();
@@ -139,14 +138,14 @@ void MuestraOpcionesSelec() {
     popup->update();
 }
 
-void Pic_SelOpciones_MouseMove(float y) {
+void Popup::Pic_SelOpciones_MouseMove(float y) {
     const Entero fila = FilaPopup(y);
     if (fila == OpcionSenalada) return;
     OpcionSenalada = fila;
     MuestraOpcionesSelec();
 }
 
-void Pic_SelOpciones_MouseUp() {
+void Popup::Pic_SelOpciones_MouseUp() {
     PartidaCargada = Falso;
     if (OpcionSenalada == 0) return;
     OcultaPopup();
@@ -174,10 +173,18 @@ void Pic_SelOpciones_MouseUp() {
     }
 }
 
-void OcultaPopup() {
-    if (Pic_SelOpciones) Pic_SelOpciones->hide();
+void Popup::OcultaPopup() {
+    if (area_) area_->hide();
 }
 
-bool PopupVisible() {
-    return Pic_SelOpciones && Pic_SelOpciones->isVisibleTo(Pic_SelOpciones->parentWidget());
+bool Popup::PopupVisible() const { return area_ && area_->isVisibleTo(area_->parentWidget()); }
+
+void MuestraOpcionesSelec() {
+    if (mesa) mesa->popup.MuestraOpcionesSelec();
 }
+
+void OcultaPopup() {
+    if (mesa) mesa->popup.OcultaPopup();
+}
+
+bool PopupVisible() { return mesa && mesa->popup.PopupVisible(); }

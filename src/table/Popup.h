@@ -1,5 +1,5 @@
 #pragma once
-// The options popup Pic_SelOpciones: a small menu the table draws itself, opened by a right
+// The options popup `Pic_SelOpciones`: a small menu the table draws itself, opened by a right
 // click, to save, load and delete a game by name and to switch manual moving of pieces.
 #include <QPointer>
 #include <string>
@@ -29,11 +29,6 @@ inline constexpr Entero OpcionGuardar = 1, OpcionCargar = 2, OpcionBorrar = 3;
 inline constexpr Entero OpcionManual = 4;
 inline constexpr int AnchoPopup = 150;
 
-// ---- Control (owner: this file; made with the table window by CreaPopup) --------------------
-extern QPointer<AreaDibujo> Pic_SelOpciones;
-
-void CreaPopup(VentanaMesa* ventana);
-
 // Height for n rows: 18n + 4.
 int AltoPopup(Entero filas);
 // Row of a pointer height inside the popup: (y + 16, rounded) integer-divided by 18.
@@ -46,11 +41,31 @@ void PosicionPopup(int ancho, int alto, int& izquierda, int& arriba);
 // The option can be carried out now: the saved-games options need their window.
 bool OpcionUsable(Entero opcion);
 
-// Draws the popup from the offered options, the highlighted row and manual moving, places it
-// and shows it when at least one option is offered.
+// The popup's area, owned by the table window (VentanaMesa::popup). Until Crea has made it (a
+// table that only draws) nothing is drawn or shown, and a release still carries out the
+// highlighted row.
+class Popup {
+  public:
+    // Makes the area on the window, hidden, and ties its mouse to the handlers below.
+    void Crea(VentanaMesa& ventana);
+    // Null before Crea.
+    AreaDibujo* Pic_SelOpciones() const { return area_; }
+
+    // Draws the popup from the offered options, the highlighted row and manual moving,
+    // places it and shows it when at least one option is offered.
+    void MuestraOpcionesSelec();
+    void Pic_SelOpciones_MouseMove(float y);
+    // Carries out the highlighted row (the release's button and place are not used).
+    void Pic_SelOpciones_MouseUp();
+    void OcultaPopup();
+    bool PopupVisible() const;
+
+  private:
+    QPointer<AreaDibujo> area_;
+};
+
+// The table window's popup, for callers without the window at hand; nothing without a
+// window.
 void MuestraOpcionesSelec();
-void Pic_SelOpciones_MouseMove(float y);
-// Carries out the highlighted row (the release's button and place are not used).
-void Pic_SelOpciones_MouseUp();
 void OcultaPopup();
 bool PopupVisible();

@@ -12,10 +12,6 @@
 #include "table/Mesa.h"
 #include "table/PanelContar.h"
 
-QPointer<QLabel> Ima_Senalar;
-QImage Ima_Mano;
-QImage Ima_IndiTuto;
-
 namespace {
 
 constexpr int kLado = 32;
@@ -28,15 +24,15 @@ void MarcaSoloValor(Entero indice) {
 
 }  // namespace
 
-void CreaSenalador(VentanaMesa* ventana) {
+void Senalador::Crea(VentanaMesa& ventana) {
     IniciaRecursos();
     Ima_Mano = QImage(QStringLiteral(":/imagenes/Mano.png"));
     Ima_IndiTuto = QImage(QStringLiteral(":/imagenes/IndiTuto.png"));
-    auto* imagen = new QLabel(ventana);
+    auto* imagen = new QLabel(&ventana);
     imagen->setAttribute(Qt::WA_TransparentForMouseEvents);
     imagen->resize(kLado, kLado);
     imagen->hide();
-    Ima_Senalar = imagen;
+    imagen_ = imagen;
 }
 
 void PuntoSenalado(Entero casilla, Entero& x, Entero& y) {
@@ -65,13 +61,13 @@ void EsquinaSenalador(Entero x, Entero y, Entero modo, Entero& izquierda, Entero
     }
 }
 
-void SenalaJugada(Entero casilla, Entero modo) {
+void Senalador::SenalaJugada(Entero casilla, Entero modo) {
     if (casilla < 0 || casilla > NumCasillas) return;
     Entero x = 0, y = 0, izquierda = 0, arriba = 0;
     PuntoSenalado(casilla, x, y);
     EsquinaSenalador(x, y, modo, izquierda, arriba);
     const bool tutor = modo == SenalaConTutor;
-    QLabel* imagen = Ima_Senalar;
+    QLabel* imagen = imagen_;
     if (imagen) {
         imagen->setPixmap(QPixmap::fromImage(tutor ? Ima_IndiTuto : Ima_Mano));
         imagen->move(izquierda, arriba);
@@ -91,4 +87,8 @@ void SenalaJugada(Entero casilla, Entero modo) {
         Servicios->Espera(kOculto);
     }
     PonBuleano(IndiceValor, true);
+}
+
+void SenalaJugada(Entero casilla, Entero modo) {
+    if (mesa) mesa->senalador.SenalaJugada(casilla, modo);
 }

@@ -34,16 +34,16 @@ cerrada() {
     done
     return 1
 }
-# Clicks on the board until `$1` throws have moved the game on; the game waits in the pause
-# before a throw afterwards.
+# Makes `$1` throws by clicks on the board, each after the game has come to rest (in the
+# pause before a throw or the person's choice, where the seeded dice put it): every click
+# must move the game on.
 juega() {
-    local hechas=0
-    for _ in $(seq 1 20); do
-        [ "$hechas" -ge "$1" ] && break
-        if tira; then hechas=$((hechas + 1)); fi
+    local vez
+    for vez in $(seq 1 "$1"); do
+        espera_quietud || falla "the game never came to rest before throw $vez"
+        tira || falla "throw $vez of $1 did not move the game on"
     done
-    [ "$hechas" -ge "$1" ] || falla "only $hechas throws moved the game on"
-    contesta 10
+    espera_quietud || falla "the game never came to rest after $1 throws"
 }
 # Opens the popup with a right click on the board and chooses row `$1`; the saved-games
 # window of title `$2` must come up (a press while a computer's move still runs is ignored,

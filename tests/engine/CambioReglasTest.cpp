@@ -7,7 +7,7 @@
 #include "engine/FicherosEstado.h"
 #include "engine/Jugadas.h"
 
-class CambioReglasTest : public PartidaDePrueba {
+class CambioReglas : public PartidaDePrueba {
   protected:
     void TearDown() override {
         ReglasPendientes.reset();
@@ -24,7 +24,7 @@ class CambioReglasTest : public PartidaDePrueba {
     }
 };
 
-TEST_F(CambioReglasTest, SoloUnaTiradaHechaYSinAgotarEstaEnMano) {
+TEST_F(CambioReglas, SoloUnaTiradaHechaYSinAgotarEstaEnMano) {
     struct Caso {
         const char* cuando;
         Entero enCurso, eligiendo, esperandoRed, nuevaTirada;
@@ -63,7 +63,7 @@ TEST_F(CambioReglasTest, SoloUnaTiradaHechaYSinAgotarEstaEnMano) {
     EsperandoJugada = EsperandoMensajeRed = Falso;
 }
 
-TEST_F(CambioReglasTest, AplicarPoneEnVigorLoQueEsperabaUnaVez) {
+TEST_F(CambioReglas, AplicarPoneEnVigorLoQueEsperabaUnaVez) {
     PartidaEnCurso = Verdadero;
     NuevaTirada = Falso;
     const OpcionesReglas nuevas = Otras();
@@ -78,7 +78,7 @@ TEST_F(CambioReglasTest, AplicarPoneEnVigorLoQueEsperabaUnaVez) {
     EXPECT_EQ(ReglaSeis, 3);
 }
 
-TEST_F(CambioReglasTest, UnaCargaDescartaElCambioQueEsperaba) {
+TEST_F(CambioReglas, UnaCargaDescartaElCambioQueEsperaba) {
     const OpcionesReglas guardadas = TomaReglas();
     GuardaFichero("prueba.den");
     PartidaEnCurso = Verdadero;

@@ -90,7 +90,7 @@ int PuertoLibre() {
 }
 
 // A machine of this program under test, with the peers a test plays against.
-class ConexionRedTest : public RedTest {
+class ConexionRed : public RedTest {
   protected:
     void SetUp() override {
         RedTest::SetUp();
@@ -208,7 +208,7 @@ class ConexionRedTest : public RedTest {
     Entero velocidad_ = 0, pausa_ = 0;
 };
 
-TEST_F(ConexionRedTest, ElPanelDeEsperaDiceQuienFaltaPorConectar) {
+TEST_F(ConexionRed, ElPanelDeEsperaDiceQuienFaltaPorConectar) {
     ModoRed = AdministradorRed;
     ControlJugador[1] = ControlRemoto;
     DireccionIP[1] = "10.0.0.2";
@@ -241,7 +241,7 @@ TEST_F(ConexionRedTest, ElPanelDeEsperaDiceQuienFaltaPorConectar) {
 // seat: its address is shown once the request's event is over and it is closed at once.
 // Every client answers, and a new network game is left to the caller, with the settings and
 // the new-game answer sent.
-TEST_F(ConexionRedTest, ElAdministradorAsignaAsientosYEmpiezaPartidaNueva) {
+TEST_F(ConexionRed, ElAdministradorAsignaAsientosYEmpiezaPartidaNueva) {
     Administrador({{1, "127.0.0.1"}, {2, "127.0.0.1"}});
     std::vector<std::string> recibido(3);
     int fase = 0;
@@ -296,7 +296,7 @@ TEST_F(ConexionRedTest, ElAdministradorAsignaAsientosYEmpiezaPartidaNueva) {
 
 // A seat given to the computer while the phase waits is no longer awaited: here its client
 // went away before answering, and the phase ends with the other one.
-TEST_F(ConexionRedTest, UnAsientoEntregadoAlOrdenadorNoSeEspera) {
+TEST_F(ConexionRed, UnAsientoEntregadoAlOrdenadorNoSeEspera) {
     Administrador({{1, "127.0.0.1"}, {2, "127.0.0.1"}});
     servicios_.respuestas["Jugador desconectado"] = false;
     int fase = 0;
@@ -324,7 +324,7 @@ TEST_F(ConexionRedTest, UnAsientoEntregadoAlOrdenadorNoSeEspera) {
 
 // The unfinished game both sides hold is offered and, accepted, restored: the clients are told
 // to restore theirs. Without a file of its own the administrator never asks.
-TEST_F(ConexionRedTest, LaPartidaInacabadaComunSeOfreceSoloSiElAdministradorLaTiene) {
+TEST_F(ConexionRed, LaPartidaInacabadaComunSeOfreceSoloSiElAdministradorLaTiene) {
     for (bool conFichero : {true, false}) {
         SCOPED_TRACE(conFichero ? "with ZUDEN33.DRE" : "without ZUDEN33.DRE");
         Administrador({{1, "127.0.0.1"}});
@@ -367,7 +367,7 @@ TEST_F(ConexionRedTest, LaPartidaInacabadaComunSeOfreceSoloSiElAdministradorLaTi
     }
 }
 
-TEST_F(ConexionRedTest, ElPuertoOcupadoSeDiceYSeDejaLaRed) {
+TEST_F(ConexionRed, ElPuertoOcupadoSeDiceYSeDejaLaRed) {
     QTcpServer ocupa;
     ASSERT_TRUE(ocupa.listen(QHostAddress::LocalHost, static_cast<quint16>(puerto_)));
     Administrador({{1, "127.0.0.1"}});
@@ -384,7 +384,7 @@ TEST_F(ConexionRedTest, ElPuertoOcupadoSeDiceYSeDejaLaRed) {
 // A client sends the id of its unfinished game only when that game was saved for the seat it
 // has now, and only from a file that a restore could load (not one longer than a state file
 // can be).
-TEST_F(ConexionRedTest, ElClienteMandaSuPartidaSoloSiEsDeSuAsiento) {
+TEST_F(ConexionRed, ElClienteMandaSuPartidaSoloSiEsDeSuAsiento) {
     struct Caso {
         char asiento;
         bool demasiadoLargo;
@@ -430,7 +430,7 @@ TEST_F(ConexionRedTest, ElClienteMandaSuPartidaSoloSiEsDeSuAsiento) {
 // A client closed by the administrator before it was accepted is told it was refused, its
 // phase ends without a seat and it is back outside network play with the situation from
 // before; without that situation a new game is started, and said so.
-TEST_F(ConexionRedTest, ElClienteRechazadoVuelveALaSituacionAnterior) {
+TEST_F(ConexionRed, ElClienteRechazadoVuelveALaSituacionAnterior) {
     for (bool conAnterior : {true, false}) {
         SCOPED_TRACE(conAnterior ? "with ZUDEN33.ARE" : "without ZUDEN33.ARE");
         servicios_.mensajes.clear();
@@ -470,7 +470,7 @@ TEST_F(ConexionRedTest, ElClienteRechazadoVuelveALaSituacionAnterior) {
 // The administrator's close handler: asked, answered Cancelar, the seat goes to the computer
 // and the other clients are told; the settings window's own closing asks nothing; the last
 // remote seat lost ends network play. Aceptar leaves network play and offers a new phase.
-TEST_F(ConexionRedTest, UnClientePerdidoPasaAlOrdenador) {
+TEST_F(ConexionRed, UnClientePerdidoPasaAlOrdenador) {
     AdministradorConClientes(3);
     if (HasFatalFailure()) return;
 
@@ -508,7 +508,7 @@ TEST_F(ConexionRedTest, UnClientePerdidoPasaAlOrdenador) {
     EXPECT_EQ(red_.WSServidor(3), nullptr) << "client elements removed";
 }
 
-TEST_F(ConexionRedTest, UnClienteQueInundaSeCortaYSeTrataComoPerdido) {
+TEST_F(ConexionRed, UnClienteQueInundaSeCortaYSeTrataComoPerdido) {
     AdministradorConClientes(2);
     if (HasFatalFailure()) return;
 
@@ -525,7 +525,7 @@ TEST_F(ConexionRedTest, UnClienteQueInundaSeCortaYSeTrataComoPerdido) {
     EXPECT_TRUE(Conectado[2]);
 }
 
-TEST_F(ConexionRedTest, ElUltimoClientePerdidoTerminaLaRed) {
+TEST_F(ConexionRed, ElUltimoClientePerdidoTerminaLaRed) {
     Administrador({{1, "127.0.0.1"}});
     servicios_.respuestas["Jugador desconectado"] = false;
     SocketWS* escucha = red_.WSServidor(0);
@@ -543,7 +543,7 @@ TEST_F(ConexionRedTest, ElUltimoClientePerdidoTerminaLaRed) {
 
 // Errors: a refused connect is the client's retry, not news; a lost connection is a close;
 // anything else is shown, with the role's title, and changes nothing.
-TEST_F(ConexionRedTest, LosErroresSeMuestranSalvoLosQueSonReintentoOCierre) {
+TEST_F(ConexionRed, LosErroresSeMuestranSalvoLosQueSonReintentoOCierre) {
     struct Caso {
         Entero modo;
         int numero;
@@ -588,7 +588,7 @@ TEST_F(ConexionRedTest, LosErroresSeMuestranSalvoLosQueSonReintentoOCierre) {
     EXPECT_EQ(mesa_.reconexiones, 1) << "Aceptar offers a new connection";
 }
 
-TEST_F(ConexionRedTest, ElPuertoYLaDireccionDePruebaSoloSeTomanSiSonValidos) {
+TEST_F(ConexionRed, ElPuertoYLaDireccionDePruebaSoloSeTomanSiSonValidos) {
     struct Caso {
         const char* puerto;
         const char* direccion;

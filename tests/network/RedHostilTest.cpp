@@ -14,7 +14,7 @@
 namespace {
 
 // Seat 1 is a well-behaved client that only listens; seat 2 the hostile one.
-class RedHostilTest : public PartidaDePrueba {
+class RedHostil : public PartidaDePrueba {
   protected:
     void SetUp() override {
         PartidaDePrueba::SetUp();
@@ -41,7 +41,7 @@ class RedHostilTest : public PartidaDePrueba {
     long descartadosAntes_ = 0;
 };
 
-TEST_F(RedHostilTest, UnaTiradaRepetidaDelAsientoEsperadoSeDescartaYLaPartidaSigue) {
+TEST_F(RedHostil, UnaTiradaRepetidaDelAsientoEsperadoSeDescartaYLaPartidaSigue) {
     // Its throw, the same seat's throw again, then the move the administrator waits for.
     ASSERT_TRUE(hostil_.SendData("ZUA43010500ZUA43010600ZUA4306003850050310000039"));
     PreparaTurno(2, 38);

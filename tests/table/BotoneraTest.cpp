@@ -49,12 +49,12 @@ TEST(BotoneraDisposicion, TirasLocalYDeRed) {
 class BotoneraMesa : public MesaDeJuego {
   protected:
     void Pulsa(Entero boton) {
-        MueveSobre(Pic_Boton[boton], {24, 24});
-        QTest::mouseClick(Pic_Boton[boton], Qt::LeftButton);
+        MueveSobre(mesa->botonera.Pic_Boton(boton), {24, 24});
+        QTest::mouseClick(mesa->botonera.Pic_Boton(boton), Qt::LeftButton);
     }
     std::string Puntero(Entero boton) {
-        MueveSobre(Pic_Boton[boton], {24, 24});
-        return CursorDe(Pic_Boton[boton]);
+        MueveSobre(mesa->botonera.Pic_Boton(boton), {24, 24});
+        return CursorDe(mesa->botonera.Pic_Boton(boton));
     }
     static bool Existe(const std::string& nombre) { return fs::exists(fs::path(Carpeta) / nombre); }
     static void TodasLasVentanas() {
@@ -66,9 +66,9 @@ class BotoneraMesa : public MesaDeJuego {
 TEST_F(BotoneraMesa, DispuestaConSusDibujosYOchoBotonesEnLocal) {
     EXPECT_EQ(mesa->Pic_Botonera->geometry(), QRect(629, 10, 141, 242));
     for (Entero k = 1; k <= 9; ++k) {
-        EXPECT_EQ(Pic_Boton[k]->geometry(), QRect(BotonX[k], BotonY[k], 48, 48));
-        EXPECT_EQ(Pic_Boton[k]->isVisibleTo(mesa->Pic_Botonera), k != BotonMensaRed);
-        EXPECT_EQ(Pic_Boton[k]->Lienzo().Punto(20, 20),
+        EXPECT_EQ(mesa->botonera.Pic_Boton(k)->geometry(), QRect(BotonX[k], BotonY[k], 48, 48));
+        EXPECT_EQ(mesa->botonera.Pic_Boton(k)->isVisibleTo(mesa->Pic_Botonera), k != BotonMensaRed);
+        EXPECT_EQ(mesa->botonera.Pic_Boton(k)->Lienzo().Punto(20, 20),
                   mesa->Pic_BmpBoton.Punto((k - 1) * 49 + 20, 20));
     }
     EXPECT_EQ(mesa->Pic_Grabadora->geometry(), QRect(674, 266, 50, 75));
@@ -77,7 +77,7 @@ TEST_F(BotoneraMesa, DispuestaConSusDibujosYOchoBotonesEnLocal) {
     JugarEnRed = Verdadero;
     ColocaBotonera();
     EXPECT_EQ(mesa->Pic_Botonera->height(), 300);
-    EXPECT_TRUE(Pic_Boton[BotonMensaRed]->isVisibleTo(mesa->Pic_Botonera));
+    EXPECT_TRUE(mesa->botonera.Pic_Boton(BotonMensaRed)->isVisibleTo(mesa->Pic_Botonera));
     EXPECT_EQ(mesa->Pic_Grabadora->y(), 324);
 }
 
@@ -97,7 +97,9 @@ TEST_F(BotoneraMesa, LasNormasDanElPunteroProhibido) {
          [] { EnPausa(1, 4), EsperandoTirada = Falso, EsperandoJugada = Verdadero; },
          {2}},
         {"a computer seat moves", [] { EnPausa(2, 4), EsperandoTirada = Falso; }, {4, 5, 8}},
-        {"waiting for players", [] { EsperandoConexiones = Verdadero, NumJugadas = 0; }, {2, 3, 4, 5}},
+        {"waiting for players",
+         [] { EsperandoConexiones = Verdadero, NumJugadas = 0; },
+         {2, 3, 4, 5}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -125,12 +127,12 @@ TEST_F(BotoneraMesa, LaPulsacionSigueAlPunteroYALaNormaDelMomento) {
     EsperandoJugada = Verdadero;
     ASSERT_EQ(Puntero(BotonPersonal), "Prohibido");
     EsperandoJugada = Falso;  // allowed now, but the pointer was not refreshed
-    QTest::mouseClick(Pic_Boton[BotonPersonal], Qt::LeftButton);
+    QTest::mouseClick(mesa->botonera.Pic_Boton(BotonPersonal), Qt::LeftButton);
     EXPECT_EQ(abiertas, 0) << "a button showing the no-drop pointer ignores presses";
 
     ASSERT_EQ(Puntero(BotonPersonal), "ManoIndice");
     EsperandoJugada = Verdadero;  // disabled now, the pointer still the hand
-    QTest::mouseClick(Pic_Boton[BotonPersonal], Qt::LeftButton);
+    QTest::mouseClick(mesa->botonera.Pic_Boton(BotonPersonal), Qt::LeftButton);
     EXPECT_EQ(abiertas, 0) << "the rule of now is asked again";
     EXPECT_EQ(servicios.Sonidos(9), 0);
 
@@ -318,7 +320,7 @@ TEST_F(BotoneraMesa, SalirRechazadoOCanceladoSigue) {
     // The window's close box (start-up ties it to this call) takes the exit button's road,
     // whatever pointer the button showed last.
     EnPausa(1, 4);
-    ASSERT_EQ(CursorDe(Pic_Boton[BotonSalir]), "Prohibido");
+    ASSERT_EQ(CursorDe(mesa->botonera.Pic_Boton(BotonSalir)), "Prohibido");
     SalidaPorCierre();
     EXPECT_EQ(servicios.mensajes.size(), 2u);
     EXPECT_EQ(cierres.size(), 1u);

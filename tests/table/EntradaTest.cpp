@@ -29,6 +29,7 @@ using juego::MesaDeJuego;
 
 class EntradaMesa : public MesaDeJuego {
   protected:
+    static QListWidget* Lis_Dados() { return mesa->listaDados.Lis_Dados(); }
     // Seat 1, a person, choosing with pieces on 60 (can move) and 63 (cannot).
     void Eligiendo(Entero pasos) {
         EnPausa(1, 2);
@@ -190,16 +191,16 @@ TEST_F(EntradaMesa, LaListaDeDadosDaLaTiradaCuandoCadaDadoTieneValor) {
     EnPausa(2, 5);
     Tecla('d');
     ASSERT_TRUE(ListaDadosVisible());
-    ASSERT_EQ(Lis_Dados->count(), 12);
-    EXPECT_EQ(Lis_Dados->geometry(),
+    ASSERT_EQ(Lis_Dados()->count(), 12);
+    EXPECT_EQ(Lis_Dados()->geometry(),
               QRect(CuadroEsperaX[2] + (LadoCuadroEspera - 56) / 2,
                     CuadroEsperaY[2] + (LadoCuadroEspera - 124) / 2, 56, 140));
-    auto marca = [](int item) { Lis_Dados->item(item)->setCheckState(Qt::Checked); };
-    auto marcada = [](int item) { return Lis_Dados->item(item)->checkState() == Qt::Checked; };
+    auto marca = [](int item) { Lis_Dados()->item(item)->setCheckState(Qt::Checked); };
+    auto marcada = [](int item) { return Lis_Dados()->item(item)->checkState() == Qt::Checked; };
 
     // A person's click on the first item's check box.
-    const QRect r = Lis_Dados->visualItemRect(Lis_Dados->item(0));
-    QTest::mouseClick(Lis_Dados->viewport(), Qt::LeftButton, {},
+    const QRect r = Lis_Dados()->visualItemRect(Lis_Dados()->item(0));
+    QTest::mouseClick(Lis_Dados()->viewport(), Qt::LeftButton, {},
                       QPoint(r.left() + 8, r.center().y()));
     ASSERT_TRUE(marcada(0));
     marca(2);
@@ -254,12 +255,12 @@ TEST_F(EntradaMesa, LaMarcaQueCompletaLaTiradaSeVeDuranteLaEspera) {
         Tecla('d');
         ASSERT_TRUE(ListaDadosVisible());
         for (size_t k = 0; k + 1 < c.marcas.size(); ++k)
-            Lis_Dados->item(c.marcas[k])->setCheckState(Qt::Checked);
+            Lis_Dados()->item(c.marcas[k])->setCheckState(Qt::Checked);
         QCoreApplication::processEvents();
-        VigiaPintura vigia(Lis_Dados, c.marcas.back());
+        VigiaPintura vigia(Lis_Dados(), c.marcas.back());
         std::vector<bool> vistoEnEspera;
         servicios.alEsperar = [&](Entero) { vistoEnEspera = vigia.pinturas; };
-        Lis_Dados->item(c.marcas.back())->setCheckState(Qt::Checked);
+        Lis_Dados()->item(c.marcas.back())->setCheckState(Qt::Checked);
         servicios.alEsperar = nullptr;
         ASSERT_FALSE(EsperandoTirada);
         EXPECT_TRUE(!vistoEnEspera.empty() && vistoEnEspera.back())
@@ -276,11 +277,11 @@ TEST_F(EntradaMesa, LaTeclaDeLaListaDeDadosDosVecesDevuelveLosDados) {
     const ColorWin cara = Lienzo().Punto(x0 + 4, y0 + 4);
     Tecla('d');
     EXPECT_EQ(Lienzo().Punto(x0 + 4, y0 + 4), kNegro) << "the dice square is cleared";
-    EXPECT_EQ(Lis_Dados->count(), 6);
+    EXPECT_EQ(Lis_Dados()->count(), 6);
     // The list is sized for one die's six values: none of them may need scrolling.
     for (int i = 0; i < 6; ++i)
-        EXPECT_TRUE(
-            Lis_Dados->viewport()->rect().contains(Lis_Dados->visualItemRect(Lis_Dados->item(i))))
+        EXPECT_TRUE(Lis_Dados()->viewport()->rect().contains(
+            Lis_Dados()->visualItemRect(Lis_Dados()->item(i))))
             << "value " << i + 1 << " hidden";
     Tecla('D');
     EXPECT_FALSE(ListaDadosVisible());

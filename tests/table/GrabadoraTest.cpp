@@ -155,8 +155,8 @@ TEST_F(GrabadoraMesa, TresJugadasAtrasHastaElPrincipioYAdelanteOtraVez) {
         EXPECT_FALSE(BotonGrabadoraUsable(BotonRestaura));
 
         // The exit is refused while the recorder is on.
-        MueveSobre(Pic_Boton[BotonSalir], {20, 20});
-        QTest::mouseClick(Pic_Boton[BotonSalir], Qt::LeftButton);
+        MueveSobre(mesa->botonera.Pic_Boton(BotonSalir), {20, 20});
+        QTest::mouseClick(mesa->botonera.Pic_Boton(BotonSalir), Qt::LeftButton);
         EXPECT_TRUE(cierres.empty());
         EXPECT_EQ(servicios.mensajes.back().texto,
                   "Tiene que apagar la Grabadora de jugadas antes de poder abandonar el "

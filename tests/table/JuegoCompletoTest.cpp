@@ -148,12 +148,13 @@ TEST_F(JuegoCompleto, UnaJugadaHumanaDelClicAlRegistroYLaReanudacion) {
         },
         [&] {  // the split throw: the panel with two switches, nothing chosen yet
             if (!EsperandoJugada) return false;
-            vistos.push_back(Pic_OpcionesContar->isVisible() ? "panel" : "sin panel");
-            EXPECT_EQ(Pic_OpcionesContar->geometry(), QRect(252, 253, 94, 93));
+            vistos.push_back(mesa->panelContar.Pic_OpcionesContar()->isVisible() ? "panel"
+                                                                                 : "sin panel");
+            EXPECT_EQ(mesa->panelContar.Pic_OpcionesContar()->geometry(), QRect(252, 253, 94, 93));
             vistos.push_back(MensajeTurno);
             MueveSobre(mesa, PuntoFicha(1, 1));
             vistos.push_back(CursorMesa());
-            QTest::mouseClick(BuleanoContar[1], Qt::LeftButton);  // "Contar 3"
+            QTest::mouseClick(mesa->panelContar.BuleanoContar(1), Qt::LeftButton);  // "Contar 3"
             vistos.push_back(MensajeTurno);
             Clic(PuntoFicha(1, 1));
             return true;
@@ -171,8 +172,8 @@ TEST_F(JuegoCompleto, UnaJugadaHumanaDelClicAlRegistroYLaReanudacion) {
             EXPECT_EQ(LineasGrabadora(),
                       (std::vector<std::string>{"Principio de la partida", "  1 Alira cuenta 3"}));
             // Leaving now keeps the game for the next start, from the start of this throw.
-            MueveSobre(Pic_Boton[BotonSalir], {24, 24});
-            QTest::mouseClick(Pic_Boton[BotonSalir], Qt::LeftButton);
+            MueveSobre(mesa->botonera.Pic_Boton(BotonSalir), {24, 24});
+            QTest::mouseClick(mesa->botonera.Pic_Boton(BotonSalir), Qt::LeftButton);
             PartidaEnCurso = Falso;  // the process would have ended here
             return true;
         },

@@ -22,6 +22,9 @@ using juego::MesaDeJuego;
 
 class PanelContarMesa : public MesaDeJuego {
   protected:
+    static AreaDibujo* Pic_OpcionesContar() { return mesa->panelContar.Pic_OpcionesContar(); }
+    static Buleano* BuleanoContar(Entero i) { return mesa->panelContar.BuleanoContar(i); }
+    static QLabel* Ima_Senalar() { return mesa->senalador.Ima_Senalar(); }
     // Seat 1, a person, in its choice after a throw of two dice with its pieces on 60 and 63
     // (and two in the box unless `todasFuera`).
     void Tirada(Entero d1, Entero d2, bool todasFuera = false) {
@@ -42,8 +45,8 @@ class PanelContarMesa : public MesaDeJuego {
         ObligadoDesglosar = Falso;
         JugadaElegida = {1, d1, 1, 60, static_cast<Entero>(60 + d1), TipoCuentaValor};
     }
-    bool Encendido(Entero i) const { return BuleanoContar[i]->Valor(); }
-    bool Mostrado(Entero i) const { return BuleanoContar[i]->isVisibleTo(Pic_OpcionesContar); }
+    bool Encendido(Entero i) const { return BuleanoContar(i)->Valor(); }
+    bool Mostrado(Entero i) const { return BuleanoContar(i)->isVisibleTo(Pic_OpcionesContar()); }
 };
 
 TEST_F(PanelContarMesa, TamanoYSitioSiguenLosValoresDeLaTirada) {
@@ -56,15 +59,15 @@ TEST_F(PanelContarMesa, TamanoYSitioSiguenLosValoresDeLaTirada) {
     for (const Caso& c : {Caso{3, 4, false, 93, 253}, Caso{2, 2, true, 155, 222}}) {
         Tirada(c.d1, c.d2, c.todasFuera);
         MuestraOpcionesContar();
-        ASSERT_TRUE(Pic_OpcionesContar->isVisible());
-        EXPECT_EQ(Pic_OpcionesContar->geometry(), QRect(252, c.arriba, 94, c.alto));
+        ASSERT_TRUE(Pic_OpcionesContar()->isVisible());
+        EXPECT_EQ(Pic_OpcionesContar()->geometry(), QRect(252, c.arriba, 94, c.alto));
         EXPECT_EQ(AltoPanelContar(NumValores), c.alto);
-        EXPECT_TRUE(Pic_OpcionesContar->isEnabled());
+        EXPECT_TRUE(Pic_OpcionesContar()->isEnabled());
         for (Entero i = 1; i <= NumValores; ++i) {
             EXPECT_TRUE(Mostrado(i));
-            EXPECT_EQ(BuleanoContar[i]->Titulo(), W("Contar ") + std::to_string(ValoresContar[i]));
-            EXPECT_EQ(BuleanoContar[i]->geometry().topLeft(), QPoint(9, 25 + 31 * (i - 1)));
-            EXPECT_LE(BuleanoContar[i]->geometry().bottom(), c.alto - 5) << "inside the frame";
+            EXPECT_EQ(BuleanoContar(i)->Titulo(), W("Contar ") + std::to_string(ValoresContar[i]));
+            EXPECT_EQ(BuleanoContar(i)->geometry().topLeft(), QPoint(9, 25 + 31 * (i - 1)));
+            EXPECT_LE(BuleanoContar(i)->geometry().bottom(), c.alto - 5) << "inside the frame";
         }
         EXPECT_FALSE(Mostrado(0)) << "the undivided value has no switch";
     }
@@ -100,8 +103,8 @@ TEST_F(PanelContarMesa, PrimeraEleccionDeUnValor) {
         for (Entero i = 1; i <= 2; ++i) EXPECT_EQ(Encendido(i), i == c.esperado) << i;
         if (c.usado) {
             EXPECT_FALSE(Mostrado(c.usado)) << "a used value's switch is hidden";
-            EXPECT_EQ(Pic_OpcionesContar->height(), 93) << "but keeps its place";
-            EXPECT_FALSE(Pic_OpcionesContar->isEnabled()) << "one value left to count";
+            EXPECT_EQ(Pic_OpcionesContar()->height(), 93) << "but keeps its place";
+            EXPECT_FALSE(Pic_OpcionesContar()->isEnabled()) << "one value left to count";
         }
     }
 }
@@ -109,17 +112,17 @@ TEST_F(PanelContarMesa, PrimeraEleccionDeUnValor) {
 TEST_F(PanelContarMesa, SoloSeMuestraAUnaPersonaConEleccionReal) {
     Tirada(3, 4);
     MuestraOpcionesContar();
-    EXPECT_TRUE(Pic_OpcionesContar->isVisible());
+    EXPECT_TRUE(Pic_OpcionesContar()->isVisible());
 
     ControlJugador[1] = 2;
     MuestraOpcionesContar();
-    EXPECT_FALSE(Pic_OpcionesContar->isVisible()) << "a computer seat";
+    EXPECT_FALSE(Pic_OpcionesContar()->isVisible()) << "a computer seat";
 
     ControlJugador[1] = 1;
     TipoJugada = TipoBono;
     PasosJugada = 20;
     MuestraOpcionesContar();
-    EXPECT_FALSE(Pic_OpcionesContar->isVisible()) << "a bonus count";
+    EXPECT_FALSE(Pic_OpcionesContar()->isVisible()) << "a bonus count";
     EXPECT_EQ(PasosJugada, 20) << "the switches never replace the bonus";
     EXPECT_EQ(MensajeTurno, W("Elija ficha para contar  20"));
 }
@@ -129,18 +132,18 @@ TEST_F(PanelContarMesa, ElInterruptorPulsadoEligeElValorYReescribeLaLinea) {
     MuestraOpcionesContar();
     EXPECT_EQ(MensajeTurno, W("Elija ficha para contar 7 o marque un valor desglosado"));
 
-    QTest::mouseClick(BuleanoContar[2], Qt::LeftButton);
+    QTest::mouseClick(BuleanoContar(2), Qt::LeftButton);
     EXPECT_TRUE(Encendido(2));
     EXPECT_EQ(IndiceValor, 2);
     EXPECT_EQ(PasosJugada, 4);
     EXPECT_EQ(MensajeTurno, W("Elija ficha para contar 4"));
 
-    QTest::mouseClick(BuleanoContar[1], Qt::LeftButton);
+    QTest::mouseClick(BuleanoContar(1), Qt::LeftButton);
     EXPECT_TRUE(Encendido(1));
     EXPECT_FALSE(Encendido(2)) << "one split switch at a time";
     EXPECT_EQ(PasosJugada, 3);
 
-    QTest::mouseClick(BuleanoContar[1], Qt::LeftButton);
+    QTest::mouseClick(BuleanoContar(1), Qt::LeftButton);
     EXPECT_FALSE(Encendido(1));
     EXPECT_EQ(IndiceValor, 0) << "switched off: the undivided value again";
     EXPECT_EQ(PasosJugada, 7);
@@ -148,7 +151,7 @@ TEST_F(PanelContarMesa, ElInterruptorPulsadoEligeElValorYReescribeLaLinea) {
     ObligadoDesglosar = Verdadero;
     MuestraOpcionesContar();
     ASSERT_TRUE(Encendido(1));
-    QTest::mouseClick(BuleanoContar[1], Qt::LeftButton);
+    QTest::mouseClick(BuleanoContar(1), Qt::LeftButton);
     EXPECT_TRUE(Encendido(1)) << "a seat that must split keeps a split value";
     EXPECT_EQ(IndiceValor, 1);
 }
@@ -156,14 +159,14 @@ TEST_F(PanelContarMesa, ElInterruptorPulsadoEligeElValorYReescribeLaLinea) {
 TEST_F(PanelContarMesa, ElTutorParpadeaTresVecesConElInterruptorSugerido) {
     Tirada(3, 4);
     MuestraOpcionesContar();
-    QTest::mouseClick(BuleanoContar[1], Qt::LeftButton);  // the person's own choice: 3
+    QTest::mouseClick(BuleanoContar(1), Qt::LeftButton);  // the person's own choice: 3
     JugadaElegida.IndiceValor = 2;                        // the tutor suggests the 4
     JugadaElegida.CasillaOrigen = 63;
 
     std::vector<std::string> vistos;
     servicios.alEsperar = [&](Entero ms) {
         std::string s =
-            std::to_string(ms) + (Ima_Senalar->isVisibleTo(mesa) ? " visto" : " oculto");
+            std::to_string(ms) + (Ima_Senalar()->isVisibleTo(mesa) ? " visto" : " oculto");
         for (Entero i = 1; i <= 2; ++i) s += Encendido(i) ? " 1" : " 0";
         vistos.push_back(s);
     };
@@ -182,10 +185,10 @@ TEST_F(PanelContarMesa, ElTutorParpadeaTresVecesConElInterruptorSugerido) {
     EXPECT_FALSE(Encendido(2));
     EXPECT_EQ(IndiceValor, 1);
     CalculaPosicionFicha(63, 1, 0, 0);
-    EXPECT_EQ(Ima_Senalar->pos(), QPoint(CentroX - 15, CentroY - 14));
+    EXPECT_EQ(Ima_Senalar()->pos(), QPoint(CentroX - 15, CentroY - 14));
 
     SenalaJugada(63, SenalaConMano);
-    EXPECT_EQ(Ima_Senalar->pos(), QPoint(CentroX, CentroY - 11));
+    EXPECT_EQ(Ima_Senalar()->pos(), QPoint(CentroX, CentroY - 11));
     EXPECT_EQ(servicios.Sonidos(15), 3);
     const auto esperas = servicios.esperas.size();
     SenalaJugada(101, SenalaConMano);

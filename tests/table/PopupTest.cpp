@@ -23,12 +23,13 @@ using juego::MesaDeJuego;
 
 class PopupMesa : public MesaDeJuego {
   protected:
+    static AreaDibujo* Pic_SelOpciones() { return mesa->popup.Pic_SelOpciones(); }
     void Abre(QPoint p) { Clic(p, Qt::RightButton); }
     // Points at row k and releases there.
     void Elige(Entero fila) {
         const QPoint p(40, 18 * (fila - 1) + 10);
-        MueveSobre(Pic_SelOpciones, p);
-        QTest::mouseRelease(Pic_SelOpciones, Qt::LeftButton, {}, p);
+        MueveSobre(Pic_SelOpciones(), p);
+        QTest::mouseRelease(Pic_SelOpciones(), Qt::LeftButton, {}, p);
     }
     // Black pixels in the popup's mark column of a row (the bold X).
     int MarcaEnFila(Entero fila) const {
@@ -36,7 +37,7 @@ class PopupMesa : public MesaDeJuego {
         int n = 0;
         for (int x = 4; x < 13; ++x)
             for (int dy = 0; dy < 12; ++dy)
-                n += Pic_SelOpciones->Lienzo().Punto(x, y + dy) == kNegro;
+                n += Pic_SelOpciones()->Lienzo().Punto(x, y + dy) == kNegro;
         return n;
     }
 };
@@ -44,27 +45,27 @@ class PopupMesa : public MesaDeJuego {
 TEST_F(PopupMesa, FilasYTamanoSiguenLaPartida) {
     Abre({100, 100});
     ASSERT_TRUE(PopupVisible());
-    EXPECT_EQ(Pic_SelOpciones->geometry(), QRect(100, 100, 150, 40)) << "load and delete";
+    EXPECT_EQ(Pic_SelOpciones()->geometry(), QRect(100, 100, 150, 40)) << "load and delete";
     EXPECT_EQ(OpcionDeFila(1), OpcionCargar);
     EXPECT_EQ(OpcionDeFila(2), OpcionBorrar);
     EXPECT_EQ(OpcionDeFila(3), 0);
 
     EnPausa(2, 5);
     Abre({100, 100});
-    EXPECT_EQ(Pic_SelOpciones->size(), QSize(150, 76));
+    EXPECT_EQ(Pic_SelOpciones()->size(), QSize(150, 76));
     for (Entero k = 1; k <= 4; ++k) EXPECT_EQ(OpcionDeFila(k), k);
     // The etched separator above the manual-moving row.
-    EXPECT_EQ(Pic_SelOpciones->Lienzo().Punto(30, 18 * 3 + 4 - 3), 0x808080u);
-    EXPECT_EQ(Pic_SelOpciones->Lienzo().Punto(30, 18 * 3 + 4 - 2), kBlanco);
+    EXPECT_EQ(Pic_SelOpciones()->Lienzo().Punto(30, 18 * 3 + 4 - 3), 0x808080u);
+    EXPECT_EQ(Pic_SelOpciones()->Lienzo().Punto(30, 18 * 3 + 4 - 2), kBlanco);
 }
 
 TEST_F(PopupMesa, SeQuedaEnElTableroYEnLaPantalla) {
     EnPausa(2, 5);
     Abre({LadoTablero - 10, 100});
-    EXPECT_EQ(Pic_SelOpciones->geometry().right() + 1, LadoTablero);
+    EXPECT_EQ(Pic_SelOpciones()->geometry().right() + 1, LadoTablero);
     Abre({100, AltoPantalla - 10});
-    EXPECT_EQ(Pic_SelOpciones->geometry().bottom() + 1, AltoPantalla);
-    EXPECT_EQ(Pic_SelOpciones->x(), 100);
+    EXPECT_EQ(Pic_SelOpciones()->geometry().bottom() + 1, AltoPantalla);
+    EXPECT_EQ(Pic_SelOpciones()->x(), 100);
 }
 
 TEST_F(PopupMesa, FilaBajoElPuntero) {
@@ -81,14 +82,14 @@ TEST_F(PopupMesa, FilaBajoElPuntero) {
 TEST_F(PopupMesa, SoltarEnElBordeSuperiorNoEligeNada) {
     EnPausa(2, 5);
     Abre({100, 100});
-    MueveSobre(Pic_SelOpciones, {40, 0});
-    QTest::mouseRelease(Pic_SelOpciones, Qt::LeftButton, {}, {40, 0});
+    MueveSobre(Pic_SelOpciones(), {40, 0});
+    QTest::mouseRelease(Pic_SelOpciones(), Qt::LeftButton, {}, {40, 0});
     EXPECT_TRUE(PopupVisible());
     EXPECT_FALSE(MovimientoManual);
     // Back on the table, the highlight goes.
     Elige(4);
     Abre({100, 100});
-    MueveSobre(Pic_SelOpciones, {40, 60});
+    MueveSobre(Pic_SelOpciones(), {40, 60});
     ASSERT_EQ(OpcionSenalada, 4);
     MueveSobre(mesa, {60, 90});
     EXPECT_EQ(OpcionSenalada, 0);
@@ -104,7 +105,7 @@ TEST_F(PopupMesa, LaFilaDeMovimientoManualConmutaYSeMarca) {
     EXPECT_TRUE(MovimientoManual);
     EXPECT_EQ(JugadorManual, 2);
     Abre({100, 100});
-    MueveSobre(Pic_SelOpciones, {40, 10});  // the highlight leaves the row chosen last
+    MueveSobre(Pic_SelOpciones(), {40, 10});  // the highlight leaves the row chosen last
     EXPECT_GT(MarcaEnFila(4), 4) << "a bold X while manual moving is on";
     Elige(4);
     EXPECT_FALSE(MovimientoManual);
@@ -133,7 +134,7 @@ TEST_F(PopupMesa, LasFilasDePartidasGuardadasAbrenSuVentanaSalvoRechazo) {
         Abre({100, 100});  // refused by the right click itself: the popup is opened by hand
         for (Entero i = 1; i <= 4; ++i) OpcionDisponible[i] = Verdadero;
         OpcionSenalada = fila;
-        Pic_SelOpciones_MouseUp();
+        mesa->popup.Pic_SelOpciones_MouseUp();
     }
     EXPECT_EQ(modos, (std::vector<Entero>{3}));
     ASSERT_EQ(servicios.mensajes.size(), 2u);

@@ -531,9 +531,9 @@ TEST_F(PartidasGuardadas, PartidaCargadaSigueDesdeElMenu) {
     Entero turno = 0, numero = 0;
     AnotaPrimeraPausa(turno, numero);
     Clic({100, 100}, Qt::RightButton);
-    MueveSobre(Pic_SelOpciones, {40, 18 + 10});
+    MueveSobre(mesa->popup.Pic_SelOpciones(), {40, 18 + 10});
     QTimer::singleShot(0, [&] { contesta(200); });
-    QTest::mouseRelease(Pic_SelOpciones, Qt::LeftButton, {}, {40, 18 + 10});
+    QTest::mouseRelease(mesa->popup.Pic_SelOpciones(), Qt::LeftButton, {}, {40, 18 + 10});
 
     EXPECT_EQ(titulo, "Cargar una partida archivada");
     EXPECT_TRUE(cargando) << "the game is loaded while the window is open";

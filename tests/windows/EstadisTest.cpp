@@ -36,7 +36,7 @@ constexpr ColorWin kMagenta = 0xFF00FF;
 constexpr ColorWin kGrisClaro = 0xC0C0C0;
 constexpr int kPaso = VentanaEstadis::kPaso;
 
-class VentanaEstadisPrueba : public VentanaLateralPrueba {
+class VentanaEstadisticas : public VentanaLateralPrueba {
   protected:
     void SetUp() override {
         VentanaLateralPrueba::SetUp();
@@ -137,7 +137,7 @@ void CompruebaColumnas(const Superficie& s, Entero maxValor) {
     }
 }
 
-TEST_F(VentanaEstadisPrueba, UnDadoAntesDeTirarSeisValoresAl16Coma7) {
+TEST_F(VentanaEstadisticas, UnDadoAntesDeTirarSeisValoresAl16Coma7) {
     VentanaEstadis v;
     const Superficie& s = v.Texto->Lienzo();
     EXPECT_EQ(MaxValor, 6);
@@ -161,7 +161,7 @@ TEST_F(VentanaEstadisPrueba, UnDadoAntesDeTirarSeisValoresAl16Coma7) {
     for (int x = 111; x <= 244; x += 28) EXPECT_EQ(s.Punto(x, 27), kGrisClaro) << x;
 }
 
-TEST_F(VentanaEstadisPrueba, DosDadosSumadosAntesDeTirarDoceColumnas) {
+TEST_F(VentanaEstadisticas, DosDadosSumadosAntesDeTirarDoceColumnas) {
     NumDados = 2;
     MetodoCuenta = CuentaSuma;
     VentanaEstadis v;
@@ -185,7 +185,7 @@ TEST_F(VentanaEstadisPrueba, DosDadosSumadosAntesDeTirarDoceColumnas) {
     CompruebaColumnas(s, 12);
 }
 
-TEST_F(VentanaEstadisPrueba, DosDadosUnoAUnoLlenanSusColumnasHastaLaUltima) {
+TEST_F(VentanaEstadisticas, DosDadosUnoAUnoLlenanSusColumnasHastaLaUltima) {
     // The widest table a throw gives: no piece in the box, a double counted twice.
     NumDados = 2;
     MetodoCuenta = CuentaPorDado;
@@ -204,7 +204,7 @@ TEST_F(VentanaEstadisPrueba, DosDadosUnoAUnoLlenanSusColumnasHastaLaUltima) {
 
 // ---- The piece rows -------------------------------------------------------------------------
 
-TEST_F(VentanaEstadisPrueba, FilasDeCajaSalidaPasilloYCasa) {
+TEST_F(VentanaEstadisticas, FilasDeCajaSalidaPasilloYCasa) {
     Coloca(1, 2, 56);   // its start square
     Coloca(1, 3, 95);   // in its home stretch
     Coloca(1, 4, 100);  // at home
@@ -246,7 +246,7 @@ TEST_F(VentanaEstadisPrueba, FilasDeCajaSalidaPasilloYCasa) {
     }
 }
 
-TEST_F(VentanaEstadisPrueba, AsientosEnOrdenDeTurnoDesdeElQueJuega) {
+TEST_F(VentanaEstadisticas, AsientosEnOrdenDeTurnoDesdeElQueJuega) {
     TresJugadores();
     Turno = 3;  // the order runs 3, 1, 4 with seat 2 out
     VentanaEstadis v;
@@ -261,7 +261,7 @@ TEST_F(VentanaEstadisPrueba, AsientosEnOrdenDeTurnoDesdeElQueJuega) {
 
 // ---- Sizes ----------------------------------------------------------------------------------
 
-TEST_F(VentanaEstadisPrueba, TresJugadoresDeCuatroFichasMiden185) {
+TEST_F(VentanaEstadisticas, TresJugadoresDeCuatroFichasMiden185) {
     TresJugadores();
     struct Caso {
         bool pendiente;
@@ -296,7 +296,7 @@ TEST_F(VentanaEstadisPrueba, TresJugadoresDeCuatroFichasMiden185) {
     }
 }
 
-TEST_F(VentanaEstadisPrueba, UnaPaginaMasAltaQueLaPantallaQuedaEnElla) {
+TEST_F(VentanaEstadisticas, UnaPaginaMasAltaQueLaPantallaQuedaEnElla) {
     // Four seats of eight pieces before the throw: 521 pixels of page, 609 of window.
     escenario::ReiniciaTablero(8);
     VentanaEstadis v;
@@ -318,7 +318,7 @@ TEST_F(VentanaEstadisPrueba, UnaPaginaMasAltaQueLaPantallaQuedaEnElla) {
 
 // ---- While a move is pending ---------------------------------------------------------------
 
-TEST_F(VentanaEstadisPrueba, TurnoConSusDados) {
+TEST_F(VentanaEstadisticas, TurnoConSusDados) {
     struct Caso {
         Entero turno, dados, d1, d2;
         const char *etiqueta, *numeros;
@@ -345,7 +345,7 @@ TEST_F(VentanaEstadisPrueba, TurnoConSusDados) {
     }
 }
 
-TEST_F(VentanaEstadisPrueba, CuadrosDeCadaValorPorContar) {
+TEST_F(VentanaEstadisticas, CuadrosDeCadaValorPorContar) {
     NumDados = 2;
     MetodoCuenta = CuentaPorDado;
     // No piece in the box, so no exit rule: the piece on 60 moves every value; the one on 97
@@ -398,7 +398,7 @@ TEST_F(VentanaEstadisPrueba, CuadrosDeCadaValorPorContar) {
     }
 }
 
-TEST_F(VentanaEstadisPrueba, MarcasDeSeguroPasilloYCasa) {
+TEST_F(VentanaEstadisticas, MarcasDeSeguroPasilloYCasa) {
     Coloca(1, 1, 60);   // 3 takes it to 63, a safe square
     Coloca(1, 2, 49);   // into its home stretch at 93
     Coloca(1, 3, 97);   // home
@@ -423,7 +423,7 @@ TEST_F(VentanaEstadisPrueba, MarcasDeSeguroPasilloYCasa) {
     EXPECT_TRUE(SinColor(s, 451, Fila(true, 1, 1), 770, Fila(true, 3, 4) + 11, kAzulTexto));
 }
 
-TEST_F(VentanaEstadisPrueba, Comentarios) {
+TEST_F(VentanaEstadisticas, Comentarios) {
     struct Caso {
         const char* que;
         std::function<void()> prepara;
@@ -491,7 +491,7 @@ TEST_F(VentanaEstadisPrueba, Comentarios) {
     }
 }
 
-TEST_F(VentanaEstadisPrueba, LasFichasMoviblesQuedanLasDeLaCuentaEnCurso) {
+TEST_F(VentanaEstadisticas, LasFichasMoviblesQuedanLasDeLaCuentaEnCurso) {
     NumDados = 2;
     MetodoCuenta = CuentaPorDado;
     Coloca(1, 1, 60), Coloca(1, 2, 30);
@@ -517,7 +517,7 @@ TEST_F(VentanaEstadisPrueba, LasFichasMoviblesQuedanLasDeLaCuentaEnCurso) {
 
 // ---- Ways out --------------------------------------------------------------------------------
 
-TEST_F(VentanaEstadisPrueba, CualquierTeclaOElBotonSalirLaCierran) {
+TEST_F(VentanaEstadisticas, CualquierTeclaOElBotonSalirLaCierran) {
     mesa = new VentanaMesa;
     struct Caso {
         const char* que;
@@ -565,14 +565,14 @@ TEST_F(VentanaEstadisPrueba, CualquierTeclaOElBotonSalirLaCierran) {
     mesa = nullptr;
 }
 
-TEST_F(VentanaEstadisPrueba, AyudaEnSuTema) {
+TEST_F(VentanaEstadisticas, AyudaEnSuTema) {
     VentanaEstadis v;
     v.Pic_BotAyuda_MouseDown();
     EXPECT_EQ(servicios.sonidos, (std::vector<std::pair<Entero, Entero>>{{0, 9}}));
     EXPECT_EQ(PaginaAyudaVista(), "qrc:/ayuda/2161.html");
 }
 
-TEST_F(VentanaEstadisPrueba, SinPartidaUnaPaginaVaciaConSuSalida) {
+TEST_F(VentanaEstadisticas, SinPartidaUnaPaginaVaciaConSuSalida) {
     PartidaEnCurso = Falso;
     VentanaEstadis v;
     EXPECT_EQ(v.windowTitle(), QStringLiteral("Estadísticas"));

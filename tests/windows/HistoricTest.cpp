@@ -81,7 +81,7 @@ TEST(HistorialUniones, GanadoresYPerdedoresSegunElModo) {
     }
 }
 
-class VentanaHistorialPrueba : public VentanaLateralPrueba {
+class VentanaHistorial : public VentanaLateralPrueba {
   protected:
     // The top of the first text line of slot k (0..7) of the page.
     static int LineaDe(int k) { return 21 + 32 * k; }
@@ -116,7 +116,7 @@ class VentanaHistorialPrueba : public VentanaLateralPrueba {
     static constexpr double kDerecha = 370, kIzquierda = 10, kAbajo = 280;
 };
 
-TEST_F(VentanaHistorialPrueba, UnRegistroEnSusDosLineas) {
+TEST_F(VentanaHistorial, UnRegistroEnSusDosLineas) {
     Escribe(FicheroHistorial, Registro("200501051740", {"Ana", "Luis", "Eva", "Pepe"}, "075"));
     VentanaHistoric v;
     EXPECT_EQ(v.windowTitle(), QStringLiteral("Fichero Histórico de resultados"));
@@ -147,7 +147,7 @@ TEST_F(VentanaHistorialPrueba, UnRegistroEnSusDosLineas) {
     EXPECT_TRUE(SinColor(s, 20, 53, 330, 80, kNegro));
 }
 
-TEST_F(VentanaHistorialPrueba, PaginaRayadaConSuEncuadernacion) {
+TEST_F(VentanaHistorial, PaginaRayadaConSuEncuadernacion) {
     VentanaHistoric v;
     const Superficie& s = v.Pic_Carpeta->Lienzo();
     constexpr ColorWin rojo = 0x0000FF, verde = 0x00FF00;
@@ -194,7 +194,7 @@ TEST_F(VentanaHistorialPrueba, PaginaRayadaConSuEncuadernacion) {
     EXPECT_EQ(s.Punto(383, 280), kNegro) << "and at the bottom";
 }
 
-TEST_F(VentanaHistorialPrueba, NombreConEnheSeVeComoTal) {
+TEST_F(VentanaHistorial, NombreConEnheSeVeComoTal) {
     const std::string munoz = W("Muñoz");
     ASSERT_EQ(munoz.size(), 5u) << "one byte in Windows-1252";
     Escribe(FicheroHistorial, Registro("200501051740", {munoz, "Luis", "", ""}, "100"));
@@ -207,7 +207,7 @@ TEST_F(VentanaHistorialPrueba, NombreConEnheSeVeComoTal) {
     EXPECT_FALSE(TextoEn(s, x, 21, "Munoz", kCursiva, kNegro)) << "the tilde is drawn";
 }
 
-TEST_F(VentanaHistorialPrueba, PuntosAlineadosALaDerecha) {
+TEST_F(VentanaHistorial, PuntosAlineadosALaDerecha) {
     // The field read as a number whether it is filled with zeros or blanks in front.
     struct Caso {
         const char* campo;
@@ -225,7 +225,7 @@ TEST_F(VentanaHistorialPrueba, PuntosAlineadosALaDerecha) {
     }
 }
 
-TEST_F(VentanaHistorialPrueba, PaginasDeOchoDesdeLaMasReciente) {
+TEST_F(VentanaHistorial, PaginasDeOchoDesdeLaMasReciente) {
     // Presses on the right (older) and left (newer) corners, and the page each leaves: its
     // newest game (counting from 1 for the oldest) and how many it shows.
     struct Paso {
@@ -277,7 +277,7 @@ TEST_F(VentanaHistorialPrueba, PaginasDeOchoDesdeLaMasReciente) {
     }
 }
 
-TEST_F(VentanaHistorialPrueba, SoloGiranLasEsquinasYSuPunteroLoDice) {
+TEST_F(VentanaHistorial, SoloGiranLasEsquinasYSuPunteroLoDice) {
     Escribe(FicheroHistorial, Historial(9));
     VentanaHistoric v;
     // Points just inside and just outside the corners' areas, on the newest page, where only
@@ -306,7 +306,7 @@ TEST_F(VentanaHistorialPrueba, SoloGiranLasEsquinasYSuPunteroLoDice) {
     }
 }
 
-TEST_F(VentanaHistorialPrueba, FueraDeOrdenSeMuestranLasMasRecientesPrimero) {
+TEST_F(VentanaHistorial, FueraDeOrdenSeMuestranLasMasRecientesPrimero) {
     // By date first: the last game of 2004 is the oldest, whatever its hour.
     Escribe(FicheroHistorial, Partida(3) +
                                   Registro("200412312359", {"Eva", "Pepe", "", ""}, "050") +
@@ -319,7 +319,7 @@ TEST_F(VentanaHistorialPrueba, FueraDeOrdenSeMuestranLasMasRecientesPrimero) {
     EXPECT_TRUE(Muestra(v, 4, 0));
 }
 
-TEST_F(VentanaHistorialPrueba, ColaIncompletaSeDescartaYSinFicheroLaPaginaQuedaVacia) {
+TEST_F(VentanaHistorial, ColaIncompletaSeDescartaYSinFicheroLaPaginaQuedaVacia) {
     struct Caso {
         const char* que;
         bool escribe;
@@ -353,7 +353,7 @@ TEST_F(VentanaHistorialPrueba, ColaIncompletaSeDescartaYSinFicheroLaPaginaQuedaV
 
 // Every way out takes the exit button's road: its sound, the window closed, the table's
 // pointer back to the arrow; and the history is only read, whatever the window did.
-TEST_F(VentanaHistorialPrueba, CadaSalidaTomaElCaminoDelBotonSalirYNadaSeEscribe) {
+TEST_F(VentanaHistorial, CadaSalidaTomaElCaminoDelBotonSalirYNadaSeEscribe) {
     const std::string contenido = Historial(20) + "dañado";
     Escribe(FicheroHistorial, contenido);
     const QString ruta = QString::fromStdString(Ruta(FicheroHistorial));
@@ -402,7 +402,7 @@ TEST_F(VentanaHistorialPrueba, CadaSalidaTomaElCaminoDelBotonSalirYNadaSeEscribe
     EXPECT_EQ(QDir(carpeta_.path()).entryList(QDir::AllEntries | QDir::Hidden), antes);
 }
 
-TEST_F(VentanaHistorialPrueba, AyudaConSuSonidoEnSuTema) {
+TEST_F(VentanaHistorial, AyudaConSuSonidoEnSuTema) {
     VentanaHistoric v;
     v.Pic_BotAyuda_Click();
     using Sonidos = std::vector<std::pair<Entero, Entero>>;

@@ -41,7 +41,7 @@ int Cabeceras(const QString& texto) {
     return static_cast<int>(texto.count(QStringLiteral("<<< Mensaje de ")));
 }
 
-class VentanaMensaRedTest : public RedTest {
+class VentanaChat : public RedTest {
   protected:
     void SetUp() override {
         RedTest::SetUp();
@@ -94,7 +94,7 @@ class VentanaMensaRedTest : public RedTest {
     QElapsedTimer abiertaDesde_;
 };
 
-TEST_F(VentanaMensaRedTest, TituloControlesYBotonesEnSuSitio) {
+TEST_F(VentanaChat, TituloControlesYBotonesEnSuSitio) {
     VentanaMensaRed v(red_);
     EXPECT_EQ(v.windowTitle(), QStringLiteral("Mensajes en red"));
     EXPECT_EQ(v.geometry(), QRect(189, 70, 422, 460)) << "centred on the screen";
@@ -137,7 +137,7 @@ TEST_F(VentanaMensaRedTest, TituloControlesYBotonesEnSuSitio) {
     }
 }
 
-TEST_F(VentanaMensaRedTest, ElBotonEnviarSoloSeVeConTextoQueNoEstaEnBlanco) {
+TEST_F(VentanaChat, ElBotonEnviarSoloSeVeConTextoQueNoEstaEnBlanco) {
     VentanaMensaRed v(red_);
     EXPECT_FALSE(v.Pic_Enviar->isVisibleTo(&v)) << "an empty box at load";
     const std::pair<const char*, bool> casos[] = {
@@ -149,7 +149,7 @@ TEST_F(VentanaMensaRedTest, ElBotonEnviarSoloSeVeConTextoQueNoEstaEnBlanco) {
     }
 }
 
-TEST_F(VentanaMensaRedTest, LaCajaDeEnvioNoPasaDe200Caracteres) {
+TEST_F(VentanaChat, LaCajaDeEnvioNoPasaDe200Caracteres) {
     VentanaMensaRed v(red_);
     v.Txt_Enviar->setPlainText(QString(250, QLatin1Char('x')));
     EXPECT_EQ(v.Txt_Enviar->toPlainText(), QString(200, QLatin1Char('x')));
@@ -158,7 +158,7 @@ TEST_F(VentanaMensaRedTest, LaCajaDeEnvioNoPasaDe200Caracteres) {
     EXPECT_EQ(v.Txt_Enviar->toPlainText(), QStringLiteral("a\n") + QString(197, QLatin1Char('b')));
 }
 
-TEST_F(VentanaMensaRedTest, CadaSalidaTomaElCaminoDelBotonSalir) {
+TEST_F(VentanaChat, CadaSalidaTomaElCaminoDelBotonSalir) {
     const std::pair<const char*, std::function<void(VentanaMensaRed&)>> salidas[] = {
         {"exit button", [](VentanaMensaRed& v) { emit v.Pic_BotSalir->RatonPulsado(1, 0, 5, 5); }},
         {"Esc",
@@ -184,7 +184,7 @@ TEST_F(VentanaMensaRedTest, CadaSalidaTomaElCaminoDelBotonSalir) {
     EXPECT_EQ(abiertas, 3);
 }
 
-TEST_F(VentanaMensaRedTest, ElBotonDeAyudaAbreSuTema) {
+TEST_F(VentanaChat, ElBotonDeAyudaAbreSuTema) {
     VentanaMensaRed v(red_);
     emit v.Pic_BotAyuda->RatonPulsado(1, 0, 5, 5);
     EXPECT_EQ(servicios.sonidos, std::vector<Entero>{9});
@@ -195,7 +195,7 @@ TEST_F(VentanaMensaRedTest, ElBotonDeAyudaAbreSuTema) {
     EXPECT_TRUE(ayuda->source().toString().endsWith(QStringLiteral("/ayuda/2197.html")));
 }
 
-TEST_F(VentanaMensaRedTest, LaBarraYLosMensajesQueLleganAbrenEstaVentana) {
+TEST_F(VentanaChat, LaBarraYLosMensajesQueLleganAbrenEstaVentana) {
     std::vector<QString> vistos;
     AlAbrirse([&](VentanaMensaRed& v) {
         vistos.push_back(v.Txt_Recibidos->toPlainText());
@@ -214,7 +214,7 @@ TEST_F(VentanaMensaRedTest, LaBarraYLosMensajesQueLleganAbrenEstaVentana) {
                           QStringLiteral("<<< Mensaje de Ana a las 10:00 horas. >>>\nhola\n\n")}));
 }
 
-TEST_F(VentanaMensaRedTest, ElMensaje51SeMuestraTrasCrecerLaListaYLaVentanaNuevaLosCargaTodos) {
+TEST_F(VentanaChat, ElMensaje51SeMuestraTrasCrecerLaListaYLaVentanaNuevaLosCargaTodos) {
     QString textoAbierta;
     AlAbrirse([&](VentanaMensaRed& v) {
         if (abiertas == 1) {
@@ -242,10 +242,10 @@ TEST_F(VentanaMensaRedTest, ElMensaje51SeMuestraTrasCrecerLaListaYLaVentanaNueva
 // An administrator (element 1 carries the client, seat 1) and a client over loopback in one
 // process: each side's socket events run as they would on its own machine; the chat list is
 // one, so each side's storing shows as the next slot.
-class ChatEntreMaquinasTest : public VentanaMensaRedTest {
+class ChatEntreMaquinas : public VentanaChat {
   protected:
     void SetUp() override {
-        VentanaMensaRedTest::SetUp();
+        VentanaChat::SetUp();
         JugarEnRed = Verdadero;
         ASSERT_TRUE(administrador_.Conecta(cliente_.WSCliente()));
         InstalaMensaRed(cliente_);
@@ -276,7 +276,7 @@ class ChatEntreMaquinasTest : public VentanaMensaRedTest {
     std::vector<std::string> llegadas;
 };
 
-TEST_F(ChatEntreMaquinasTest, ElMensajeDelClienteVuelveDelAdministradorYAbreLaVentanaEnAmbos) {
+TEST_F(ChatEntreMaquinas, ElMensajeDelClienteVuelveDelAdministradorYAbreLaVentanaEnAmbos) {
     std::vector<QString> vistos;
     AlAbrirse([&](VentanaMensaRed& v) {
         // Open on the administrator, which has stored the record; the echo reaches the
@@ -300,7 +300,7 @@ TEST_F(ChatEntreMaquinasTest, ElMensajeDelClienteVuelveDelAdministradorYAbreLaVe
         QStringLiteral("<<< Mensaje de Berta a las 12:34 horas. >>>\nhola zzz")));
 }
 
-TEST_F(ChatEntreMaquinasTest,
+TEST_F(ChatEntreMaquinas,
        ElMensajeDelAdministradorSeListaAlEnviarloYElClienteLoVeComoTextoLlano) {
     QString visto;
     AlAbrirse([&](VentanaMensaRed& v) {
@@ -320,7 +320,7 @@ TEST_F(ChatEntreMaquinasTest,
         << visto.toStdString();
 }
 
-TEST_F(ChatEntreMaquinasTest, DosMensajesDeUnMismoEventoSePasanAntesDeMostrarseEnUnaVentana) {
+TEST_F(ChatEntreMaquinas, DosMensajesDeUnMismoEventoSePasanAntesDeMostrarseEnUnaVentana) {
     std::size_t guardadosAlAbrir = 0, guardadosAlCerrar = 0;
     AlAbrirse([&](VentanaMensaRed& v) {
         guardadosAlAbrir = MensajesRedGuardados();

@@ -46,7 +46,7 @@ void Pulsa(QWidget* control) {
 
 }  // namespace
 
-class VentanaNormasTest : public PartidaDePrueba {
+class VentanaNormasJuego : public PartidaDePrueba {
   protected:
     void SetUp() override {
         PartidaDePrueba::SetUp();
@@ -88,7 +88,7 @@ class VentanaNormasTest : public PartidaDePrueba {
 
 // ---- Layout -----------------------------------------------------------------------------------
 
-TEST_F(VentanaNormasTest, DisposicionEnCadaCasoDeVisibilidad) {
+TEST_F(VentanaNormasJuego, DisposicionEnCadaCasoDeVisibilidad) {
     struct Caso {
         bool condicionada, dosDados;
         int altoGenerales, altoSalidas, altoVarios;
@@ -167,7 +167,7 @@ TEST_F(VentanaNormasTest, DisposicionEnCadaCasoDeVisibilidad) {
     }
 }
 
-TEST_F(VentanaNormasTest, TitulosYLeyendasSiguenALosDadosYAlMetodoDeSalida) {
+TEST_F(VentanaNormasJuego, TitulosYLeyendasSiguenALosDadosYAlMetodoDeSalida) {
     const std::vector<std::string> unDado = {"Se cuenta 7", "Se cuenta 12",
                                              W("No hay bonificación. Se cuenta 6")};
     const std::vector<std::string> dosDados = {
@@ -206,7 +206,7 @@ TEST_F(VentanaNormasTest, TitulosYLeyendasSiguenALosDadosYAlMetodoDeSalida) {
     }
 }
 
-TEST_F(VentanaNormasTest, LosControlesCambianSuNormaYRedibujan) {
+TEST_F(VentanaNormasJuego, LosControlesCambianSuNormaYRedibujan) {
     NumDados = 1;
     MetodoSalida = SalidaConCinco;
     VentanaNormas v;
@@ -254,7 +254,7 @@ TEST_F(VentanaNormasTest, LosControlesCambianSuNormaYRedibujan) {
     EXPECT_TRUE(servicios.mensajes.empty());
 }
 
-TEST_F(VentanaNormasTest, UnClienteRecibeUnAvisoYElControlVuelveASuValor) {
+TEST_F(VentanaNormasJuego, UnClienteRecibeUnAvisoYElControlVuelveASuValor) {
     ComoCliente();
     NumDados = 2;  // every control shown
     VentanaNormas v;
@@ -283,7 +283,7 @@ TEST_F(VentanaNormasTest, UnClienteRecibeUnAvisoYElControlVuelveASuValor) {
 
 // The administrator's settings may reach a client while its window is open, during a throw or
 // between throws: leaving the window asks nothing and turns none of them back.
-TEST_F(VentanaNormasTest, UnClienteAlSalirDejaLoQueEnvioElAdministrador) {
+TEST_F(VentanaNormasJuego, UnClienteAlSalirDejaLoQueEnvioElAdministrador) {
     for (const bool enMano : {false, true}) {
         SCOPED_TRACE(enMano ? "during a throw" : "between throws");
         NuevoCaso();
@@ -312,7 +312,7 @@ TEST_F(VentanaNormasTest, UnClienteAlSalirDejaLoQueEnvioElAdministrador) {
 // The administrator's settings reached this client during the throw in hand and wait for the
 // next throw: the window shows what the administrator chose, as the administrator's own window
 // does, and leaving it keeps the throw's options in force and the chosen ones waiting.
-TEST_F(VentanaNormasTest, UnClienteVeLasNormasDelAdministradorQueEsperanALaSiguienteTirada) {
+TEST_F(VentanaNormasJuego, UnClienteVeLasNormasDelAdministradorQueEsperanALaSiguienteTirada) {
     ComoCliente();
     PartidaEnCurso = Verdadero;
     NumJugadas = 7;
@@ -344,7 +344,7 @@ TEST_F(VentanaNormasTest, UnClienteVeLasNormasDelAdministradorQueEsperanALaSigui
 
 // The administrator's new game (its 08) may start on a client while the window is open there;
 // leaving the window then must not put back the options of the game that was replaced.
-TEST_F(VentanaNormasTest, UnaPartidaNuevaBajoLaVentanaDeUnClienteConservaSusNormas) {
+TEST_F(VentanaNormasJuego, UnaPartidaNuevaBajoLaVentanaDeUnClienteConservaSusNormas) {
     ComoCliente();
     PartidaEnCurso = Verdadero;
     NumJugadas = 7;
@@ -367,7 +367,7 @@ TEST_F(VentanaNormasTest, UnaPartidaNuevaBajoLaVentanaDeUnClienteConservaSusNorm
     EXPECT_FALSE(ReglasPendientes.has_value());
 }
 
-TEST_F(VentanaNormasTest, LaAyudaSuenaYAbreSuTema) {
+TEST_F(VentanaNormasJuego, LaAyudaSuenaYAbreSuTema) {
     VentanaNormas v;
     v.show();
     QTest::mousePress(v.Pic_BotAyuda, Qt::LeftButton, {}, QPoint(24, 24));
@@ -381,7 +381,7 @@ TEST_F(VentanaNormasTest, LaAyudaSuenaYAbreSuTema) {
 
 // ---- Exit ---------------------------------------------------------------------------------------
 
-TEST_F(VentanaNormasTest, ParejasConTresJugadoresSeRechazaYLaVentanaSigue) {
+TEST_F(VentanaNormasJuego, ParejasConTresJugadoresSeRechazaYLaVentanaSigue) {
     ComoAdministrador();
     PartidaEnCurso = Verdadero;
     NumJugadas = 5;
@@ -407,7 +407,7 @@ TEST_F(VentanaNormasTest, ParejasConTresJugadoresSeRechazaYLaVentanaSigue) {
     EXPECT_EQ(servicios.SonidosDe(9), 1);
 }
 
-TEST_F(VentanaNormasTest, TablaDeLaSalida) {
+TEST_F(VentanaNormasJuego, TablaDeLaSalida) {
     struct Caso {
         const char* nombre;
         bool administrador, enCurso;
@@ -594,7 +594,7 @@ TEST_F(VentanaNormasTest, TablaDeLaSalida) {
     }
 }
 
-TEST_F(VentanaNormasTest, CadaSalidaTomaElCaminoDelBotonSalir) {
+TEST_F(VentanaNormasJuego, CadaSalidaTomaElCaminoDelBotonSalir) {
     enum Camino { Boton, Escape, EscapeEnAyuda, Cierre };
     for (Camino camino : {Boton, Escape, EscapeEnAyuda, Cierre}) {
         SCOPED_TRACE(::testing::Message() << "way out " << camino);
@@ -641,7 +641,7 @@ TEST_F(VentanaNormasTest, CadaSalidaTomaElCaminoDelBotonSalir) {
 // by one with the opposite faces added. The rules window is opened there and the six rule and
 // the counting method are changed. Every move of that throw is still counted under the rules it
 // was thrown with; the double's extra throw is the first to see the new ones.
-TEST_F(VentanaNormasTest, UnCambioDuranteUnaTiradaEsperaALaSiguiente) {
+TEST_F(VentanaNormasJuego, UnCambioDuranteUnaTiradaEsperaALaSiguiente) {
     NumDados = 2;
     MetodoCuenta = CuentaPorDado;
     ReglaSeis = ReglaSeisSiete;
