@@ -288,10 +288,12 @@ void Botonera::ColocaBotonera() {
     if (!JugarEnRed) mesa->Pic_TexTurno->hide();
     barra->show();
 
-    mesa->Pic_Grabadora->setGeometry(d.grabadoraIzq, d.grabadoraArriba, 50, 75);
-    mesa->Pic_Grabadora->Lienzo().Copia(0, 0, 50, 75, mesa->Pic_BmpVario, 0, 0);
-    mesa->Pic_Grabadora->update();
-    mesa->Lis_Grabadora->setGeometry(d.listaIzq, d.listaArriba, d.listaAncho, d.listaAlto);
+    AreaDibujo* panel = mesa->grabadora.Pic_Grabadora();
+    panel->setGeometry(d.grabadoraIzq, d.grabadoraArriba, 50, 75);
+    panel->Lienzo().Copia(0, 0, 50, 75, mesa->Pic_BmpVario, 0, 0);
+    panel->update();
+    mesa->grabadora.Lis_Grabadora()->setGeometry(d.listaIzq, d.listaArriba, d.listaAncho,
+                                                 d.listaAlto);
 }
 
 bool BotonDeshabilitado(Entero indice) {

@@ -407,10 +407,7 @@ void ColocaFichas() {
         PausaColocando();
     }
     for (Entero j = 1; j <= 4; ++j) DibujaFichasCasa(j, true);
-    if (mesa) {
-        if (!JugarEnRed) mesa->Pic_Grabadora->setVisible(true);
-        mesa->Lis_Grabadora->setVisible(true);
-    }
+    if (mesa) mesa->grabadora.MuestraGrabadora(!JugarEnRed);
     DibujaNombres();
     RefrescaMesa();
 }

@@ -83,110 +83,8 @@ void LineasCuenta(const Jugada& j, const std::string& nombre, const std::string&
     }
 }
 
-QListWidget* Lista() { return mesa ? mesa->Lis_Grabadora : nullptr; }
-
-std::vector<std::string> LineasDeLista() {
-    std::vector<std::string> lineas;
-    if (QListWidget* l = Lista())
-        for (int i = 0; i < l->count(); ++i) lineas.push_back(TextoDe(l->item(i)->text()));
-    return lineas;
-}
-
-void SeleccionaLinea(int indice) {
-    QListWidget* l = Lista();
-    if (!l || indice < 0 || indice >= l->count()) return;
-    l->setCurrentRow(indice);
-    l->item(indice)->setSelected(true);
-    l->scrollToItem(l->item(indice));
-}
-
-void Deselecciona() {
-    if (QListWidget* l = Lista()) {
-        l->clearSelection();
-        l->setCurrentRow(-1);
-    }
-}
-
-void DibujaBoton(Entero boton, bool abajo) {
-    if (!mesa || boton < 1 || boton > 6) return;
-    AreaDibujo* panel = mesa->Pic_Grabadora;
-    const int x = BotonGrabadoraX[boton], y = BotonGrabadoraY[boton];
-    panel->Lienzo().Copia(x, y, kAnchoDibujo[boton], kAltoBoton, mesa->Pic_BmpVario,
-                          x + (abajo ? kDesplazaAbajo : 0), y);
-    panel->Refresca();
-}
-
 void PunteroMesa(std::string_view nombre) { PonCursor(mesa, nombre); }
 bool PunteroMesaNormal() { return !mesa || CursorDe(mesa) == CursorFlecha; }
-
-// An automatic loop: steps while its flag stays set, the recorder stays on and the same game
-// goes on; events run between the steps, so a second press of its button stops it.
-void BucleAutomatico(Entero& bandera, Entero boton, bool atras) {
-    if (bandera) {
-        bandera = Falso;
-        return;
-    }
-    DibujaBoton(boton, true);
-    Servicios->Sonido(SonidoSincrono, SonidoAbajo);
-    bandera = Verdadero;
-    const unsigned long generacion = GeneracionPartida;
-    while (bandera && Encendida() && GeneracionPartida == generacion &&
-           (atras ? NumJugadas > 1 : NumJugadas < UltimaJugadaGrabada)) {
-        if (atras)
-            RetrocedeJugada();
-        else
-            AvanzaJugadaGrabadora();
-        Servicios->Espera(kPasoAuto);
-        Servicios->DejaCorrerEventos();
-    }
-    DibujaBoton(boton, false);
-    Servicios->Sonido(SonidoSincrono, SonidoArriba);
-    bandera = Falso;
-}
-
-void Enciende() {
-    if (MovimientoManual || ArrastrandoFicha) ApagaMovimientoManual();
-    OcultaListaDados();
-    BorraZonasDados();
-    RefrescaMesa();
-    if (EsperandoTirada && NumJugadas > 1) AbreGrabadora();
-}
-
-void UnPaso(Entero boton, bool atras) {
-    DibujaBoton(boton, true);
-    Servicios->Sonido(SonidoSincrono, SonidoAbajo);
-    if (atras) {
-        if (NumJugadas > 1) RetrocedeJugada();
-    } else {
-        AvanzaJugadaGrabadora();
-    }
-    DibujaBoton(boton, false);
-    Servicios->Sonido(SonidoSincrono, SonidoArriba);
-}
-
-// Resumes the game from the start of the throw the shown position belongs to.
-void Restaura() {
-    DibujaBoton(BotonRestaura, true);
-    PunteroMesa(CursorRelojArena);
-    Servicios->Sonido(SonidoSincrono, SonidoAbajo);
-    Servicios->Espera(8);
-    VuelveAInicioTirada(false);
-    SeleccionaJugadaActual();
-    if (NumJugadas >= 1 && NumJugadas <= LimiteJugadas()) {
-        const Entero enTurno = Jugadas[NumJugadas].JugadorEnTurno;
-        if (EsAsiento(enTurno)) Turno = enTurno;
-    }
-    const int desde = IndiceJugadaEnLista(NumJugadas);
-    if (QListWidget* l = Lista(); l && desde > 0)
-        while (l->count() > desde) delete l->takeItem(l->count() - 1);
-    BorraZonasDados();
-    MuestraUltimosDados(Turno);
-    if (EsAsiento(Turno)) MensajeTurno = TextoLanza(Turno);
-    DibujaBoton(BotonRestaura, false);
-    Servicios->Sonido(SonidoSincrono, SonidoArriba);
-    Servicios->Espera(8);
-    CierraGrabadora();
-}
 
 // The pointer over the move list, which the list's own widget reports to its viewport.
 class FiltroLista : public QObject {
@@ -201,15 +99,6 @@ class FiltroLista : public QObject {
 };
 
 }  // namespace
-
-void ApagaGrabadoraAlPresente() {
-    PunteroMesa(CursorRelojArena);
-    Servicios->Espera(10);
-    while (NumJugadas < UltimaJugadaGrabada && NumJugadas <= LimiteJugadas())
-        AvanzaJugadaGrabadora();
-    Turno = TurnoGrabado;
-    CierraGrabadora();
-}
 
 std::vector<std::string> LineasJugada(Entero numero, const Jugada& j, Entero numDados) {
     const std::string nombre = Nombre(j.Jugador);
@@ -266,7 +155,9 @@ int IndiceJugadaEnLista(const std::vector<std::string>& lineas, Entero numero) {
     return 0;
 }
 
-int IndiceJugadaEnLista(Entero numero) { return IndiceJugadaEnLista(LineasDeLista(), numero); }
+int Grabadora::IndiceJugadaEnLista(Entero numero) const {
+    return ::IndiceJugadaEnLista(LineasDeLista(), numero);
+}
 
 Entero BotonGrabadoraEn(float x, float y, bool paraPuntero) {
     for (Entero b = 1; b <= 6; ++b) {
@@ -297,23 +188,155 @@ bool BotonGrabadoraUsable(Entero boton) {
     }
 }
 
-void CreaGrabadora(VentanaMesa* ventana) {
+void Grabadora::Crea(VentanaMesa& ventana) {
     RetrocesoAuto = AvanceAuto = Falso;
-    AreaDibujo* panel = ventana->Pic_Grabadora;
+    AreaDibujo* panel = AreaOculta(&ventana, 50, 75);
     panel->setFocusPolicy(Qt::NoFocus);
+    panel_ = panel;
     QObject::connect(panel, &AreaDibujo::RatonMovido,
-                     [](int, int, double x, double y) { Pic_Grabadora_MouseMove(x, y); });
+                     [this](int, int, double x, double y) { Pic_Grabadora_MouseMove(x, y); });
     QObject::connect(panel, &AreaDibujo::RatonPulsado,
-                     [](int, int, double x, double y) { Pic_Grabadora_MouseDown(x, y); });
-    QListWidget* lista = ventana->Lis_Grabadora;
+                     [this](int, int, double x, double y) { Pic_Grabadora_MouseDown(x, y); });
+    auto* lista = new QListWidget(&ventana);
+    lista->hide();
     lista->setFocusPolicy(Qt::NoFocus);
     lista->setMouseTracking(true);
     lista->viewport()->setMouseTracking(true);
     lista->viewport()->installEventFilter(new FiltroLista(lista));
+    lista_ = lista;
 }
 
-void DescribeJugada(Entero n) {
-    QListWidget* l = Lista();
+void Grabadora::ApagaGrabadora() {
+    if (!mesa || !panel_) return;
+    panel_->Lienzo().Copia(0, 0, 50, 75, mesa->Pic_BmpVario, 0, 0);
+    panel_->Refresca();
+}
+
+void Grabadora::IniciaListaJugadas() {
+    if (!lista_) return;
+    lista_->clear();
+    lista_->addItem(QTextoDe("Principio de la partida"));
+}
+
+void Grabadora::MuestraGrabadora(bool conPanel) {
+    if (conPanel && panel_) panel_->show();
+    if (lista_) lista_->show();
+}
+
+void Grabadora::OcultaGrabadora() {
+    if (panel_) panel_->hide();
+    if (lista_) lista_->hide();
+}
+
+std::vector<std::string> Grabadora::LineasDeLista() const {
+    std::vector<std::string> lineas;
+    if (lista_)
+        for (int i = 0; i < lista_->count(); ++i)
+            lineas.push_back(TextoDe(lista_->item(i)->text()));
+    return lineas;
+}
+
+void Grabadora::SeleccionaLinea(int indice) {
+    if (!lista_ || indice < 0 || indice >= lista_->count()) return;
+    lista_->setCurrentRow(indice);
+    lista_->item(indice)->setSelected(true);
+    lista_->scrollToItem(lista_->item(indice));
+}
+
+void Grabadora::Deselecciona() {
+    if (!lista_) return;
+    lista_->clearSelection();
+    lista_->setCurrentRow(-1);
+}
+
+void Grabadora::DibujaBoton(Entero boton, bool abajo) {
+    if (!mesa || !panel_ || boton < 1 || boton > 6) return;
+    const int x = BotonGrabadoraX[boton], y = BotonGrabadoraY[boton];
+    panel_->Lienzo().Copia(x, y, kAnchoDibujo[boton], kAltoBoton, mesa->Pic_BmpVario,
+                           x + (abajo ? kDesplazaAbajo : 0), y);
+    panel_->Refresca();
+}
+
+// An automatic loop: steps while its flag stays set, the recorder stays on and the same game
+// goes on; events run between the steps, so a second press of its button stops it.
+void Grabadora::BucleAutomatico(Entero& bandera, Entero boton, bool atras) {
+    if (bandera) {
+        bandera = Falso;
+        return;
+    }
+    DibujaBoton(boton, true);
+    Servicios->Sonido(SonidoSincrono, SonidoAbajo);
+    bandera = Verdadero;
+    const unsigned long generacion = GeneracionPartida;
+    while (bandera && Encendida() && GeneracionPartida == generacion &&
+           (atras ? NumJugadas > 1 : NumJugadas < UltimaJugadaGrabada)) {
+        if (atras)
+            RetrocedeJugada();
+        else
+            AvanzaJugadaGrabadora();
+        Servicios->Espera(kPasoAuto);
+        Servicios->DejaCorrerEventos();
+    }
+    DibujaBoton(boton, false);
+    Servicios->Sonido(SonidoSincrono, SonidoArriba);
+    bandera = Falso;
+}
+
+void Grabadora::Apaga() {
+    PunteroMesa(CursorRelojArena);
+    Servicios->Espera(10);
+    while (NumJugadas < UltimaJugadaGrabada && NumJugadas <= LimiteJugadas())
+        AvanzaJugadaGrabadora();
+    Turno = TurnoGrabado;
+    CierraGrabadora();
+}
+
+void Grabadora::Enciende() {
+    if (MovimientoManual || ArrastrandoFicha) ApagaMovimientoManual();
+    OcultaListaDados();
+    BorraZonasDados();
+    RefrescaMesa();
+    if (EsperandoTirada && NumJugadas > 1) AbreGrabadora();
+}
+
+void Grabadora::UnPaso(Entero boton, bool atras) {
+    DibujaBoton(boton, true);
+    Servicios->Sonido(SonidoSincrono, SonidoAbajo);
+    if (atras) {
+        if (NumJugadas > 1) RetrocedeJugada();
+    } else {
+        AvanzaJugadaGrabadora();
+    }
+    DibujaBoton(boton, false);
+    Servicios->Sonido(SonidoSincrono, SonidoArriba);
+}
+
+// Resumes the game from the start of the throw the shown position belongs to.
+void Grabadora::Restaura() {
+    DibujaBoton(BotonRestaura, true);
+    PunteroMesa(CursorRelojArena);
+    Servicios->Sonido(SonidoSincrono, SonidoAbajo);
+    Servicios->Espera(8);
+    VuelveAInicioTirada(false);
+    SeleccionaJugadaActual();
+    if (NumJugadas >= 1 && NumJugadas <= LimiteJugadas()) {
+        const Entero enTurno = Jugadas[NumJugadas].JugadorEnTurno;
+        if (EsAsiento(enTurno)) Turno = enTurno;
+    }
+    const int desde = IndiceJugadaEnLista(NumJugadas);
+    if (lista_ && desde > 0)
+        while (lista_->count() > desde) delete lista_->takeItem(lista_->count() - 1);
+    BorraZonasDados();
+    MuestraUltimosDados(Turno);
+    if (EsAsiento(Turno)) MensajeTurno = TextoLanza(Turno);
+    DibujaBoton(BotonRestaura, false);
+    Servicios->Sonido(SonidoSincrono, SonidoArriba);
+    Servicios->Espera(8);
+    CierraGrabadora();
+}
+
+void Grabadora::DescribeJugada(Entero n) {
+    QListWidget* l = lista_;
     if (!l || n < 1 || n > LimiteJugadas()) return;
     for (const std::string& linea : LineasJugada(n, Jugadas[n], NumDados))
         l->addItem(QTextoDe(linea));
@@ -324,7 +347,7 @@ void DescribeJugada(Entero n) {
     }
 }
 
-void AbreGrabadora() {
+void Grabadora::AbreGrabadora() {
     DibujaBoton(BotonEncender, true);
     SeleccionaLinea(IndiceJugadaEnLista(static_cast<Entero>(NumJugadas - 1)));
     GrabadoraEncendida = Verdadero;
@@ -333,7 +356,7 @@ void AbreGrabadora() {
     Servicios->Sonido(SonidoSincrono, SonidoAbajo);
 }
 
-void CierraGrabadora() {
+void Grabadora::CierraGrabadora() {
     GrabadoraEncendida = Falso;
     Deselecciona();
     DibujaBoton(BotonEncender, false);
@@ -344,15 +367,15 @@ void CierraGrabadora() {
     MuestraUltimosDados(Turno);
 }
 
-void RetrocedeJugada() {
+void Grabadora::RetrocedeJugada() {
     if (DeshaceJugada()) SeleccionaJugadaActual();
 }
 
-void SeleccionaJugadaActual() {
+void Grabadora::SeleccionaJugadaActual() {
     SeleccionaLinea(IndiceJugadaEnLista(static_cast<Entero>(NumJugadas - 1)));
 }
 
-void AvanzaJugadaGrabadora() {
+void Grabadora::AvanzaJugadaGrabadora() {
     if (NumJugadas >= UltimaJugadaGrabada || NumJugadas > LimiteJugadas()) return;
     EjecutaJugada(EjecutaAdelante);
     ++NumJugadas;
@@ -362,7 +385,7 @@ void AvanzaJugadaGrabadora() {
     SeleccionaLinea(IndiceJugadaEnLista(static_cast<Entero>(NumJugadas - 1)));
 }
 
-void Pic_Grabadora_MouseMove(float x, float y) {
+void Grabadora::Pic_Grabadora_MouseMove(float x, float y) {
     UltimoRatonX = 999.0f;
     const Entero boton = BotonGrabadoraEn(x, y, true);
     const bool usable = boton != 0 && BotonGrabadoraUsable(boton);
@@ -373,11 +396,11 @@ void Pic_Grabadora_MouseMove(float x, float y) {
     } else if (!PunteroMesaNormal()) {
         PunteroMesa(CursorFlecha);
     }
-    if (mesa && mesa->Pic_Grabadora->toolTip() != ayuda) mesa->Pic_Grabadora->setToolTip(ayuda);
+    if (panel_ && panel_->toolTip() != ayuda) panel_->setToolTip(ayuda);
     CursorActual = -1;
 }
 
-void Pic_Grabadora_MouseDown(float x, float y) {
+void Grabadora::Pic_Grabadora_MouseDown(float x, float y) {
     if (PunteroMesaNormal()) return;
     OcultaPopup();
     const Entero boton = BotonGrabadoraEn(x, y, false);
@@ -386,7 +409,7 @@ void Pic_Grabadora_MouseDown(float x, float y) {
     switch (boton) {
         case BotonEncender:
             if (Encendida())
-                ApagaGrabadoraAlPresente();
+                Apaga();
             else
                 Enciende();
             break;
@@ -408,4 +431,12 @@ void Pic_Grabadora_MouseDown(float x, float y) {
         default:
             break;
     }
+}
+
+void DescribeJugada(Entero n) {
+    if (mesa) mesa->grabadora.DescribeJugada(n);
+}
+
+void SeleccionaJugadaActual() {
+    if (mesa) mesa->grabadora.SeleccionaJugadaActual();
 }

@@ -2,11 +2,14 @@
 // The move recorder: the list of every move of the game in words, and the panel of six
 // buttons that, in the pause before a throw, steps the board back and forward through the
 // game and may resume it from the position shown.
+#include <QListWidget>
+#include <QPointer>
 #include <string>
 #include <vector>
 
 #include "base/Tipos.h"
 #include "engine/Jugadas.h"
+#include "platform/Superficie.h"
 
 class VentanaMesa;
 
@@ -37,29 +40,65 @@ std::vector<std::string> LineasJugada(Entero numero, const Jugada& jugada, Enter
 // first three characters, four once a line numbered 999 has been met; lines without a number
 // read as 0. 0 when none matches.
 int IndiceJugadaEnLista(const std::vector<std::string>& lineas, Entero numero);
-// The same over the recorder's list.
-int IndiceJugadaEnLista(Entero numero);
 // The button of the panel under (x, y), edges included, 0 for none. The restore button is 4
 // pixels wider for the pointer and the tooltip than for a press.
 Entero BotonGrabadoraEn(float x, float y, bool paraPuntero);
 // The button can be used now (the same rule for the pointer, the tooltip and the press).
 bool BotonGrabadoraUsable(Entero boton);
 
-void CreaGrabadora(VentanaMesa* ventana);
+// The panel and the list, owned by the table window (VentanaMesa::grabadora) and made with
+// it: the engine's drawing hooks show, hide and fill them on every table, one that only draws
+// included.
+class Grabadora {
+  public:
+    // Makes the panel (50 by 75) and the list on the window, hidden, and ties their mouse to
+    // the handlers below. Neither automatic loop runs.
+    void Crea(VentanaMesa& ventana);
+    AreaDibujo* Pic_Grabadora() const { return panel_; }
+    QListWidget* Lis_Grabadora() const { return lista_; }
 
-// Adds the lines of record n to the list and, unless a state file is being loaded, scrolls
-// the list to its end.
+    // The panel drawn switched off.
+    void ApagaGrabadora();
+    // The list emptied and headed "Principio de la partida".
+    void IniciaListaJugadas();
+    // The list shown, with the panel when `conPanel`; both hidden.
+    void MuestraGrabadora(bool conPanel);
+    void OcultaGrabadora();
+
+    // Adds the lines of record n to the list and, unless a state file is being loaded,
+    // scrolls the list to its end.
+    void DescribeJugada(Entero n);
+    // IndiceJugadaEnLista over the list.
+    int IndiceJugadaEnLista(Entero numero) const;
+    void AbreGrabadora();
+    void CierraGrabadora();
+    // One move back; never past the first move of the game.
+    void RetrocedeJugada();
+    // The list's line of the present move selected.
+    void SeleccionaJugadaActual();
+    // One move forward, never past the present.
+    void AvanzaJugadaGrabadora();
+    void Pic_Grabadora_MouseMove(float x, float y);
+    void Pic_Grabadora_MouseDown(float x, float y);
+    // What the power button does with the recorder on: the board forward to the present,
+    // the seat that was in turn back in turn, and the recorder off.
+    void Apaga();
+
+  private:
+    std::vector<std::string> LineasDeLista() const;
+    void SeleccionaLinea(int indice);
+    void Deselecciona();
+    void DibujaBoton(Entero boton, bool abajo);
+    void BucleAutomatico(Entero& bandera, Entero boton, bool atras);
+    void Enciende();
+    void UnPaso(Entero boton, bool atras);
+    void Restaura();
+
+    QPointer<AreaDibujo> panel_;
+    QPointer<QListWidget> lista_;
+};
+
+// The table window's recorder, for callers without the window at hand (the engine's hook,
+// the exit); nothing without a window.
 void DescribeJugada(Entero n);
-void AbreGrabadora();
-void CierraGrabadora();
-// What the power button does with the recorder on: the board forward to the present, the
-// seat that was in turn back in turn, and the recorder off.
-void ApagaGrabadoraAlPresente();
-// One move back; never past the first move of the game.
-void RetrocedeJugada();
-// The list's line of the present move selected.
 void SeleccionaJugadaActual();
-// One move forward, never past the present.
-void AvanzaJugadaGrabadora();
-void Pic_Grabadora_MouseMove(float x, float y);
-void Pic_Grabadora_MouseDown(float x, float y);

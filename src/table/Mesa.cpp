@@ -27,16 +27,6 @@ const char* const kHojaVario = ":/imagenes/BmpVario.png";
 const char* const kHojaBotones = ":/imagenes/BmpBoton.png";
 const char* const kImagenPaso = ":/imagenes/Paso.png";
 
-AreaDibujo* AreaOculta(QWidget* padre, int ancho, int alto, ColorWin fondo = kGrisPanel) {
-    auto* a = new AreaDibujo(padre);
-    a->Lienzo().PonColorFondo(fondo);
-    a->resize(ancho, alto);
-    a->Lienzo().Redimensiona(ancho, alto);
-    a->Lienzo().Borra();
-    a->hide();
-    return a;
-}
-
 QLabel* EtiquetaPanel(QWidget* padre, double puntos, bool negrita) {
     auto* l = new QLabel(padre);
     // Texts from a peer reach this panel: never rich text.
@@ -49,6 +39,16 @@ QLabel* EtiquetaPanel(QWidget* padre, double puntos, bool negrita) {
 
 }  // namespace
 
+AreaDibujo* AreaOculta(QWidget* padre, int ancho, int alto, ColorWin fondo) {
+    auto* a = new AreaDibujo(padre);
+    a->Lienzo().PonColorFondo(fondo);
+    a->resize(ancho, alto);
+    a->Lienzo().Redimensiona(ancho, alto);
+    a->Lienzo().Borra();
+    a->hide();
+    return a;
+}
+
 VentanaMesa::VentanaMesa() : AreaDibujo(nullptr) {
     IniciaRecursos();
     setWindowTitle(QStringLiteral("Zuden"));
@@ -59,9 +59,7 @@ VentanaMesa::VentanaMesa() : AreaDibujo(nullptr) {
 
     Pic_Botonera = AreaOculta(this, 141, 242, kRellenoPlaca);
     Pic_TexTurno = AreaOculta(Pic_Botonera, 66, 48);
-    Pic_Grabadora = AreaOculta(this, 50, 75);
-    Lis_Grabadora = new QListWidget(this);
-    Lis_Grabadora->hide();
+    grabadora.Crea(*this);
 
     // The pass picture has a transparent ground: the board shows around its sign.
     Ima_Paso = new QLabel(this);
@@ -181,28 +179,19 @@ void MesaPantalla::OcultaPanelTurno() {
 }
 
 void MesaPantalla::ApagaGrabadora() {
-    if (!mesa) return;
-    Superficie& p = mesa->Pic_Grabadora->Lienzo();
-    p.Copia(0, 0, 50, 75, mesa->Pic_BmpVario, 0, 0);
-    mesa->Pic_Grabadora->Refresca();
+    if (mesa) mesa->grabadora.ApagaGrabadora();
 }
 
 void MesaPantalla::IniciaListaJugadas() {
-    if (!mesa) return;
-    mesa->Lis_Grabadora->clear();
-    mesa->Lis_Grabadora->addItem(QTextoDe("Principio de la partida"));
+    if (mesa) mesa->grabadora.IniciaListaJugadas();
 }
 
 void MesaPantalla::MuestraGrabadora(bool conPanel) {
-    if (!mesa) return;
-    if (conPanel) mesa->Pic_Grabadora->show();
-    mesa->Lis_Grabadora->show();
+    if (mesa) mesa->grabadora.MuestraGrabadora(conPanel);
 }
 
 void MesaPantalla::OcultaGrabadora() {
-    if (!mesa) return;
-    mesa->Pic_Grabadora->hide();
-    mesa->Lis_Grabadora->hide();
+    if (mesa) mesa->grabadora.OcultaGrabadora();
 }
 
 void MesaPantalla::DibujaCuadroFinal(Entero jugador) {

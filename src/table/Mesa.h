@@ -11,6 +11,7 @@
 #include "engine/Interfaz.h"
 #include "platform/Superficie.h"
 #include "table/Botonera.h"
+#include "table/Grabadora.h"
 #include "table/ListaDados.h"
 #include "table/PanelContar.h"
 #include "table/Popup.h"
@@ -33,22 +34,20 @@ class VentanaMesa : public AreaDibujo {
     Superficie Pic_BmpVario;
     Superficie Pic_BmpBoton;
 
-    // Controls on the window. The button bar and the recorder are laid out by the button
-    // bar's own routines; here they only exist, hidden, so that the panels and the placing
-    // of pieces can show them.
+    // Controls on the window. The button bar is laid out by the button bar's own routines;
+    // here it only exists, hidden, so that the panels and the placing of pieces can show it.
     AreaDibujo* Pic_Botonera;
     AreaDibujo* Pic_TexTurno;  // inside Pic_Botonera
-    AreaDibujo* Pic_Grabadora;
-    QListWidget* Lis_Grabadora;
-    QLabel* Ima_Paso;      // the pass picture of a move that moves no piece
-    AreaDibujo* Pic_Info;  // the wait panel
-    QLabel* Tex_Titulo;    // its title
-    QLabel* Tex_Mensaje;   // its text
+    QLabel* Ima_Paso;          // the pass picture of a move that moves no piece
+    AreaDibujo* Pic_Info;      // the wait panel
+    QLabel* Tex_Titulo;        // its title
+    QLabel* Tex_Mensaje;       // its text
 
-    // The components a person plays with, one of each, each owning its controls. Their
-    // controls are made by PreparaJuegoMesa: on a table that only draws they have none and
-    // their routines act as if nothing stood there. Free routines of the same names reach
-    // them through `mesa`.
+    // The components, one of each, each owning its controls. The recorder's are made with the
+    // window, whose drawing shows them; the others' by PreparaJuegoMesa, for the components a
+    // person plays with: on a table that only draws they have none and their routines act
+    // as if nothing stood there. Free routines of the same names reach them through `mesa`.
+    Grabadora grabadora;
     Botonera botonera;
     ListaDados listaDados;
     PanelContar panelContar;
@@ -71,6 +70,9 @@ class VentanaMesa : public AreaDibujo {
 // The table window; null until start-up loads it (and in tests that draw without it), in
 // which case every drawing routine does nothing. Owner: start-up (Inicio), for the whole run.
 extern VentanaMesa* mesa;
+
+// A hidden picture area of `ancho` by `alto` on `padre`, cleared to `fondo`.
+AreaDibujo* AreaOculta(QWidget* padre, int ancho, int alto, ColorWin fondo = 0xC0C0C0);
 
 // The window's picture, or null when there is no window.
 Superficie* LienzoMesa();

@@ -27,7 +27,7 @@ void SalidaPorCierre() {
     OcultaPopup();
     // The exit refuses while the recorder is on; the close box cannot wait for that, and the
     // game it keeps must be the real one, not the position browsed to.
-    if (GrabadoraEncendida) ApagaGrabadoraAlPresente();
+    if (GrabadoraEncendida && mesa) mesa->grabadora.Apaga();
     Sal();
 }
 
@@ -63,7 +63,6 @@ void PreparaJuegoMesa(VentanaMesa* ventana) {
     ventana->listaDados.Crea(*ventana);
     ventana->popup.Crea(*ventana);
     ventana->botonera.Crea(*ventana);
-    CreaGrabadora(ventana);
 
     QObject::connect(ventana, &AreaDibujo::RatonPulsado, [](int b, int s, double x, double y) {
         Form_MouseDown(static_cast<Entero>(b), static_cast<Entero>(s), x, y);

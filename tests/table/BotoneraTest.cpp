@@ -71,14 +71,14 @@ TEST_F(BotoneraMesa, DispuestaConSusDibujosYOchoBotonesEnLocal) {
         EXPECT_EQ(mesa->botonera.Pic_Boton(k)->Lienzo().Punto(20, 20),
                   mesa->Pic_BmpBoton.Punto((k - 1) * 49 + 20, 20));
     }
-    EXPECT_EQ(mesa->Pic_Grabadora->geometry(), QRect(674, 266, 50, 75));
-    EXPECT_EQ(mesa->Lis_Grabadora->geometry(), QRect(602, 347, 194, 248));
+    EXPECT_EQ(mesa->grabadora.Pic_Grabadora()->geometry(), QRect(674, 266, 50, 75));
+    EXPECT_EQ(mesa->grabadora.Lis_Grabadora()->geometry(), QRect(602, 347, 194, 248));
 
     JugarEnRed = Verdadero;
     ColocaBotonera();
     EXPECT_EQ(mesa->Pic_Botonera->height(), 300);
     EXPECT_TRUE(mesa->botonera.Pic_Boton(BotonMensaRed)->isVisibleTo(mesa->Pic_Botonera));
-    EXPECT_EQ(mesa->Pic_Grabadora->y(), 324);
+    EXPECT_EQ(mesa->grabadora.Pic_Grabadora()->y(), 324);
 }
 
 TEST_F(BotoneraMesa, LasNormasDanElPunteroProhibido) {

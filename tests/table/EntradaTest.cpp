@@ -434,7 +434,7 @@ TEST_F(EntradaMesa, LaFichaArrastradaDejaSuSitioVacio) {
 TEST_F(EntradaMesa, LasJugadasManualesSeApuntanYSeJuegan) {
     EnPausa(3, 7);
     DimensionaJugadas(40);
-    mesa->Lis_Grabadora->clear();
+    mesa->grabadora.Lis_Grabadora()->clear();
     escenario::Coloca(1, 1, 60);
     escenario::Coloca(2, 1, 64);
     escenario::Coloca(1, 2, 64);  // seat 2 in slot 1, seat 1 beside it

@@ -126,8 +126,8 @@ TEST_F(MesaFichas, ColocarTrasUnaCargaSaltaLasCajasInactivasPeroNoLasCasas) {
     EXPECT_EQ(Pixel(461, 362), kVerde);
     // One box piece, one square, one home piece, each with its sound.
     EXPECT_EQ(servicios.sonidos.size(), 3u);
-    EXPECT_TRUE(mesa->Pic_Grabadora->isVisibleTo(mesa));
-    EXPECT_TRUE(mesa->Lis_Grabadora->isVisibleTo(mesa));
+    EXPECT_TRUE(mesa->grabadora.Pic_Grabadora()->isVisibleTo(mesa));
+    EXPECT_TRUE(mesa->grabadora.Lis_Grabadora()->isVisibleTo(mesa));
 }
 
 // The pips shown on a die, as the offsets of (X0, Y0) that hold one.

@@ -90,12 +90,13 @@ TEST(GrabadoraLineas, LasLineasDeJugadaSeEncuentranPorEncimaDeNovecientasNoventa
 
 class GrabadoraMesa : public MesaDeJuego {
   protected:
-    void MueveA(Entero boton, int dx = 2) { MueveSobre(mesa->Pic_Grabadora, Punto(boton, dx)); }
+    static AreaDibujo* Pic_Grabadora() { return mesa->grabadora.Pic_Grabadora(); }
+    void MueveA(Entero boton, int dx = 2) { MueveSobre(Pic_Grabadora(), Punto(boton, dx)); }
     // The pointer onto the button, then a press there, as a person does it.
     void Pulsa(Entero boton, int dx = 2) {
         MueveA(boton, dx);
-        QTest::mousePress(mesa->Pic_Grabadora, Qt::LeftButton, {}, Punto(boton, dx));
-        QTest::mouseRelease(mesa->Pic_Grabadora, Qt::LeftButton, {}, Punto(boton, dx));
+        QTest::mousePress(Pic_Grabadora(), Qt::LeftButton, {}, Punto(boton, dx));
+        QTest::mouseRelease(Pic_Grabadora(), Qt::LeftButton, {}, Punto(boton, dx));
     }
     static QPoint Punto(Entero boton, int dx) {
         return {BotonGrabadoraX[boton] + dx, BotonGrabadoraY[boton] + 3};
@@ -143,13 +144,13 @@ TEST_F(GrabadoraMesa, TresJugadasAtrasHastaElPrincipioYAdelanteOtraVez) {
         presente = Posiciones();
         turnoPresente = Turno;
         MueveA(BotonAvanza);
-        EXPECT_EQ(mesa->Pic_Grabadora->toolTip(), "") << "not usable while off";
+        EXPECT_EQ(Pic_Grabadora()->toolTip(), "") << "not usable while off";
         MueveA(BotonEncender);
-        EXPECT_EQ(TextoDe(mesa->Pic_Grabadora->toolTip()), " Encender/Apagar mando ");
+        EXPECT_EQ(TextoDe(Pic_Grabadora()->toolTip()), " Encender/Apagar mando ");
         EXPECT_EQ(CursorMesa(), "ManoIndice");
         Pulsa(BotonEncender);
         EXPECT_TRUE(GrabadoraEncendida);
-        EXPECT_EQ(LineaSeleccionada(), IndiceJugadaEnLista(3));
+        EXPECT_EQ(LineaSeleccionada(), mesa->grabadora.IndiceJugadaEnLista(3));
         EXPECT_FALSE(BotonGrabadoraUsable(BotonAvanza)) << "at the present";
         EXPECT_FALSE(BotonGrabadoraUsable(BotonAvanceAuto));
         EXPECT_FALSE(BotonGrabadoraUsable(BotonRestaura));
@@ -174,7 +175,7 @@ TEST_F(GrabadoraMesa, TresJugadasAtrasHastaElPrincipioYAdelanteOtraVez) {
 
         Pulsa(BotonAvanza);
         EXPECT_EQ(NumJugadas, 2);
-        EXPECT_EQ(LineaSeleccionada(), IndiceJugadaEnLista(1));
+        EXPECT_EQ(LineaSeleccionada(), mesa->grabadora.IndiceJugadaEnLista(1));
         EXPECT_EQ(Turno, Jugadas[2].Jugador) << "the seat of the next move";
 
         Pulsa(BotonEncender);  // off: back to the present
@@ -207,7 +208,7 @@ TEST_F(GrabadoraMesa, RestaurarReanudaAlPrincipioDeLaTiradaMostrada) {
     ASSERT_EQ(NumJugadas, 8);
     EXPECT_TRUE(BotonGrabadoraUsable(BotonRestaura));
     MueveA(BotonRestaura, 23);
-    EXPECT_EQ(TextoDe(mesa->Pic_Grabadora->toolTip()), " Restaurar partida ");
+    EXPECT_EQ(TextoDe(Pic_Grabadora()->toolTip()), " Restaurar partida ");
     EXPECT_EQ(CursorMesa(), "ManoIndice");
     OpcionDisponible[1] = Verdadero;
     MuestraOpcionesSelec();
@@ -231,7 +232,7 @@ TEST_F(GrabadoraMesa, RestaurarReanudaAlPrincipioDeLaTiradaMostrada) {
 }
 
 TEST_F(GrabadoraMesa, RestaurarTrasUnaCapturaDaElTurnoAQuienCome) {
-    mesa->Lis_Grabadora->clear();
+    mesa->grabadora.Lis_Grabadora()->clear();
     NumJugadas = 1;
     escenario::Coloca(3, 1, 60);
     escenario::Coloca(1, 1, 57);

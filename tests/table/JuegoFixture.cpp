@@ -193,8 +193,8 @@ void MesaDeJuego::Juega(Entero jugador, Entero ficha, Entero destino, Entero tip
 }
 
 void MesaDeJuego::CincoJugadas() {
-    mesa->Lis_Grabadora->clear();
-    mesa->Lis_Grabadora->addItem(QTextoDe("Principio de la partida"));
+    mesa->grabadora.Lis_Grabadora()->clear();
+    mesa->grabadora.Lis_Grabadora()->addItem(QTextoDe("Principio de la partida"));
     NumJugadas = 1;
     Juega(1, 1, 56, TipoCuentaTirada, true);
     Juega(4, 1, 5, TipoCuentaTirada, true);
@@ -251,15 +251,15 @@ std::string MesaDeJuego::CursorMesa() const { return CursorDe(mesa); }
 std::vector<std::string> LineasGrabadora() {
     std::vector<std::string> lineas;
     if (!mesa) return lineas;
-    for (int i = 0; i < mesa->Lis_Grabadora->count(); ++i)
-        lineas.push_back(TextoDe(mesa->Lis_Grabadora->item(i)->text()));
+    for (int i = 0; i < mesa->grabadora.Lis_Grabadora()->count(); ++i)
+        lineas.push_back(TextoDe(mesa->grabadora.Lis_Grabadora()->item(i)->text()));
     return lineas;
 }
 
 int LineaSeleccionada() {
     if (!mesa) return -1;
-    const auto items = mesa->Lis_Grabadora->selectedItems();
-    return items.isEmpty() ? -1 : mesa->Lis_Grabadora->row(items.first());
+    const auto items = mesa->grabadora.Lis_Grabadora()->selectedItems();
+    return items.isEmpty() ? -1 : mesa->grabadora.Lis_Grabadora()->row(items.first());
 }
 
 }  // namespace juego
