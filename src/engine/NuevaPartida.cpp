@@ -10,6 +10,7 @@
 #include "engine/CargasRed.h"
 #include "engine/EligeJugada.h"
 #include "engine/EstadoRed.h"
+#include "engine/FicherosEstado.h"
 #include "engine/Interfaz.h"
 #include "engine/Jugadas.h"
 #include "engine/ModosMesa.h"
@@ -188,4 +189,26 @@ void EmpiezaPartida() {
     CuentaDemoras = 0;
     Servicios->PonCursor(PunteroEspera);
     JuegaPartida();
+}
+
+void SigueCargada() {
+    if (!PartidaEnCurso) {
+        PartidaCargada = Falso;
+        return;
+    }
+    RetrocedeTurno();
+    PartidaCargada = Falso;
+    JuegaPartida();
+}
+
+void RestauraAntesDeRed() {
+    if (!CargaPartida(FicheroAntesDeRed)) {
+        Servicios->Mensaje(W("Restaurar situación anterior"),
+                           W("No se ha podido restaurar la situación que había antes de entrar "
+                             "en red. Se comenzará una nueva partida con los valores actuales."),
+                           2, 1, TemaAvisosRed);
+        EmpiezaPartida();
+        return;
+    }
+    SigueCargada();
 }

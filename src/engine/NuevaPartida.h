@@ -10,6 +10,13 @@
 // another game was started from inside one of its waits or messages).
 void EmpiezaPartida();
 
+// A stored position just loaded goes on from its turn, its game played inside this call; one
+// without a game in progress is only taken (there is no turn to step back over).
+void SigueCargada();
+// The situation saved before network play ("ZUDEN33.ARE") goes on; when it cannot be loaded
+// the user is told and a new game with the present settings takes its place.
+void RestauraAntesDeRed();
+
 // The draw: every active seat throws, in the order of play, and the seats with the highest
 // total throw again until one is left; the winner is left in Turno. False when the draw was
 // abandoned without a winner (Turno is then meaningless).

@@ -30,6 +30,10 @@ const char* const SaltoLinea = "\r\n";
 constexpr std::int64_t PausaReintentoMs = 1000;
 
 RedReal* red = nullptr;
+// Counts the phases begun. A phase started from the events a waiting one lets run (the
+// settings window restarting network play) takes its place: the one below ends at its next
+// look without acting, so the clients get one answer and one new game.
+unsigned fasesEmpezadas = 0;
 // While the listening element tries its port: its error is told by the phase itself.
 bool probandoEscucha = false;
 int errorEscucha = 0;
@@ -99,31 +103,6 @@ void Despues(F accion) {
     if (red) QMetaObject::invokeMethod(red, accion, Qt::QueuedConnection);
 }
 
-// A stored position that was loaded goes on from its turn; one without a game in progress
-// is only taken (there is no turn to step back over).
-void SigueCargada() {
-    if (!PartidaEnCurso) {
-        PartidaCargada = Falso;
-        return;
-    }
-    RetrocedeTurno();
-    PartidaCargada = Falso;
-    JuegaPartida();
-}
-
-// The situation saved before network play, or a new local game when it cannot be loaded.
-void RestauraAntesDeRed() {
-    if (!CargaPartida(FicheroAntesDeRed)) {
-        Mensaje("Restaurar situación anterior",
-                W("No se ha podido restaurar la situación que había antes de entrar en red. "
-                  "Se comenzará una nueva partida con los valores actuales."),
-                2, UnBoton, TemaAvisosRed);
-        EmpiezaPartida();
-        return;
-    }
-    SigueCargada();
-}
-
 // Loads this machine's unfinished network game; false when it cannot be loaded. The
 // addresses are this run's, not the saved ones.
 bool CargaPartidaRed() {
@@ -185,7 +164,7 @@ bool EscuchaAdministrador(SocketWS& escucha) {
     return false;
 }
 
-bool FaseAdministrador() {
+bool FaseAdministrador(unsigned fase) {
     for (int k = 1; k <= 3; ++k) {
         red->EliminaElemento(k);
         Conectado[k] = Falso;
@@ -212,6 +191,7 @@ bool FaseAdministrador() {
         if (TodosConectados()) EsperandoConexiones = Falso;
         MuestraConexion();
         Servicios->DejaCorrerEventos();
+        if (fase != fasesEmpezadas) return false;
     }
     EsperandoConexiones = Falso;
     Servicios->Espera(2000);
@@ -232,6 +212,11 @@ bool FaseAdministrador() {
                   "el botón Cancelar comenzará una nueva partida en red."),
                 4, DosBotones, TemaAvisosRed)) {
         if (CargaPartidaRed()) {
+            // The saved game has every seat as it was; one given to the computer while the
+            // phase waited has no player to wait for.
+            for (Entero s = 1; s <= 3; ++s)
+                if (EsRemotoActivo(s) && !Conectado[s]) ControlJugador[s] = ControlOrdenador;
+            NumJugadoresRed = CuentaRemotos();
             red->EnviaATodos(MensajeInicio(2));
             SigueCargada();
             return false;
@@ -243,7 +228,7 @@ bool FaseAdministrador() {
     return true;
 }
 
-bool FaseCliente() {
+bool FaseCliente(unsigned fase) {
     ConexionAceptada = Falso;
     SocketWS& cliente = red->WSCliente();
     cliente.RemoteHost = DireccionIP[4];
@@ -265,6 +250,7 @@ bool FaseCliente() {
         }
         MuestraConexion();
         Servicios->DejaCorrerEventos();
+        if (fase != fasesEmpezadas) return false;
     }
     if (!JugarEnRed) {
         FinFase();
@@ -290,6 +276,7 @@ bool FaseCliente() {
             return false;
         }
         Servicios->DejaCorrerEventos();
+        if (fase != fasesEmpezadas) return false;
     }
 
     IdPartidaRed = "00000000";
@@ -320,6 +307,7 @@ bool FaseCliente() {
         }
         DescartaAjeno("02");
         Servicios->DejaCorrerEventos();
+        if (fase != fasesEmpezadas) return false;
     }
     // Still in network play without the answer: the administrator's 08 took its place.
     if (!contestada) nueva = true;
@@ -433,7 +421,8 @@ bool IniciaRed() {
     RegistroEstado.clear();
     GanchosMesa->ReiniciaEspera();
     Ahora();
-    return ModoRed == AdministradorRed ? FaseAdministrador() : FaseCliente();
+    const unsigned fase = ++fasesEmpezadas;
+    return ModoRed == AdministradorRed ? FaseAdministrador(fase) : FaseCliente(fase);
 }
 
 void CierraRed() {

@@ -83,8 +83,9 @@ bool ReglaDeshabilita(Entero indice) {
         case BotonNueva:
             return GrabadoraEncendida;
         case BotonPersonal:
-            // A connection phase must not start inside the one that waits.
-            return GrabadoraEncendida || EsperandoJugada || EsperandoConexiones;
+            // Usable while the connection phase waits: it is the way out of a wait for
+            // players that never come (a phase it restarts takes the waiting one's place).
+            return GrabadoraEncendida || EsperandoJugada;
         case BotonNormas:
             return GrabadoraEncendida || EsperandoConexiones;
         case BotonTutor:
@@ -198,12 +199,7 @@ void ActuaPeticiones(bool clientesAvisados = false) {
     const bool restaurar = RestaurarAnterior, reiniciar = ReiniciarRed, nueva = NuevaPartida;
     RestaurarAnterior = ReiniciarRed = NuevaPartida = Falso;
     if (restaurar) {
-        CargaPartida(FicheroAntesDeRed);
-        if (PartidaCargada) {
-            RetrocedeTurno();
-            PartidaCargada = Falso;
-            if (PartidaEnCurso) JuegaPartida();
-        }
+        RestauraAntesDeRed();
         return;
     }
     const bool enCurso = PartidaEnCurso;

@@ -178,6 +178,23 @@ class ConexionRed : public RedTest {
         }
         servicios_.respuestas["Jugador desconectado"] = false;
     }
+    // During the phase: a client for seat 1 connects, then one for seat 2; the first answers
+    // `id` and the second goes away before answering.
+    void SegundoClienteSeVa(const char* id) {
+        alDejarCorrer_ = [this, id, fase = 0]() mutable {
+            if (fase == 0) {
+                Cliente();
+                fase = 1;
+            } else if (fase == 1 && Conectado[1]) {
+                Cliente();
+                fase = 2;
+            } else if (fase == 2 && Conectado[2]) {
+                clientes_[0]->SendData(MensajeIdPartida(id));
+                clientes_[1]->Close();
+                fase = 3;
+            }
+        };
+    }
     // A client peer that connects to the administrator under test.
     SocketWS& Cliente() {
         clientes_.push_back(std::make_unique<SocketWS>(0));
@@ -299,21 +316,7 @@ TEST_F(ConexionRed, ElAdministradorAsignaAsientosYEmpiezaPartidaNueva) {
 TEST_F(ConexionRed, UnAsientoEntregadoAlOrdenadorNoSeEspera) {
     Administrador({{1, "127.0.0.1"}, {2, "127.0.0.1"}});
     servicios_.respuestas["Jugador desconectado"] = false;
-    int fase = 0;
-    std::string deUno;
-    alDejarCorrer_ = [&] {
-        if (fase == 0) {
-            Cliente();
-            fase = 1;
-        } else if (fase == 1 && Conectado[1]) {
-            Cliente();
-            fase = 2;
-        } else if (fase == 2 && Conectado[2]) {
-            clientes_[0]->SendData(MensajeIdPartida("00000000"));
-            clientes_[1]->Close();
-            fase = 3;
-        }
-    };
+    SegundoClienteSeVa("00000000");
     EXPECT_TRUE(IniciaRed());
     ASSERT_FALSE(agotado_) << "the phase waited for the seat given to the computer";
     EXPECT_EQ(ControlJugador[2], ControlOrdenador);
@@ -365,6 +368,67 @@ TEST_F(ConexionRed, LaPartidaInacabadaComunSeOfreceSoloSiElAdministradorLaTiene)
         }
         CierraRed();
     }
+}
+
+// A seat given to the computer while the phase waited stays the computer's in the unfinished
+// game restored after it: the saved game has it remote, and nobody would ever play it.
+TEST_F(ConexionRed, LaPartidaRestauradaNoEsperaAlAsientoEntregadoAlOrdenador) {
+    Administrador({{1, "127.0.0.1"}, {2, "127.0.0.1"}});
+    CodigoPartida = "4321";
+    NumJugadas = 0;
+    PartidaEnCurso = Falso;
+    ASSERT_TRUE(GuardaFichero(FicheroPartidaRed));
+    servicios_.respuestas["Jugador desconectado"] = false;
+    SegundoClienteSeVa("43210000");
+    EXPECT_FALSE(IniciaRed()) << "the unfinished game was restored";
+    ASSERT_FALSE(agotado_);
+    EXPECT_EQ(servicios_.Titulos(),
+              (std::vector<std::string>{"Jugador desconectado", "Continuar partida anterior"}));
+    EXPECT_EQ(ControlJugador[1], ControlRemoto);
+    EXPECT_EQ(ControlJugador[2], ControlOrdenador) << "the restore made the lost seat remote again";
+    EXPECT_EQ(NumJugadoresRed, 1);
+    EXPECT_TRUE(JugarEnRed);
+}
+
+// A phase started while another one waits (the settings window, opened from the bar or to
+// reconnect, restarting network play) replaces it: the one below ends quietly when the new
+// one is over, and the clients get one answer, not two.
+TEST_F(ConexionRed, UnaFaseEmpezadaDuranteOtraLaSustituye) {
+    Administrador({{1, "127.0.0.1"}});
+    int fase = 0;
+    bool nuevaDentro = false;
+    std::string recibido;
+    alDejarCorrer_ = [&] {
+        if (fase == 0) {
+            fase = 1;
+            nuevaDentro = IniciaRed();
+            fase = 4;
+            return;
+        }
+        if (fase == 1) {
+            Cliente();
+            fase = 2;
+        }
+        if (!clientes_.empty()) recibido += Lee(*clientes_[0]);
+        if (fase == 2 && recibido.size() >= 8) {
+            clientes_[0]->SendData(MensajeIdPartida("00000000"));
+            fase = 3;
+        }
+    };
+    const bool nuevaFuera = IniciaRed();
+    ASSERT_FALSE(agotado_);
+    EXPECT_TRUE(nuevaDentro);
+    EXPECT_FALSE(nuevaFuera) << "the phase below acted as well";
+    EXPECT_TRUE(JugarEnRed);
+    DejaPasar(200);
+    recibido += Lee(*clientes_[0]);
+    auto veces = [&](const std::string& que) {
+        int n = 0;
+        for (auto p = recibido.find(que); p != std::string::npos; p = recibido.find(que, p + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(veces("ZUA43021"), 1);
+    EXPECT_EQ(veces("ZUA4311"), 1);
 }
 
 TEST_F(ConexionRed, ElPuertoOcupadoSeDiceYSeDejaLaRed) {

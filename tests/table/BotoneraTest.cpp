@@ -97,9 +97,10 @@ TEST_F(BotoneraMesa, LasNormasDanElPunteroProhibido) {
          [] { EnPausa(1, 4), EsperandoTirada = Falso, EsperandoJugada = Verdadero; },
          {2}},
         {"a computer seat moves", [] { EnPausa(2, 4), EsperandoTirada = Falso; }, {4, 5, 8}},
+        // The settings window is the way out of a wait for players that never come.
         {"waiting for players",
          [] { EsperandoConexiones = Verdadero, NumJugadas = 0; },
-         {2, 3, 4, 5}},
+         {3, 4, 5}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -169,6 +170,22 @@ TEST_F(BotoneraMesa, LasPeticionesLasTomaLaPulsacionQueAbrioLaVentana) {
     EXPECT_EQ(turno, 3);
     EXPECT_EQ(numero, 6);
     EXPECT_EQ(conexiones, 1) << "after a restore nothing else is done";
+    EXPECT_FALSE(RestaurarAnterior);
+}
+
+// A situation from before network play that cannot be loaded is said so, and a new game with
+// the present settings takes its place: the game left behind is never played on.
+TEST_F(BotoneraMesa, UnaSituacionAnteriorIlegibleSeDiceYEmpiezaUnaPartidaNueva) {
+    fs::remove(fs::path(Carpeta) / FicheroAntesDeRed);
+    EnPausa(3, 6);
+    TodasLasVentanas();
+    Laterales.AbrePersonal = [] { RestaurarAnterior = Verdadero; };
+    Entero turno = 0, numero = 0;
+    AnotaPrimeraPausa(turno, numero);
+    Pulsa(BotonPersonal);
+    ASSERT_FALSE(servicios.mensajes.empty());
+    EXPECT_EQ(Utf8(servicios.mensajes[0].titulo), "Restaurar situación anterior");
+    EXPECT_EQ(numero, 1) << "no new game";
     EXPECT_FALSE(RestaurarAnterior);
 }
 
