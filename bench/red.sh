@@ -3,15 +3,19 @@
 # each a process of its own in its own folder, every seat but the client's own player played
 # by the computer at speed 100 (the client's player takes the suggested move at once).
 # Prints the moves per second of each game and, over every move sent, the median and the
-# worst time from its send on one machine to its recording on the other (the two processes
-# share the system's monotonic clock). Figures only; nothing is judged.
+# worst time from its send on one machine to its receipt on the other (the move message cut
+# out of the data and queued), from that receipt to its recording there, and from the send to
+# the recording (the two processes share the system's monotonic clock). Between receipt and
+# recording the receiver may still be animating the throw the message belongs to and then
+# points at the piece: the game's own pauses, which end at each clock tick even at speed
+# 100. Figures only; nothing is judged.
 #   bench/red.sh [games]        default 3
 set -euo pipefail
 cd "$(dirname "$0")/.."
 partidas=${1:-3}
 dir=build-release
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$dir" -j "$(nproc)" --target zuden_nodo_red >/dev/null
+cmake --build "$dir" -j8 --target zuden_nodo_red >/dev/null
 nodo="$PWD/$dir/tests/zuden_nodo_red"
 
 tmp=$(mktemp -d)
@@ -21,12 +25,23 @@ export HOME="$tmp/casa" XDG_RUNTIME_DIR="$tmp/run" QT_QPA_PLATFORM=offscreen \
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
-# Milliseconds from each move one machine sent of its own seats to the other machine's
-# recording of that move number.
+# For each move one machine sent of its own seats, in milliseconds: send to the other
+# machine's receipt, receipt to its recording, send to recording.
 latencias() {
     awk 'NR == FNR { if ($1 == "ENVIA" && $4 == "propia=1") { sub("t=", "", $3); envio[$2] = $3 } next }
-         $1 == "JUGADA" && ($2 in envio) && !($2 in visto) {
-             sub("t=", "", $3); visto[$2] = 1; printf "%.3f\n", ($3 - envio[$2]) / 1e6 }' "$1" "$2"
+         $1 == "RECIBE" && ($2 in envio) && !($2 in recibo) { sub("t=", "", $3); recibo[$2] = $3 }
+         $1 == "JUGADA" && ($2 in recibo) && !($2 in visto) {
+             sub("t=", "", $3); visto[$2] = 1
+             printf "%.3f %.3f %.3f\n", (recibo[$2] - envio[$2]) / 1e6, ($3 - recibo[$2]) / 1e6,
+                    ($3 - envio[$2]) / 1e6 }' "$1" "$2"
+}
+
+# Median and worst of column $1 of the timed moves, with its label.
+resume() {
+    cut -d' ' -f"$1" "$tmp/todas.txt" | sort -n | awk -v que="$2" '{ v[NR] = $1 }
+        END { if (NR == 0) { print "no move timed"; exit }
+              m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+              printf "%s: median %.3f ms, worst %.3f ms (%d moves)\n", que, m, v[NR], NR }'
 }
 
 : >"$tmp/todas.txt"
@@ -49,7 +64,6 @@ for p in $(seq 1 "$partidas"); do
     echo "game $p: $jugadas moves in $segundos s, $(awk -v j="$jugadas" -v s="$segundos" \
         'BEGIN { printf "%.1f", (s > 0 ? j / s : 0) }') moves/s, $(wc -l <"$d/lat.txt") sends timed"
 done
-sort -n "$tmp/todas.txt" | awk '{ v[NR] = $1 }
-    END { if (NR == 0) { print "no move timed"; exit }
-          m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-          printf "send to recording on the other machine: median %.3f ms, worst %.3f ms (%d moves)\n", m, v[NR], NR }'
+resume 1 "send to receipt on the other machine"
+resume 2 "receipt to recording there"
+resume 3 "send to recording on the other machine"

@@ -49,6 +49,13 @@ ErrorSocket TraduceError(int error) {
     }
 }
 
+// The game's messages are a few bytes each, often two in a row (a throw, then its move): left
+// to the system's coalescing, the second waits for the peer to acknowledge the first, which
+// a peer that has nothing to answer delays by tens of milliseconds.
+void SinRetardoDeEnvio(QTcpSocket* conexion) {
+    conexion->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+}
+
 std::string DireccionPunteada(const QHostAddress& direccion) {
     bool esIPv4 = false;
     quint32 v4 = direccion.toIPv4Address(&esIPv4);
@@ -131,6 +138,12 @@ void SocketWS::AdoptaConexion(QTcpSocket* conexion) {
         });
     });
     connect(conexion, &QTcpSocket::disconnected, this, &SocketWS::TrasDesconexion);
+    // A connection being made gets it once it stands: before, there is no system socket.
+    if (conexion->state() == QAbstractSocket::ConnectedState)
+        SinRetardoDeEnvio(conexion);
+    else
+        connect(conexion, &QTcpSocket::connected, conexion,
+                [conexion] { SinRetardoDeEnvio(conexion); });
     connect(conexion, &QTcpSocket::errorOccurred, this,
             [this](QAbstractSocket::SocketError e) { TrasError(static_cast<int>(e)); });
 }

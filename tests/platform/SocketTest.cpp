@@ -1,6 +1,7 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -61,6 +62,27 @@ TEST_F(SocketBucleLocal, AceptaEtiquetaYConecta) {
     EXPECT_EQ(cliente_.RemoteHostIP(), "127.0.0.1");
     // The listener goes on listening.
     EXPECT_EQ(escucha_.State(), SocketWS::Escuchando);
+}
+
+// Whether the system sends a small write at once or holds it until the peer acknowledges
+// what went before.
+bool EnviaSinAgrupar(const SocketWS& socket) {
+    const QTcpSocket* conexion = socket.findChild<QTcpSocket*>();
+    if (!conexion || conexion->socketDescriptor() < 0) return false;
+    int valor = 0;
+    socklen_t largo = sizeof valor;
+    if (getsockopt(static_cast<int>(conexion->socketDescriptor()), IPPROTO_TCP, TCP_NODELAY, &valor,
+                   &largo) != 0)
+        return false;
+    return valor != 0;
+}
+
+// A throw followed at once by its move must not wait tens of milliseconds for the peer's
+// acknowledgement of the throw: both the connecting and the accepted end send at once.
+TEST_F(SocketBucleLocal, AmbosExtremosEnvianCadaMensajeSinEsperarAcuse) {
+    ASSERT_TRUE(Conecta());
+    EXPECT_TRUE(EnviaSinAgrupar(cliente_));
+    EXPECT_TRUE(EnviaSinAgrupar(elemento_));
 }
 
 TEST_F(SocketBucleLocal, SendDataSaleSinBucleDeEventosYGetDataLoLeeTodo) {

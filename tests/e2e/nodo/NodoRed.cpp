@@ -9,7 +9,7 @@
 //   - the administrator starts the game with the new-game button once connected.
 // It writes one line per event to stdout: the messages shown, every recorded move with its
 // result code, the forced-move bookkeeping and the position in the administrator's numbering,
-// every move sent, and the state at the end.
+// every move sent and every move received, and the state at the end.
 //
 //   zuden_nodo_red --carpeta DIR --rol admin|cliente [--remotos 1:IP,2:IP] [--admin IP]
 //                  [--responde "Título=0"]... [--pausa-persona MS] [--piensa-desde N]
@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@
 #include "engine/Reglas.h"
 #include "engine/Tablero.h"
 #include "engine/Valores.h"
+#include "network/RedReal.h"
 #include "network/Traduccion.h"
 #include "platform/Recursos.h"
 #include "table/Botonera.h"
@@ -184,6 +186,43 @@ class RedNodo : public RedJuego {
 
 MesaNodo mesaNodo;
 
+// Length of a receive-queue item by its code (code and payload); 0 for a code that is not queued.
+size_t LargoElemento(const std::string& codigo) {
+    if (codigo == "01") return 6;
+    if (codigo == "02" || codigo == "03") return 3;
+    if (codigo == "06") return 20;
+    return 0;
+}
+
+// The moment each move message is in the receive queue, once the socket's data event has
+// cut it out: the other machine has it, whatever this one still has to do before it plays it.
+void AnotaRecibidas() {
+    static std::set<int> anotadas;
+    const std::string cola = ColaRed.Texto();
+    size_t pos = 0;
+    while (pos + 2 <= cola.size()) {
+        const std::string codigo = cola.substr(pos, 2);
+        const size_t largo = LargoElemento(codigo);
+        if (largo == 0 || pos + largo > cola.size()) break;
+        if (codigo == "06") {
+            const int n = std::atoi(cola.substr(pos + 2, 4).c_str());
+            if (anotadas.insert(n).second)
+                Escribe("RECIBE " + std::to_string(n) + " t=" + std::to_string(Ahora()));
+        }
+        pos += largo;
+    }
+}
+
+// Tied after the network's own handler of each socket, which has read and queued the data.
+void AnotaLlegadas(RedReal& red) {
+    QObject::connect(&red.WSCliente(), &SocketWS::DataArrival, [](int, long) { AnotaRecibidas(); });
+    auto previo = red.AlCrearElemento;
+    red.AlCrearElemento = [previo](SocketWS& elemento) {
+        if (previo) previo(elemento);
+        QObject::connect(&elemento, &SocketWS::DataArrival, [](int, long) { AnotaRecibidas(); });
+    };
+}
+
 // What a user types in the players-and-settings window before switching network play on.
 void PonAjustesRed() {
     VelocidadJuego = 100;
@@ -315,6 +354,7 @@ int main(int argc, char** argv) {
     Servicios = &servicios;
     if (!ArrancaPrograma(opciones.carpeta)) return 3;
     GanchosMesa = &mesaNodo;
+    AnotaLlegadas(InstalaRedReal());
     static RedNodo red(Red);
     Red = &red;
 
