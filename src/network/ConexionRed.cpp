@@ -184,6 +184,9 @@ bool FaseAdministrador(unsigned fase) {
     if (!EscuchaAdministrador(*red->WSServidor(0))) {
         CierraRed();
         FinFase();
+        // The phase cleared the table away: the game as it was before network play goes on,
+        // as the message says.
+        RestauraAntesDeRed();
         return false;
     }
 

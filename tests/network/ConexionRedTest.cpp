@@ -31,6 +31,15 @@ struct MensajeVisto {
     Entero lineas, tipo, tema;
 };
 
+// Every field of a message window the user was shown.
+void EsElMensaje(const MensajeVisto& visto, const MensajeVisto& esperado) {
+    EXPECT_EQ(visto.titulo, esperado.titulo);
+    EXPECT_EQ(visto.texto, esperado.texto);
+    EXPECT_EQ(visto.lineas, esperado.lineas);
+    EXPECT_EQ(visto.tipo, esperado.tipo);
+    EXPECT_EQ(visto.tema, esperado.tema);
+}
+
 class ServiciosConexion : public ServiciosJuego {
   public:
     bool Mensaje(const std::string& titulo, const std::string& texto, Entero lineas, Entero tipo,
@@ -251,6 +260,9 @@ TEST_F(ConexionRed, ElPanelDeEsperaDiceQuienFaltaPorConectar) {
     ModoRed = ClienteRed;
     MuestraConexion();
     EXPECT_EQ(mesa_.espera.titulo, "Conectando con Administrador");
+    EXPECT_EQ(mesa_.espera.texto,
+              "Se está procediendo  a  la  conexión  con  el  Administrador  de  la partida. "
+              "Permanezca a la espera.\r\n");
     EXPECT_EQ(mesa_.espera.lineas, 5);
 }
 
@@ -307,8 +319,12 @@ TEST_F(ConexionRed, ElAdministradorAsignaAsientosYEmpiezaPartidaNueva) {
     EXPECT_TRUE(EsperaHasta([&] { return clientes_[2]->State() != SocketWS::ConectadoWS; }))
         << "the refused request was left open";
     ASSERT_EQ(servicios_.mensajes.size(), 1u) << "no unfinished game to offer";
-    EXPECT_EQ(servicios_.mensajes[0].titulo, "Juego en red");
-    EXPECT_NE(servicios_.mensajes[0].texto.find("IP  (127.0.0.1) no coincide"), std::string::npos);
+    EsElMensaje(servicios_.mensajes[0],
+                {"Juego en red",
+                 "Hay un jugador que ha solicitado conectarse con la partida, pero su  Dirección  "
+                 "IP  (127.0.0.1) no coincide con la de ninguno de los jugadores de la mesa de "
+                 "juego. Compruebe que la Dirección IP de ese jugador es correcta.",
+                 4, 1, 5100});
 }
 
 // A seat given to the computer while the phase waits is no longer awaited: here its client
@@ -431,11 +447,19 @@ TEST_F(ConexionRed, UnaFaseEmpezadaDuranteOtraLaSustituye) {
     EXPECT_EQ(veces("ZUA4311"), 1);
 }
 
+// The port in use is told, and the table is not left empty: the game from before network play,
+// which the phase cleared away, comes back.
 TEST_F(ConexionRed, ElPuertoOcupadoSeDiceYSeDejaLaRed) {
     QTcpServer ocupa;
     ASSERT_TRUE(ocupa.listen(QHostAddress::LocalHost, static_cast<quint16>(puerto_)));
+    PartidaEnCurso = Falso;
+    NombreJugador[1] = "Previa";
+    ASSERT_TRUE(GuardaFichero(FicheroAntesDeRed));
+    NombreJugador[1] = "Otra";
     Administrador({{1, "127.0.0.1"}});
     EXPECT_FALSE(IniciaRed());
+    EXPECT_EQ(NombreJugador[1], "Previa") << "the situation before network play is not back";
+    EXPECT_EQ(ControlJugador[1], ControlOrdenador);
     EXPECT_FALSE(agotado_) << "the administrator waited on a port it does not hold";
     EXPECT_FALSE(JugarEnRed);
     ASSERT_EQ(servicios_.mensajes.size(), 1u);
@@ -485,6 +509,13 @@ TEST_F(ConexionRed, ElClienteMandaSuPartidaSoloSiEsDeSuAsiento) {
         EXPECT_TRUE(IniciaRed());
         ASSERT_FALSE(agotado_);
         EXPECT_EQ(respuesta, c.enviado);
+        // The panel of the wait for the administrator's answer.
+        EXPECT_EQ(mesa_.espera.titulo, "Juego en red");
+        EXPECT_EQ(mesa_.espera.texto,
+                  "Se ha realizado con éxito su conexión con el  Administrador  de la partida. "
+                  "Esta pendiente la finalización del proceso de conexiones para poder comenzar "
+                  "al juego. Permanezca a la espera.\r\n");
+        EXPECT_EQ(mesa_.espera.lineas, 6);
         EXPECT_EQ(GiroRed, c.asiento - '0');
         EXPECT_TRUE(ConexionAceptada);
         CierraRed();
@@ -517,9 +548,12 @@ TEST_F(ConexionRed, ElClienteRechazadoVuelveALaSituacionAnterior) {
         EXPECT_FALSE(ConexionAceptada);
         EXPECT_EQ(GiroRed, 0);
         ASSERT_FALSE(servicios_.mensajes.empty());
-        EXPECT_EQ(servicios_.mensajes[0].titulo, "Juego en red");
-        EXPECT_NE(servicios_.mensajes[0].texto.find("ha rechazado su solicitud"),
-                  std::string::npos);
+        EsElMensaje(servicios_.mensajes[0],
+                    {"Juego en red",
+                     "El Administrador de la partida ha rechazado su solicitud de conexión.   "
+                     "Compruebe  que  la   Dirección IP  local  que  ha comunicado al "
+                     "Administrador de la partida es correcta.",
+                     3, 1, 5100});
         if (conAnterior) {
             EXPECT_EQ(servicios_.mensajes.size(), 1u);
             EXPECT_EQ(NombreJugador[1], "Previa");
@@ -540,11 +574,12 @@ TEST_F(ConexionRed, UnClientePerdidoPasaAlOrdenador) {
 
     clientes_[0]->Close();
     ASSERT_TRUE(EsperaHasta([&] { return !servicios_.mensajes.empty(); }));
-    EXPECT_EQ(servicios_.mensajes[0].titulo, "Jugador desconectado");
-    EXPECT_EQ(servicios_.mensajes[0].texto.rfind(
-                  "Se ha cortado la comunicación con el jugador Ana.\r\n", 0),
-              0u);
-    EXPECT_EQ(servicios_.mensajes[0].lineas, 4);
+    EsElMensaje(servicios_.mensajes[0],
+                {"Jugador desconectado",
+                 "Se ha cortado la comunicación con el jugador Ana.\r\nPulse el botón  Aceptar  "
+                 "para intentar conectar nuevamente. Si pulsa el botón  Cancelar  continuará la "
+                 "partida actual con ese jugador en modo Automático.",
+                 4, 2, 5100});
     EXPECT_EQ(ControlJugador[1], ControlOrdenador);
     EXPECT_EQ(NumJugadoresRed, 2);
     std::string aDos;
@@ -650,6 +685,55 @@ TEST_F(ConexionRed, LosErroresSeMuestranSalvoLosQueSonReintentoOCierre) {
     ASSERT_EQ(servicios_.mensajes.size(), 1u);
     EXPECT_EQ(servicios_.mensajes[0].titulo, "Juego en red");
     EXPECT_EQ(mesa_.reconexiones, 1) << "Aceptar offers a new connection";
+}
+
+// The administrator lost by an accepted client: out of network play first, then asked; Cancelar
+// and Aceptar bring back the situation from before network play, Cancelar twice a new game.
+TEST_F(ConexionRed, ElAdministradorPerdidoDejaVolverALaSituacionAnteriorOEmpezarOtra) {
+    for (bool restaura : {true, false}) {
+        SCOPED_TRACE(restaura ? "restored" : "new game");
+        servicios_.mensajes.clear();
+        PartidaEnCurso = Falso;
+        NombreJugador[1] = "Previa";
+        ASSERT_TRUE(GuardaFichero(FicheroAntesDeRed));
+        NombreJugador[1] = "Otra";
+        JugarEnRed = Verdadero;
+        ModoRed = ClienteRed;
+        ConexionAceptada = Verdadero;
+        bool fueraDeLaRedAlPreguntar = false;
+        servicios_.alMensaje = [&](const MensajeVisto&) {
+            if (servicios_.mensajes.size() == 1) fueraDeLaRedAlPreguntar = !JugarEnRed;
+        };
+        servicios_.respuestas["Juego en red"] = false;
+        servicios_.respuestas["Restaurar situación anterior"] = restaura;
+        WSCliente_Close();
+        EXPECT_TRUE(fueraDeLaRedAlPreguntar);
+        EXPECT_FALSE(ConexionAceptada);
+        ASSERT_GE(servicios_.mensajes.size(), 2u);
+        EsElMensaje(servicios_.mensajes[0],
+                    {"Juego en red",
+                     "Se ha cortado la comunicación con el  Administrador  de la partida.   Pulse  "
+                     "el  botón   Aceptar   para  intentar  conectar nuevamente.  Si pulsa el  "
+                     "botón  Cancelar  comenzará  una nueva partida en modo local.",
+                     4, 2, 5100});
+        EsElMensaje(servicios_.mensajes[1],
+                    {"Restaurar situación anterior",
+                     "Ha terminado de jugar en red. ¿Desea restaurar la situación que había antes "
+                     "de entrar en red?.  Pulse  el  botón  Aceptar para volver a la situación "
+                     "anterior.  Pulse el  botón  Cancelar para iniciar una nueva partida con los "
+                     "valores actuales.",
+                     4, 2, 5100});
+        EXPECT_EQ(mesa_.reconexiones, 0);
+        if (restaura) {
+            EXPECT_EQ(servicios_.mensajes.size(), 2u);
+            EXPECT_EQ(NombreJugador[1], "Previa");
+        } else {
+            ASSERT_GE(servicios_.mensajes.size(), 3u);
+            EXPECT_EQ(servicios_.mensajes[2].titulo, "Comienza la Partida");
+            EXPECT_EQ(NombreJugador[1], "Otra");
+        }
+        servicios_.alMensaje = nullptr;
+    }
 }
 
 TEST_F(ConexionRed, ElPuertoYLaDireccionDePruebaSoloSeTomanSiSonValidos) {
