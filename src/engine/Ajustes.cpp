@@ -2,13 +2,13 @@
 
 #include "engine/Tablero.h"
 
-Entero PausaJugadas = Verdadero;
-Entero SonidoActivo = Verdadero;
-Entero TutorAutomatico = Verdadero;
-Entero VelocidadJuego = 50;
+Entero PausaJugadas = AjustesPorDefecto.PausaJugadas;
+Entero SonidoActivo = AjustesPorDefecto.SonidoActivo;
+Entero TutorAutomatico = AjustesPorDefecto.TutorAutomatico;
+Entero VelocidadJuego = AjustesPorDefecto.VelocidadJuego;
 Entero GiroColores = 0;
 
-Entero PartidaEnCurso = Falso;
+Entero PartidaEnCurso = AjustesPorDefecto.PartidaEnCurso;
 Entero NumJugadores = 4;
 std::string CodigoPartida(4, '\0');
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/Tipos.h"
+#include "engine/EstadoRed.h"
 
 // ---- General options -------------------------------------------------------------------------
 // Pause between moves (flag): the turn loop waits for a click before each local throw.
@@ -30,6 +31,24 @@ extern Entero NumJugadores;
 // characters while none was ever drawn. Written by the new game and decodes; carried from run
 // to run by the settings file.
 extern std::string CodigoPartida;
+
+// The start-up general options and game flag: the one place their values are written. The
+// variables above and JugarEnRed and ModoRed (engine/EstadoRed.h) start with them;
+// PonValoresPorDefecto (engine/FicherosEstado.h) puts them back.
+struct AjustesGenerales {
+    Entero PausaJugadas, SonidoActivo, TutorAutomatico, VelocidadJuego;
+    Entero JugarEnRed, ModoRed;
+    Entero PartidaEnCurso;
+};
+inline constexpr AjustesGenerales AjustesPorDefecto = {
+    .PausaJugadas = Verdadero,
+    .SonidoActivo = Verdadero,
+    .TutorAutomatico = Verdadero,
+    .VelocidadJuego = 50,
+    .JugarEnRed = Falso,
+    .ModoRed = ClienteRed,
+    .PartidaEnCurso = Falso,
+};
 
 // Seats with EstadoJugador 1 (Activado).
 Entero CuentaJugadoresActivos();

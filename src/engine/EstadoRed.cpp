@@ -2,10 +2,11 @@
 
 #include <string>
 
+#include "engine/Ajustes.h"
 #include "engine/Interfaz.h"
 
-Entero JugarEnRed = Falso;
-Entero ModoRed = ClienteRed;
+Entero JugarEnRed = AjustesPorDefecto.JugarEnRed;
+Entero ModoRed = AjustesPorDefecto.ModoRed;
 Entero GiroRed = 0;
 
 ColaMensajesRed ColaRed;

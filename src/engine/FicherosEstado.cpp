@@ -211,19 +211,22 @@ void CargaConfiguracion() {
 }
 
 void PonValoresPorDefecto() {
-    const char* nombres[5] = {"", "Alira", "Tobal", "Nelia", "Orso"};
     for (Entero j = 1; j <= NumJugadoresMax; ++j) {
-        NombreJugador[j] = nombres[j];
-        NivelJugador[j] = 50;
-        ControlJugador[j] = j == 4 ? ControlPersona : ControlOrdenador;
-        CaracterJugador[j] = CaracterNormal;
-        EstadoJugador[j] = EstadoActivado;
+        const AjustesAsiento& a = AsientosPorDefecto[j];
+        NombreJugador[j] = a.Nombre;
+        NivelJugador[j] = a.Nivel;
+        ControlJugador[j] = a.Control;
+        CaracterJugador[j] = a.Caracter;
+        EstadoJugador[j] = a.Estado;
     }
-    SonidoActivo = PausaJugadas = TutorAutomatico = Verdadero;
-    JugarEnRed = Falso;
-    ModoRed = ClienteRed;
-    VelocidadJuego = 50;
-    PartidaEnCurso = Falso;
+    const AjustesGenerales& g = AjustesPorDefecto;
+    SonidoActivo = g.SonidoActivo;
+    PausaJugadas = g.PausaJugadas;
+    TutorAutomatico = g.TutorAutomatico;
+    JugarEnRed = g.JugarEnRed;
+    ModoRed = g.ModoRed;
+    VelocidadJuego = g.VelocidadJuego;
+    PartidaEnCurso = g.PartidaEnCurso;
     NumJugadores = CuentaJugadoresActivos();
     PonNormasPorDefecto();
 }

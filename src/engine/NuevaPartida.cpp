@@ -82,6 +82,17 @@ void VaciaTablero() {
         for (Entero& ranura : casilla) ranura = 0;
 }
 
+void ReiniciaPartida() {
+    EsperandoJugada = Falso;
+    EsperandoTirada = Falso;
+    NumDobles = 0;
+    GrabadoraEncendida = Falso;
+    VaciaTablero();
+    NumJugadas = 0;
+    DimensionaJugadas(PasoJugadas);
+    CuentaDemoras = 0;
+}
+
 bool SorteaJugadorInicial() {
     const unsigned long generacion = GeneracionPartida;
     Entero participa[5] = {};
@@ -145,6 +156,8 @@ void EmpiezaPartida() {
     // The throw they waited for belongs to the game this one replaces.
     AplicaReglasPendientes();
     while (true) {
+        // At once, though the reset below sets them too: sending the settings lets events run
+        // before it, and a click then must not act on a throw or move of the game replaced.
         EsperandoJugada = Falso;
         EsperandoTirada = Falso;
         NumDobles = 0;
@@ -154,19 +167,17 @@ void EmpiezaPartida() {
             Red->EnviaConfiguracion();
             if (GeneracionPartida != generacion) return;
         }
-        GrabadoraEncendida = Falso;
         GanchosMesa->ApagaGrabadora();
         GanchosMesa->IniciaListaJugadas();
         GanchosMesa->OcultaListaDados();
         GanchosMesa->PonCursorBoton(BotonPersonal, PunteroManoIndice);
         GanchosMesa->DibujaNombres();
-        VaciaTablero();
+        ReiniciaPartida();
         for (Entero j = 1; j <= NumJugadoresMax; ++j) {
             if (EstadoJugador[j] != EstadoActivado) continue;
             GanchosMesa->DibujaFichasEspera(j, true);
             Servicios->Espera(30);
         }
-        NumJugadas = 0;
 
         const bool comienza =
             Servicios->Mensaje(W("Comienza la Partida"), PreguntaComienzo(), 4, 2, TemaComienzo);
@@ -184,9 +195,7 @@ void EmpiezaPartida() {
     if (GeneracionPartida != generacion) return;
     GanchosMesa->BorraZonasDados();
     JugadorAnterior();
-    DimensionaJugadas(PasoJugadas);
     GanchosMesa->MuestraGrabadora(!JugarEnRed);
-    CuentaDemoras = 0;
     Servicios->PonCursor(PunteroEspera);
     JuegaPartida();
 }

@@ -28,3 +28,10 @@ std::string NuevoCodigoPartida();
 // Every piece in its box and the board empty (every slot of every square): the board of a new
 // game, and of the tests' positions.
 void VaciaTablero();
+
+// The state of a game before its draw, the one place it is reset: the board of VaciaTablero, no
+// move recorded and a fresh move list, no six or double counted, no throw or move awaited, the
+// recorder off and no slow choice of the computer counted. The settings, the turn and the
+// current throw are left alone (the settings' defaults are PonValoresPorDefecto's). The new game
+// and the tests' positions start from it.
+void ReiniciaPartida();

@@ -9,24 +9,52 @@ const Entero CasillaEntrada[5] = {0, 51, 34, 17, 68};
 const Entero CasillaCasa[5] = {0, 100, 92, 84, 76};
 const Entero Companero[5] = {0, 3, 4, 1, 2};
 
+namespace {
+
+// Used by the start values and by the recalculations, so that the two cannot disagree.
+constexpr Entero PasoDeSentido(Entero sentidoJuego) {
+    return sentidoJuego == SentidoDirecto ? 1 : -1;
+}
+
+constexpr Entero ValorDeSeis(Entero reglaSeis) {
+    switch (reglaSeis) {
+        case ReglaSeisDoce:
+            return 12;
+        case ReglaSeisNinguna:
+            return 6;
+        default:
+            return 7;
+    }
+}
+
+constexpr Entero FichasIniciales = FichasDeSeleccion(NormasPorDefecto.Reglas.SelFichas);
+constexpr const AjustesAsiento (&Asiento)[NumJugadoresMax + 1] = AsientosPorDefecto;
+
+}  // namespace
+
 Entero SentidoJuego = NormasPorDefecto.SentidoJuego;
-Entero Sentido = -1;
-Entero ValorSeis = 7;
+Entero Sentido = PasoDeSentido(NormasPorDefecto.SentidoJuego);
+Entero ValorSeis = ValorDeSeis(NormasPorDefecto.Reglas.ReglaSeis);
 
 Entero Tablero[NumCasillas + 1][NumRanuras + 1] = {};
 Entero Posicion[NumJugadoresMax + 1][NumFichasMax + 1] = {};
-Entero FichasEspera[NumJugadoresMax + 1] = {0, 4, 4, 4, 4};
+Entero FichasEspera[NumJugadoresMax + 1] = {0, FichasIniciales, FichasIniciales, FichasIniciales,
+                                            FichasIniciales};
 Entero FichasCasa[NumJugadoresMax + 1] = {};
 Entero PrimeraEnEspera[NumJugadoresMax + 1] = {0, 1, 1, 1, 1};
-Entero NumFichas = 4;
+Entero NumFichas = FichasIniciales;
 Entero Turno = 1;
 
-std::string NombreJugador[5] = {"", "Alira", "Tobal", "Nelia", "Orso"};
-Entero EstadoJugador[5] = {0, EstadoActivado, EstadoActivado, EstadoActivado, EstadoActivado};
-Entero ControlJugador[5] = {0, ControlOrdenador, ControlOrdenador, ControlOrdenador,
-                            ControlPersona};
-Entero CaracterJugador[5] = {0, 2, 2, 2, 2};
-Entero NivelJugador[5] = {0, 50, 50, 50, 50};
+std::string NombreJugador[5] = {Asiento[0].Nombre, Asiento[1].Nombre, Asiento[2].Nombre,
+                                Asiento[3].Nombre, Asiento[4].Nombre};
+Entero EstadoJugador[5] = {Asiento[0].Estado, Asiento[1].Estado, Asiento[2].Estado,
+                           Asiento[3].Estado, Asiento[4].Estado};
+Entero ControlJugador[5] = {Asiento[0].Control, Asiento[1].Control, Asiento[2].Control,
+                            Asiento[3].Control, Asiento[4].Control};
+Entero CaracterJugador[5] = {Asiento[0].Caracter, Asiento[1].Caracter, Asiento[2].Caracter,
+                             Asiento[3].Caracter, Asiento[4].Caracter};
+Entero NivelJugador[5] = {Asiento[0].Nivel, Asiento[1].Nivel, Asiento[2].Nivel, Asiento[3].Nivel,
+                          Asiento[4].Nivel};
 std::string DireccionIP[5];
 
 namespace {
@@ -54,21 +82,9 @@ void Camina(Entero& jugador, Entero paso) {
 
 }  // namespace
 
-void CalculaSentido() { Sentido = SentidoJuego == SentidoDirecto ? 1 : -1; }
+void CalculaSentido() { Sentido = PasoDeSentido(SentidoJuego); }
 
-void CalculaValorSeis() {
-    switch (ReglaSeis) {
-        case ReglaSeisDoce:
-            ValorSeis = 12;
-            break;
-        case ReglaSeisNinguna:
-            ValorSeis = 6;
-            break;
-        default:
-            ValorSeis = 7;
-            break;
-    }
-}
+void CalculaValorSeis() { ValorSeis = ValorDeSeis(ReglaSeis); }
 
 Entero AvanzaCasillas(Entero jugador, Entero pasos, Entero casilla) {
     for (Entero k = 0; k < pasos; ++k) casilla = Paso(jugador, casilla);

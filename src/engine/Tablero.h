@@ -58,7 +58,7 @@ extern Entero Turno;
 
 // ---- Player settings per seat (owner: this file; edited by the settings window, stored by
 // the state record, taken from the administrator's settings message on a client) ------------
-// Start values are the start-up defaults.
+// Start values are the start-up defaults, AsientosPorDefecto.
 extern std::string NombreJugador[5];  // at most 9 characters, Windows-1252
 extern Entero EstadoJugador[5];       // 1 active, 2 not playing
 extern Entero ControlJugador[5];      // 1 person here, 2 computer, 3 remote
@@ -73,6 +73,21 @@ inline constexpr Entero ControlPersona = 1;
 inline constexpr Entero ControlOrdenador = 2;
 inline constexpr Entero ControlRemoto = 3;
 inline constexpr Entero CaracterConservador = 1, CaracterNormal = 2, CaracterAgresivo = 3;
+
+// The start-up settings of a seat: the one place their values are written. The seat arrays
+// above start with them and PonValoresPorDefecto (engine/FicherosEstado.h) puts them back.
+// Element 0 is no seat.
+struct AjustesAsiento {
+    const char* Nombre;
+    Entero Estado, Control, Caracter, Nivel;
+};
+inline constexpr AjustesAsiento AsientosPorDefecto[NumJugadoresMax + 1] = {
+    {"", 0, 0, 0, 0},
+    {"Alira", EstadoActivado, ControlOrdenador, CaracterNormal, 50},
+    {"Tobal", EstadoActivado, ControlOrdenador, CaracterNormal, 50},
+    {"Nelia", EstadoActivado, ControlOrdenador, CaracterNormal, 50},
+    {"Orso", EstadoActivado, ControlPersona, CaracterNormal, 50},
+};
 
 // A seat number, 1..NumJugadoresMax.
 constexpr bool EsAsiento(Entero j) { return j >= 1 && j <= NumJugadoresMax; }

@@ -1,39 +1,31 @@
 #include "engine/Valores.h"
 
+#include "engine/CambioReglas.h"
 #include "engine/Jugadas.h"
 #include "engine/Tablero.h"
 
-Entero ModoJuego = NormasPorDefecto.ModoJuego;
-Entero NumDados = NormasPorDefecto.NumDados;
-Entero SelFichas = NormasPorDefecto.SelFichas;
-Entero ReglaSeis = NormasPorDefecto.ReglaSeis;
-Entero MetodoCuenta = NormasPorDefecto.MetodoCuenta;
-Entero MetodoSalida = NormasPorDefecto.MetodoSalida;
-Entero PrimeraFicha = NormasPorDefecto.PrimeraFicha;
-Entero SalidaCondicionada = NormasPorDefecto.SalidaCondicionada;
-Entero SalidaObligatoria = NormasPorDefecto.SalidaObligatoria;
-Entero BonoComerSaliendo = NormasPorDefecto.BonoComerSaliendo;
-Entero BarreraEnSalida = NormasPorDefecto.BarreraEnSalida;
-Entero BarreraEnSeguro = NormasPorDefecto.BarreraEnSeguro;
+namespace {
+constexpr const OpcionesReglas& ReglasIniciales = NormasPorDefecto.Reglas;
+}  // namespace
+
+Entero ModoJuego = ReglasIniciales.ModoJuego;
+Entero NumDados = ReglasIniciales.NumDados;
+Entero SelFichas = ReglasIniciales.SelFichas;
+Entero ReglaSeis = ReglasIniciales.ReglaSeis;
+Entero MetodoCuenta = ReglasIniciales.MetodoCuenta;
+Entero MetodoSalida = ReglasIniciales.MetodoSalida;
+Entero PrimeraFicha = ReglasIniciales.PrimeraFicha;
+Entero SalidaCondicionada = ReglasIniciales.SalidaCondicionada;
+Entero SalidaObligatoria = ReglasIniciales.SalidaObligatoria;
+Entero BonoComerSaliendo = ReglasIniciales.BonoComerSaliendo;
+Entero BarreraEnSalida = ReglasIniciales.BarreraEnSalida;
+Entero BarreraEnSeguro = ReglasIniciales.BarreraEnSeguro;
 
 void PonNormasPorDefecto() {
-    const NormasJuego& n = NormasPorDefecto;
-    ModoJuego = n.ModoJuego;
-    NumDados = n.NumDados;
-    SelFichas = n.SelFichas;
-    NumFichas = static_cast<Entero>(4 * SelFichas);
-    ReglaSeis = n.ReglaSeis;
-    MetodoCuenta = n.MetodoCuenta;
-    MetodoSalida = n.MetodoSalida;
-    PrimeraFicha = n.PrimeraFicha;
-    SalidaCondicionada = n.SalidaCondicionada;
-    SalidaObligatoria = n.SalidaObligatoria;
-    BonoComerSaliendo = n.BonoComerSaliendo;
-    BarreraEnSalida = n.BarreraEnSalida;
-    BarreraEnSeguro = n.BarreraEnSeguro;
-    SentidoJuego = n.SentidoJuego;
+    PonReglas(NormasPorDefecto.Reglas);
+    NumFichas = FichasDeSeleccion(SelFichas);
+    SentidoJuego = NormasPorDefecto.SentidoJuego;
     CalculaSentido();
-    CalculaValorSeis();
 }
 
 Entero ValoresContar[6] = {};

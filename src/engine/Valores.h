@@ -2,6 +2,7 @@
 // Rule options and the count values of a throw: which values a throw offers, which of them
 // are used, and how often each value occurs over all outcomes of the dice.
 #include "base/Tipos.h"
+#include "engine/CambioReglas.h"
 #include "engine/Tablero.h"
 
 // ---- Rule options (owner: this file; stored by the state record, edited by the rule-options
@@ -30,26 +31,29 @@ extern Entero BarreraEnSeguro;     // a same-seat pair on another safe square is
 // The start-up rules of play: the one place their values are written. The options above and
 // SentidoJuego (engine/Tablero.h) start with them; PonNormasPorDefecto puts them back.
 struct NormasJuego {
-    Entero ModoJuego, NumDados, SelFichas, ReglaSeis, MetodoCuenta, MetodoSalida, PrimeraFicha;
-    Entero SalidaCondicionada, SalidaObligatoria, BonoComerSaliendo, BarreraEnSalida,
-        BarreraEnSeguro;
+    OpcionesReglas Reglas;
     Entero SentidoJuego;
 };
 inline constexpr NormasJuego NormasPorDefecto = {
-    .ModoJuego = ModoIndividual,
-    .NumDados = 1,
-    .SelFichas = SelCuatroFichas,
-    .ReglaSeis = ReglaSeisSiete,
-    .MetodoCuenta = CuentaPorDado,
-    .MetodoSalida = SalidaConCinco,
-    .PrimeraFicha = PrimeraDosFichas,
-    .SalidaCondicionada = Verdadero,
-    .SalidaObligatoria = Verdadero,
-    .BonoComerSaliendo = Verdadero,
-    .BarreraEnSalida = Verdadero,
-    .BarreraEnSeguro = Verdadero,
+    .Reglas =
+        {
+            .ModoJuego = ModoIndividual,
+            .NumDados = 1,
+            .SelFichas = SelCuatroFichas,
+            .ReglaSeis = ReglaSeisSiete,
+            .PrimeraFicha = PrimeraDosFichas,
+            .MetodoSalida = SalidaConCinco,
+            .MetodoCuenta = CuentaPorDado,
+            .SalidaCondicionada = Verdadero,
+            .SalidaObligatoria = Verdadero,
+            .BonoComerSaliendo = Verdadero,
+            .BarreraEnSalida = Verdadero,
+            .BarreraEnSeguro = Verdadero,
+        },
     .SentidoJuego = SentidoInverso,
 };
+// Pieces per seat for a choice of SelFichas.
+constexpr Entero FichasDeSeleccion(Entero selFichas) { return static_cast<Entero>(4 * selFichas); }
 // The rule options and SentidoJuego back to NormasPorDefecto; NumFichas, Sentido and
 // ValorSeis follow them. Start-up defaults, tests.
 void PonNormasPorDefecto();

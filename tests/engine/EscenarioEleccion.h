@@ -102,7 +102,6 @@ class EscenarioEleccion : public EscenarioTablero {
             ControlJugador[j] = ControlOrdenador;
         }
         SalidaDosFichas = 0;
-        CuentaDemoras = 0;
         ModoJuego = ModoIndividual;
     }
 

@@ -14,19 +14,21 @@
 
 namespace escenario {
 
-// Start-up default rules, four active seats, an empty board and a fresh move list.
+// Start-up default rules, four active seats, the state of a new game and no throw made.
 inline void ReiniciaTablero(Entero numFichas = 4) {
     PonNormasPorDefecto();
     SelFichas = numFichas == 8 ? SelOchoFichas : SelCuatroFichas;
     NumFichas = numFichas;
-
-    VaciaTablero();
     for (Entero j = 0; j <= NumJugadoresMax; ++j) EstadoJugador[j] = j == 0 ? 0 : EstadoActivado;
-    Turno = 1;
 
-    DimensionaJugadas(PasoJugadas);
+    ReiniciaPartida();
+    Turno = 1;
+    // A position is built as the first move of a game in progress.
     NumJugadas = 1;
-    NumDobles = 0;
+
+    // The current throw and the legality results. A game never clears them: every throw and
+    // every check sets them before they are read. A test reads them straight after one call,
+    // and must not find what the case before it left.
     Dado1 = Dado2 = PasosJugada = FichaJugada = IndiceValor = 0;
     CasillaOrigen = CasillaDestino = 0;
     TipoJugada = TipoNinguno;

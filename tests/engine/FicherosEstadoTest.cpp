@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "RegistroEstadoTestApoyo.h"
 
 using namespace apoyo_estado;
@@ -41,6 +44,31 @@ TEST_F(EstadoFicheros, ElPrimerArranqueEscribeLosValoresPorDefectoYLoDice) {
     // The defaults leave the rest alone.
     EXPECT_EQ(GiroColores, 3);
     EXPECT_EQ(CodigoPartida, "1234");
+}
+
+// Ends the process with 0 when the values it started with are those the defaults set and those
+// of the default settings file; otherwise prints the records and ends with 1.
+[[noreturn]] void ComparaArranqueConDefectos() {
+    const std::string arranque = CodificaRegistroEstado(TomaEstadoPartida());
+    const Entero sentido = Sentido, valorSeis = ValorSeis, enRed = JugarEnRed;
+    PonValoresPorDefecto();
+    const std::string defecto = CodificaRegistroEstado(TomaEstadoPartida());
+    std::string fichero;
+    size_t pos = 0;
+    LeeLineaFichero(Fixture("estado_defecto.ini"), pos, fichero);
+    const bool iguales = arranque == defecto && arranque == fichero && Sentido == sentido &&
+                         ValorSeis == valorSeis && JugarEnRed == enRed;
+    if (!iguales)
+        std::fprintf(stderr, "arranque %s\ndefecto  %s\nfichero  %s\n", arranque.c_str(),
+                     defecto.c_str(), fichero.c_str());
+    std::exit(iguales ? 0 : 1);
+}
+
+// Runs in a process of its own (the threadsafe style starts the test binary anew), so it sees
+// the values the program starts with, before any test has changed them.
+TEST(EstadoArranque, LosValoresDeArranqueSonLosPorDefecto) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(ComparaArranqueConDefectos(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(EstadoFicheros, UnFicheroDeAjustesMaloDaSuErrorYLosValoresPorDefecto) {

@@ -131,6 +131,47 @@ TEST_F(PreparacionPartida, PrepararVaciaCadaRanuraYPoneCadaFichaEnSuCaja) {
     EXPECT_EQ(CompruebaPosicion(), "");
 }
 
+// A game replaced half-way: a long move list, sixes counted, the recorder on, a move awaited
+// and slow choices counted. None of it reaches the new game.
+TEST_F(PreparacionPartida, LaPartidaNuevaNoHeredaNadaDeLaAnterior) {
+    PartidaEnCurso = Verdadero;
+    DimensionaJugadas(4 * PasoJugadas);
+    NumJugadas = 150;
+    Jugadas[1].Ficha = 3;
+    NumDobles = 2;
+    GrabadoraEncendida = Verdadero;
+    EsperandoJugada = EsperandoTirada = Verdadero;
+    CuentaDemoras = 4;
+    struct {
+        Entero numJugadas, numDobles, grabadora, jugada, tirada;
+    } alPreguntar{-1, -1, -1, -1, -1};
+    servicios.alMensaje = [&](const prueba::MensajeVisto& m) {
+        if (m.titulo == W("Comienza la Partida"))
+            alPreguntar = {NumJugadas, NumDobles, GrabadoraEncendida, EsperandoJugada,
+                           EsperandoTirada};
+    };
+    int limite = -1;
+    Entero demoras = -1, ficha = -1;
+    servicios.alDejarCorrer = [&] {
+        if (limite < 0) {
+            limite = LimiteJugadas();
+            demoras = CuentaDemoras;
+            ficha = Jugadas[1].Ficha;
+        }
+        PartidaEnCurso = Falso;
+    };
+    EmpiezaPartida();
+
+    EXPECT_EQ(alPreguntar.numJugadas, 0);
+    EXPECT_EQ(alPreguntar.numDobles, 0);
+    EXPECT_EQ(alPreguntar.grabadora, Falso);
+    EXPECT_EQ(alPreguntar.jugada, Falso);
+    EXPECT_EQ(alPreguntar.tirada, Falso);
+    EXPECT_EQ(limite, PasoJugadas) << "the move list made anew";
+    EXPECT_EQ(ficha, 0);
+    EXPECT_EQ(demoras, 0);
+}
+
 TEST_F(PreparacionPartida, ElAdministradorSacaUnCodigoNuevoYEnviaAjustesYTiradas) {
     CodigoPartida = "0042";
     EmpiezaPartida();

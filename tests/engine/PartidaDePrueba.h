@@ -19,10 +19,12 @@
 #include "engine/Ejecucion.h"
 #include "engine/EligeJugada.h"
 #include "engine/EstadoRed.h"
+#include "engine/FicherosEstado.h"
 #include "engine/Instantaneas.h"
 #include "engine/Invariantes.h"
 #include "engine/ModosMesa.h"
 #include "engine/Partida.h"
+#include "engine/PartidaAutomatica.h"
 #include "engine/Reglas.h"
 #include "engine/Simulacion.h"
 
@@ -237,29 +239,17 @@ class PartidaDePrueba : public EscenarioTablero {
         GanchosMesa = &mesa;
         Red = &red;
         Instantaneas = &memoria;
-        for (Entero j = 1; j <= 4; ++j) {
-            ControlJugador[j] = ControlOrdenador;
-            NivelJugador[j] = 50;
-            CaracterJugador[j] = CaracterNormal;
-        }
-        NombreJugador[1] = "Alira";
-        NombreJugador[2] = "Tobal";
-        NombreJugador[3] = "Nelia";
-        NombreJugador[4] = "Orso";
-        NumJugadores = 4;
+        PonValoresPorDefecto();
+        PreparaJugadoresAutomaticos();
+        // The turn loop is driven without clicks: no pause before a throw, no tutor pointer.
         PausaJugadas = TutorAutomatico = Falso;
-        VelocidadJuego = 100;
-        SonidoActivo = Falso;
-        JugarEnRed = Falso;
-        ModoRed = ClienteRed;
+        // Left as they are by a new game, and by a test that failed half-way.
         GiroRed = 0;
         ColaRed.Vacia();
-        PartidaEnCurso = Falso;
-        EsperandoTirada = EsperandoJugada = EsperandoMensajeRed = Falso;
-        GrabadoraEncendida = ArrastrandoFicha = MovimientoManual = SinRecorrido = Falso;
+        EsperandoMensajeRed = Falso;
+        ArrastrandoFicha = MovimientoManual = SinRecorrido = Falso;
         HayCaptura = Falso;
         SalidaDosFichas = 0;
-        CuentaDemoras = 0;
         Simulando = Falso;
         BorraTiradasProgramadas();
         prueba::guion.clear();
@@ -281,7 +271,7 @@ class PartidaDePrueba : public EscenarioTablero {
     // The board and the recordings afresh, for the next case of a table.
     void NuevoCaso() {
         escenario::ReiniciaTablero();
-        EsperandoTirada = EsperandoJugada = EsperandoMensajeRed = Falso;
+        EsperandoMensajeRed = Falso;
         mesa = prueba::MesaDePrueba{};
         servicios = prueba::ServiciosDePrueba{};
         red = prueba::RedDePrueba{};

@@ -385,8 +385,8 @@ TEST_F(EntradaMesa, LaFichaArrastradaDejaSuSitioVacio) {
     };
     for (const Caso& c : {Caso{"alone on square 5", 4, 1, 5}, Caso{"in its box", 1, 2, 0}}) {
         SCOPED_TRACE(c.nombre);
-        EnPausa(1, 7);
         escenario::ReiniciaTablero();
+        EnPausa(1, 7);
         escenario::Coloca(c.jugador, c.ficha, c.casilla);
         if (c.casilla == 0) ASSERT_EQ(FichasEspera[c.jugador], NumFichas);
         RedibujaTablero();
