@@ -78,16 +78,19 @@ bool LeeJugadaRecibida(const std::string& carga, JugadaRed& j) {
            j.ficha <= NumFichas && j.origen <= NumCasillas && j.destino <= NumCasillas;
 }
 
-// The wait for the remote seat's throw (dice message 01 at the head of ColaRed).
+// The wait for the remote seat's throw (dice message 01 at the head of ColaRed). A game that
+// ended under a wait takes nothing more from the queue: what is left there belongs to it (a
+// settings message that ends the game may come right behind a move of that game), and read
+// under the settings that ended it, it would look faulty.
 FinEspera EsperaTiradaRemota(unsigned long generacion, Entero& d1, Entero& d2) {
     while (true) {
+        if (!PartidaEnCurso) return FinEspera::SinPartida;
         std::string carga;
         if (ColaRed.TomaDe("01", OrigenRemoto(Turno), carga)) {
             if (LeeTirada(carga, d1, d2)) return FinEspera::Tomado;
             InformaDescarteRed("tirada con dados fuera de rango: " + carga);
             continue;
         }
-        if (!PartidaEnCurso) return FinEspera::SinPartida;
         if (!JuegaOtraMaquina(Turno)) return FinEspera::SinMensaje;
         if (!PasaEspera(generacion)) return FinEspera::Reemplazada;
     }
@@ -123,6 +126,7 @@ void CuadraConJugadaRecibida(Entero tipoDelPaso) {
 // The wait for the remote seat's move (move message 06 of the present move number).
 FinEspera EsperaJugadaRemota(unsigned long generacion) {
     while (true) {
+        if (!PartidaEnCurso) return FinEspera::SinPartida;
         std::string carga;
         if (ColaRed.TomaDe("06", OrigenRemoto(Turno), carga)) {
             JugadaRed j;
@@ -151,7 +155,6 @@ FinEspera EsperaJugadaRemota(unsigned long generacion) {
             EsperandoMensajeRed = Falso;
             return FinEspera::Tomado;
         }
-        if (!PartidaEnCurso) return FinEspera::SinPartida;
         if (!JuegaOtraMaquina(Turno)) return FinEspera::SinMensaje;
         if (!PasaEspera(generacion)) return FinEspera::Reemplazada;
     }

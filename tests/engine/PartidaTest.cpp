@@ -331,6 +331,25 @@ TEST_F(BucleTurnosRed, UnaPartidaAcabadaEsperandoUnaJugadaRemotaSaleSinLimpiar) 
     }
 }
 
+// A settings message that ends the game (here: two dice) comes with a move of that game still
+// queued: the wait ends without taking it. Read under the new rules it would be reported as a
+// faulty message, and the game it belongs to is over.
+TEST_F(BucleTurnosRed, UnaPartidaAcabadaBajoLaEsperaNoTomaLoQueQuedaEnCola) {
+    ColaRed.Anade("010500", 2);
+    PreparaTurno(2, 38);
+    servicios.alDejarCorrer = [&] {
+        if (!EsperandoMensajeRed) return;
+        ColaRed.Anade(Jugada06(38, "50050310000039"), 2);  // a throw of one die
+        NumDados = 2;
+        PartidaEnCurso = Falso;
+    };
+    JuegaPartida();
+    NumDados = 1;
+    EXPECT_EQ(MensajesDescartados - descartadosAntes, 0);
+    EXPECT_EQ(ColaRed.Elementos(), 1u) << "left for the start of the next game";
+    EXPECT_EQ(Jugadas[38].Jugador, 0) << "nothing recorded";
+}
+
 // A game that ended while another machine's move was awaited must leave nothing of that wait
 // to the next one: in the pause before its first throw no throw is in hand, so a rule changed
 // there acts on that throw, as it does on the machines the change is sent to.
