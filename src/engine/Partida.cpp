@@ -110,17 +110,28 @@ void LlevaCuentasDelRemitente() {
     ValoresParaContar = valores;
 }
 
-// Once the move's fields are in: the two-piece entry goes on only after a first piece, and the
-// barrier obligation behind the result code is that of the value the move counts, as the
-// sender's movable-piece step had it for its choice, asked under the kind that step saw (a
-// follow-up step's own kind, not the kind the move is recorded as).
-void CuadraConJugadaRecibida(Entero tipoDelPaso) {
-    // A peer's move of another kind must not leave this machine waiting for a second piece.
-    if (SalidaDosFichas == 1 && TipoJugada != TipoSaleDoblePrimera) SalidaDosFichas = 0;
+// The barrier obligation behind a move's result code is that of the count the move makes,
+// asked under the kind its step had (a follow-up step's own kind, not the kind the move is
+// recorded as). Every machine asks it of the move alone: the count the panel or a key left
+// chosen, or a side window's questions, are seen at one machine only.
+void ObligacionDeLaJugada(Entero tipoDelPaso) {
     const Entero tipo = TipoJugada;
     TipoJugada = tipoDelPaso;
     CalculaFichasMovibles(PasosJugada, 0);
     TipoJugada = tipo;
+}
+
+// The penalty of a third six or double counts nothing of its own: its record keeps the
+// barrier flag that the seat's move before it was recorded with (not a captured piece's move
+// to its box, which never asks), as every machine holds it in its records. A side window
+// opened in the pause before the throw may have asked the rules anything since.
+void ObligacionDeLaPenalizacion() {
+    AbrirBarrera = Falso;
+    for (int k = NumJugadas - 1; k >= 1; --k) {
+        if (k > LimiteJugadas() || Jugadas[k].Tipo == TipoComida) continue;
+        AbrirBarrera = Bandera(Jugadas[k].Suceso == SucesoAbreBarrera);
+        return;
+    }
 }
 
 // The wait for the remote seat's move (move message 06 of the present move number).
@@ -135,7 +146,6 @@ FinEspera EsperaJugadaRemota(unsigned long generacion) {
                 continue;
             }
             if (j.numJugada != NumJugadas) continue;
-            const Entero tipoDelPaso = TipoJugada;
             LlevaCuentasDelRemitente();
             MensajeJugadaRed = carga;
             Dado1 = j.dado1;
@@ -150,7 +160,9 @@ FinEspera EsperaJugadaRemota(unsigned long generacion) {
                 CasillaOrigen = Red->DesconvierteCasilla(CasillaOrigen);
                 CasillaDestino = Red->DesconvierteCasilla(CasillaDestino);
             }
-            CuadraConJugadaRecibida(tipoDelPaso);
+            // A peer's move of another kind must not leave this machine waiting for a second
+            // piece.
+            if (SalidaDosFichas == 1 && TipoJugada != TipoSaleDoblePrimera) SalidaDosFichas = 0;
             if (FichaJugada != 0) GanchosMesa->SenalaJugada(CasillaOrigen, SenalaMano);
             EsperandoMensajeRed = Falso;
             return FinEspera::Tomado;
@@ -320,8 +332,13 @@ std::optional<Continuacion> SeccionEleccion(unsigned long generacion, bool& espe
     return std::nullopt;
 }
 
-Continuacion SeccionMovimiento() {
+// `tipoDelPaso`: the kind the step had before its choice, or nothing for the penalty.
+Continuacion SeccionMovimiento(std::optional<Entero> tipoDelPaso) {
     if (!PartidaEnCurso) return Continuacion::Termina;
+    if (tipoDelPaso)
+        ObligacionDeLaJugada(*tipoDelPaso);
+    else
+        ObligacionDeLaPenalizacion();
     GrabaJugada();
     EjecutaJugada(EjecutaAdelante);
     return SigueJugada();
@@ -354,8 +371,9 @@ Continuacion SeccionPaso(unsigned long generacion, bool& esperaRed) {
     if (NuevaTirada) {
         if (auto fin = SeccionTirada(generacion, esperaRed)) return *fin;
     }
+    const Entero tipoDelPaso = TipoJugada;
     if (auto fin = SeccionEleccion(generacion, esperaRed)) return *fin;
-    return SeccionMovimiento();
+    return SeccionMovimiento(tipoDelPaso);
 }
 
 void Limpieza() {
@@ -393,7 +411,8 @@ void JuegaPartida() {
                 siguiente = SeccionPaso(generacion, esperaRed);
                 break;
             case Continuacion::Mueve:
-                siguiente = SeccionMovimiento();
+                // The penalty of a third six or double, right after its throw.
+                siguiente = SeccionMovimiento(std::nullopt);
                 break;
             case Continuacion::Gana:
                 siguiente = TerminaPartida();

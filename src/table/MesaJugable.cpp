@@ -29,6 +29,9 @@ void SalidaPorCierre() {
     // A piece in the hand is no part of the game: the seat of that piece holds the turn only
     // while it is held.
     DevuelveFicha();
+    // The exit refuses while the recorder is on; the close box cannot wait for that, and the
+    // game it keeps must be the real one, not the position browsed to.
+    if (GrabadoraEncendida && mesa) mesa->grabadora.Apaga();
     Sal();
 }
 
