@@ -98,7 +98,7 @@ void RedReal::Recibe(SocketWS& socket, int buffer, Entero origen) {
         this,
         [this, modo, recibido] {
             // Every record is passed on before any is shown: showing opens a modal window.
-            if (modo == 1 && JugarEnRed)
+            if (modo == AdministradorRed && JugarEnRed)
                 for (const std::string& registro : recibido.chats)
                     EnviaATodos(MensajeChat(registro));
             if (AlRecibirChat)

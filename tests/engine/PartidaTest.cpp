@@ -417,7 +417,7 @@ TEST_F(BucleTurnosRed, ElClienteTomaUnaJugadaRemotaEnSuPropiaNumeracion) {
 // one position: once with seat 2 chosen here (the sender), once with seat 2's throws and
 // moves taken from the queue as the sender sent them (the receiver). Both must record every
 // move alike and stand in the same state at each of them, not only on the same board.
-class JugadaRemotaComoRemitente : public BucleTurnosRed {
+class BucleTurnosRedRemitente : public BucleTurnosRed {
   protected:
     // What a machine stands in as move n is recorded.
     static std::string Estado(Entero n) {
@@ -457,7 +457,7 @@ class JugadaRemotaComoRemitente : public BucleTurnosRed {
     }
 };
 
-TEST_F(JugadaRemotaComoRemitente, CadaMaquinaLlevaLasSalidasForzadasYLaBarreraComoElRemitente) {
+TEST_F(BucleTurnosRedRemitente, CadaMaquinaLlevaLasSalidasForzadasYLaBarreraComoElRemitente) {
     struct Caso {
         const char* nombre;
         std::function<void()> coloca;
