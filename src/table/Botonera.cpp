@@ -248,8 +248,10 @@ DisposicionBotonera CalculaBotonera(int anchoPantalla, int altoPantalla, int lad
 }
 
 void Botonera::Crea(VentanaMesa& ventana) {
+    barra_ = AreaOculta(&ventana, kAnchoBarra, 242, kRellenoPlaca);
+    barra_->setFocusPolicy(Qt::NoFocus);
     for (Entero k = 1; k <= 9; ++k) {
-        auto* boton = new AreaDibujo(ventana.Pic_Botonera);
+        auto* boton = new AreaDibujo(barra_);
         boton->setFocusPolicy(Qt::NoFocus);
         boton->resize(kLadoBoton, kLadoBoton);
         boton->setToolTip(QTextoDe(W(kAyudas[k])));
@@ -260,17 +262,17 @@ void Botonera::Crea(VentanaMesa& ventana) {
         QObject::connect(boton, &AreaDibujo::RatonPulsado,
                          [this, k](int, int, double, double) { Pic_Boton_MouseDown(k); });
     }
-    QObject::connect(ventana.Pic_Botonera, &AreaDibujo::RatonMovido,
+    QObject::connect(barra_, &AreaDibujo::RatonMovido,
                      [this](int, int, double, double) { Pic_Botonera_MouseMove(); });
 }
 
 AreaDibujo* Botonera::Pic_Boton(Entero k) const { return k >= 1 && k <= 9 ? botones_[k] : nullptr; }
 
 void Botonera::ColocaBotonera() {
-    if (!mesa) return;
+    if (!mesa || !barra_) return;
     const DisposicionBotonera d =
         CalculaBotonera(AnchoPantalla, AltoPantalla, LadoTablero, JugarEnRed != Falso);
-    AreaDibujo* barra = mesa->Pic_Botonera;
+    AreaDibujo* barra = barra_;
     barra->setGeometry(d.barraIzq, d.barraArriba, d.barraAncho, d.barraAlto);
     DibujaBarra(barra);
     for (Entero k = 1; k <= 9; ++k) {
@@ -281,7 +283,7 @@ void Botonera::ColocaBotonera() {
         boton->setVisible(k != BotonMensaRed || JugarEnRed);
         boton->update();
     }
-    if (!JugarEnRed) mesa->Pic_TexTurno->hide();
+    if (!JugarEnRed) mesa->paneles.OcultaPanelTurno();
     barra->show();
 
     AreaDibujo* panel = mesa->grabadora.Pic_Grabadora();

@@ -38,12 +38,15 @@ DisposicionBotonera CalculaBotonera(int anchoPantalla, int altoPantalla, int lad
 inline constexpr int BotonX[10] = {0, 15, 15, 78, 15, 78, 15, 78, 78, 15};
 inline constexpr int BotonY[10] = {0, 10, 68, 68, 126, 126, 184, 10, 184, 242};
 
-// The bar's buttons, owned by the table window (VentanaMesa::botonera). Until Crea has made
-// them (a table that only draws) every routine acts as if no button stood there.
+// The bar and its buttons, owned by the table window (VentanaMesa::botonera) and made with it,
+// hidden until the bar is laid out.
 class Botonera {
   public:
-    // Makes buttons 1..9 inside the window's bar and ties their mouse to the handlers below.
+    // Makes the bar on the window and buttons 1..9 inside it, and ties their mouse to the
+    // handlers below. The bar takes no focus: the keys belong to the table window.
     void Crea(VentanaMesa& ventana);
+    // The bar, 141 pixels wide; the network turn panel stands inside it.
+    AreaDibujo* Pic_Botonera() const { return barra_; }
     // Button k (1..9) of the bar, 48 by 48; null before Crea or for any other k. A disabled
     // button is one that shows the no-drop pointer.
     AreaDibujo* Pic_Boton(Entero k) const;
@@ -62,6 +65,7 @@ class Botonera {
     void PonCursorBoton(Entero indice, std::string_view nombre);
 
   private:
+    QPointer<AreaDibujo> barra_;
     QPointer<AreaDibujo> botones_[10];  // element 0 unused
 };
 

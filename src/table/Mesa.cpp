@@ -7,9 +7,7 @@
 #include "base/Redondeo.h"
 #include "base/Texto.h"
 #include "engine/Tablero.h"
-#include "platform/Fuentes.h"
 #include "platform/Recursos.h"
-#include "platform/TextoQt.h"
 #include "table/DibujoFichas.h"
 #include "table/DibujoTablero.h"
 #include "table/Dimensiones.h"
@@ -26,16 +24,6 @@ constexpr int kLadoPaso = 32;
 const char* const kHojaVario = ":/imagenes/BmpVario.png";
 const char* const kHojaBotones = ":/imagenes/BmpBoton.png";
 const char* const kImagenPaso = ":/imagenes/Paso.png";
-
-QLabel* EtiquetaPanel(QWidget* padre, double puntos, bool negrita) {
-    auto* l = new QLabel(padre);
-    // Texts from a peer reach this panel: never rich text.
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
-    l->setFont(QFontDe(Fuente{"MS Sans Serif", puntos, negrita, false}));
-    l->setAutoFillBackground(false);
-    return l;
-}
 
 }  // namespace
 
@@ -57,8 +45,7 @@ VentanaMesa::VentanaMesa() : AreaDibujo(nullptr) {
     Pic_BmpVario.CargaImagen(QString::fromLatin1(kHojaVario));
     Pic_BmpBoton.CargaImagen(QString::fromLatin1(kHojaBotones));
 
-    Pic_Botonera = AreaOculta(this, 141, 242, kRellenoPlaca);
-    Pic_TexTurno = AreaOculta(Pic_Botonera, 66, 48);
+    botonera.Crea(*this);
     grabadora.Crea(*this);
 
     // The pass picture has a transparent ground: the board shows around its sign.
@@ -67,9 +54,7 @@ VentanaMesa::VentanaMesa() : AreaDibujo(nullptr) {
     Ima_Paso->resize(kLadoPaso, kLadoPaso);
     Ima_Paso->hide();
 
-    Pic_Info = AreaOculta(this, 440, 85);
-    Tex_Titulo = EtiquetaPanel(Pic_Info, 12, true);
-    Tex_Mensaje = EtiquetaPanel(Pic_Info, 9.75, false);
+    paneles.Crea(*this, botonera.Pic_Botonera());
 }
 
 void VentanaMesa::CubrePantalla(int ancho, int alto) {
@@ -175,7 +160,7 @@ void MesaPantalla::RestauraFondoFicha(Entero x, Entero y) {
 }
 
 void MesaPantalla::OcultaPanelTurno() {
-    if (mesa) mesa->Pic_TexTurno->hide();
+    if (mesa) mesa->paneles.OcultaPanelTurno();
 }
 
 void MesaPantalla::ApagaGrabadora() {

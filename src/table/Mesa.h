@@ -5,7 +5,6 @@
 //
 // The drawing routines (DibujoTablero, DibujoFichas, Paneles) draw on the window's picture;
 // MesaPantalla hands the engine's drawing hooks to them.
-#include <QListWidget>
 #include <QWidget>
 
 #include "engine/Interfaz.h"
@@ -14,6 +13,7 @@
 #include "table/Grabadora.h"
 #include "table/ListaDados.h"
 #include "table/PanelContar.h"
+#include "table/Paneles.h"
 #include "table/Popup.h"
 #include "table/Senalar.h"
 
@@ -34,21 +34,17 @@ class VentanaMesa : public AreaDibujo {
     Superficie Pic_BmpVario;
     Superficie Pic_BmpBoton;
 
-    // Controls on the window. The button bar is laid out by the button bar's own routines;
-    // here it only exists, hidden, so that the panels and the placing of pieces can show it.
-    AreaDibujo* Pic_Botonera;
-    AreaDibujo* Pic_TexTurno;  // inside Pic_Botonera
-    QLabel* Ima_Paso;          // the pass picture of a move that moves no piece
-    AreaDibujo* Pic_Info;      // the wait panel
-    QLabel* Tex_Titulo;        // its title
-    QLabel* Tex_Mensaje;       // its text
+    // The pass picture of a move that moves no piece, which the window's drawing hooks place.
+    QLabel* Ima_Paso;
 
-    // The components, one of each, each owning its controls. The recorder's are made with the
-    // window, whose drawing shows them; the others' by PreparaJuegoMesa, for the components a
-    // person plays with: on a table that only draws they have none and their routines act
-    // as if nothing stood there. Free routines of the same names reach them through `mesa`.
-    Grabadora grabadora;
+    // The components, one of each, each owning its controls. Those that every table shows
+    // (the button bar, the recorder, the panels) are made with the window; those a person
+    // plays with by PreparaJuegoMesa: on a table that only draws these have no controls and
+    // their routines act as if nothing stood there. Free routines of the same names reach
+    // them through `mesa`.
     Botonera botonera;
+    Grabadora grabadora;
+    Paneles paneles;
     ListaDados listaDados;
     PanelContar panelContar;
     Popup popup;

@@ -38,7 +38,7 @@ void MesaJugable::MuestraEspera(const std::string& titulo, const std::string& te
 void MesaJugable::ReiniciaEspera() { SegundosEspera = -1; }
 
 void MesaJugable::OcultaEspera() {
-    if (mesa) mesa->Pic_Info->hide();
+    if (mesa) mesa->paneles.OcultaEspera();
 }
 
 bool MesaJugable::ListaDadosVisible() { return ::ListaDadosVisible(); }
@@ -51,15 +51,10 @@ void MesaJugable::PonCursorBoton(Entero boton, const std::string& nombre) {
 
 void PreparaJuegoMesa(VentanaMesa* ventana) {
     if (!ventana) return;
-    // The keys belong to the table window: the panels it hosts never take the focus.
-    for (AreaDibujo* area : {ventana->Pic_Botonera, ventana->Pic_TexTurno, ventana->Pic_Info})
-        area->setFocusPolicy(Qt::NoFocus);
-
     ventana->panelContar.Crea(*ventana);
     ventana->senalador.Crea(*ventana);
     ventana->listaDados.Crea(*ventana);
     ventana->popup.Crea(*ventana);
-    ventana->botonera.Crea(*ventana);
 
     QObject::connect(ventana, &AreaDibujo::RatonPulsado, [](int b, int s, double x, double y) {
         Form_MouseDown(static_cast<Entero>(b), static_cast<Entero>(s), x, y);

@@ -9,6 +9,7 @@
 #include "engine/Partida.h"
 #include "engine/Tablero.h"
 #include "platform/Formato.h"
+#include "platform/Fuentes.h"
 #include "platform/TextoQt.h"
 #include "table/DibujoFichas.h"
 #include "table/Dimensiones.h"
@@ -37,6 +38,16 @@ constexpr int kAnchoEspera = 440;
 constexpr double kSegundosDia = 86400;
 
 Entero Rint(double v) { return static_cast<Entero>(RedondeaPar(v)); }
+
+QLabel* EtiquetaPanel(QWidget* padre, double puntos, bool negrita) {
+    auto* l = new QLabel(padre);
+    // Texts from a peer reach this panel: never rich text.
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    l->setFont(QFontDe(Fuente{"MS Sans Serif", puntos, negrita, false}));
+    l->setAutoFillBackground(false);
+    return l;
+}
 
 std::string Recorta(const std::string& s) {
     size_t a = s.find_first_not_of(' ');
@@ -140,10 +151,20 @@ void DibujaNombres() {
     }
 }
 
-void MuestraTurno() {
-    if (!PartidaEnCurso || !mesa) return;
-    AreaDibujo* panel = mesa->Pic_TexTurno;
-    panel->setGeometry(kIzqTurno, mesa->Pic_Botonera->height() - kAltoTurno - 8, kAnchoTurno,
+void Paneles::Crea(VentanaMesa& ventana, QWidget* barra) {
+    turno_ = AreaOculta(barra, kAnchoTurno, kAltoTurno);
+    turno_->setFocusPolicy(Qt::NoFocus);
+    info_ = AreaOculta(&ventana, kAnchoEspera, 85);
+    info_->setFocusPolicy(Qt::NoFocus);
+    titulo_ = EtiquetaPanel(info_, 12, true);
+    mensaje_ = EtiquetaPanel(info_, 9.75, false);
+}
+
+void Paneles::MuestraTurno() {
+    if (!PartidaEnCurso || !turno_) return;
+    AreaDibujo* panel = turno_;
+    // The panel stands at the bottom of the bar, whose height follows network play.
+    panel->setGeometry(kIzqTurno, panel->parentWidget()->height() - kAltoTurno - 8, kAnchoTurno,
                        kAltoTurno);
     Superficie& s = panel->Lienzo();
     s.Redimensiona(kAnchoTurno, kAltoTurno);
@@ -172,13 +193,17 @@ void MuestraTurno() {
     panel->Refresca();
 }
 
-void MuestraEspera(const std::string& titulo, const std::string& texto, Entero lineas) {
-    if (!mesa) return;
+void Paneles::OcultaPanelTurno() {
+    if (turno_) turno_->hide();
+}
+
+void Paneles::MuestraEspera(const std::string& titulo, const std::string& texto, Entero lineas) {
+    if (!info_) return;
     const long s = SegundosTranscurridos(InicioEspera, Servicios->SegundosDesdeMedianoche());
     if (s <= SegundosEspera) return;
     SegundosEspera = static_cast<float>(s);
     const std::string mostrado = TextoEspera(texto, s);
-    AreaDibujo* panel = mesa->Pic_Info;
+    AreaDibujo* panel = info_;
     if (!panel->isVisible()) {
         const int ancho = kAnchoEspera, alto = 16 * lineas + 69;
         panel->setGeometry(Rint((AnchoPantalla - ancho) / 2.0), Rint((AltoPantalla - alto) / 2.0),
@@ -189,16 +214,27 @@ void MuestraEspera(const std::string& titulo, const std::string& texto, Entero l
         p.Caja(1, 1, ancho - 1, alto - 1, kBlanco);
         p.Linea(ancho - 1, alto - 1, ancho - 1, 1, kGris);
         p.Linea(ancho - 1, alto - 1, 1, alto - 1, kGris);
-        mesa->Tex_Titulo->setGeometry(20, 15, 400, 22);
-        mesa->Tex_Mensaje->setGeometry(20, 50, 400, 16 * lineas + 3);
-        for (QLabel* l : {mesa->Tex_Titulo, mesa->Tex_Mensaje})
+        titulo_->setGeometry(20, 15, 400, 22);
+        mensaje_->setGeometry(20, 50, 400, 16 * lineas + 3);
+        for (QLabel* l : {titulo_.data(), mensaje_.data()})
             MarcoHundido(p, l->x(), l->y(), l->width(), l->height());
         panel->setVisible(true);
     }
-    mesa->Tex_Titulo->setText(QTextoDe(titulo));
-    mesa->Tex_Mensaje->setText(
-        QTextoDe(mostrado).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    titulo_->setText(QTextoDe(titulo));
+    mensaje_->setText(QTextoDe(mostrado).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     panel->Refresca();
+}
+
+void Paneles::OcultaEspera() {
+    if (info_) info_->hide();
+}
+
+void MuestraTurno() {
+    if (mesa) mesa->paneles.MuestraTurno();
+}
+
+void MuestraEspera(const std::string& titulo, const std::string& texto, Entero lineas) {
+    if (mesa) mesa->paneles.MuestraEspera(titulo, texto, lineas);
 }
 
 void EscribeTextoRelieve(Superficie& destino, int x, int y, const std::string& texto,

@@ -42,8 +42,7 @@ void PosicionPopup(int ancho, int alto, int& izquierda, int& arriba);
 bool OpcionUsable(Entero opcion);
 
 // The popup's area, owned by the table window (VentanaMesa::popup). Until Crea has made it (a
-// table that only draws) nothing is drawn or shown, and a release still carries out the
-// highlighted row.
+// table that only draws) nothing is drawn or shown.
 class Popup {
   public:
     // Makes the area on the window, hidden, and ties its mouse to the handlers below.
@@ -64,8 +63,8 @@ class Popup {
     QPointer<AreaDibujo> area_;
 };
 
-// The table window's popup, for callers without the window at hand; nothing without a
-// window.
+// The table window's popup, for callers without the window at hand (the table's mouse and
+// keys, the button bar, the recorder); nothing without a window.
 void MuestraOpcionesSelec();
 void OcultaPopup();
 bool PopupVisible();

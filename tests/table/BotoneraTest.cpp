@@ -64,10 +64,11 @@ class BotoneraMesa : public MesaDeJuego {
 };
 
 TEST_F(BotoneraMesa, DispuestaConSusDibujosYOchoBotonesEnLocal) {
-    EXPECT_EQ(mesa->Pic_Botonera->geometry(), QRect(629, 10, 141, 242));
+    EXPECT_EQ(mesa->botonera.Pic_Botonera()->geometry(), QRect(629, 10, 141, 242));
     for (Entero k = 1; k <= 9; ++k) {
         EXPECT_EQ(mesa->botonera.Pic_Boton(k)->geometry(), QRect(BotonX[k], BotonY[k], 48, 48));
-        EXPECT_EQ(mesa->botonera.Pic_Boton(k)->isVisibleTo(mesa->Pic_Botonera), k != BotonMensaRed);
+        EXPECT_EQ(mesa->botonera.Pic_Boton(k)->isVisibleTo(mesa->botonera.Pic_Botonera()),
+                  k != BotonMensaRed);
         EXPECT_EQ(mesa->botonera.Pic_Boton(k)->Lienzo().Punto(20, 20),
                   mesa->Pic_BmpBoton.Punto((k - 1) * 49 + 20, 20));
     }
@@ -76,8 +77,9 @@ TEST_F(BotoneraMesa, DispuestaConSusDibujosYOchoBotonesEnLocal) {
 
     JugarEnRed = Verdadero;
     ColocaBotonera();
-    EXPECT_EQ(mesa->Pic_Botonera->height(), 300);
-    EXPECT_TRUE(mesa->botonera.Pic_Boton(BotonMensaRed)->isVisibleTo(mesa->Pic_Botonera));
+    EXPECT_EQ(mesa->botonera.Pic_Botonera()->height(), 300);
+    EXPECT_TRUE(
+        mesa->botonera.Pic_Boton(BotonMensaRed)->isVisibleTo(mesa->botonera.Pic_Botonera()));
     EXPECT_EQ(mesa->grabadora.Pic_Grabadora()->y(), 324);
 }
 

@@ -14,6 +14,7 @@ namespace {
 
 class MesaPaneles : public MesaDibujada {
   protected:
+    static AreaDibujo* Pic_TexTurno() { return mesa->paneles.Pic_TexTurno(); }
     void TearDown() override {
         PartidaEnCurso = Falso;
         Turno = 1;
@@ -103,11 +104,11 @@ TEST_F(MesaPaneles, PlacasDeNombreSoloParaAsientosActivos) {
 TEST_F(MesaPaneles, ColoresYParpadeoDelPanelDeTurno) {
     PartidaEnCurso = Falso;
     MuestraTurno();
-    EXPECT_FALSE(mesa->Pic_TexTurno->isVisibleTo(mesa->Pic_Botonera));
+    EXPECT_FALSE(Pic_TexTurno()->isVisibleTo(mesa->botonera.Pic_Botonera()));
 
     PartidaEnCurso = Verdadero;
     InicioEspera = 100;
-    const Superficie& panel = mesa->Pic_TexTurno->Lienzo();
+    const Superficie& panel = Pic_TexTurno()->Lienzo();
     struct Caso {
         Entero turno;
         double reloj;
@@ -124,9 +125,9 @@ TEST_F(MesaPaneles, ColoresYParpadeoDelPanelDeTurno) {
         Turno = c.turno;
         servicios.reloj = c.reloj;
         MuestraTurno();
-        EXPECT_TRUE(mesa->Pic_TexTurno->isVisibleTo(mesa->Pic_Botonera));
-        EXPECT_EQ(mesa->Pic_TexTurno->geometry(),
-                  QRect(69, mesa->Pic_Botonera->height() - 56, 66, 48));
+        EXPECT_TRUE(Pic_TexTurno()->isVisibleTo(mesa->botonera.Pic_Botonera()));
+        EXPECT_EQ(Pic_TexTurno()->geometry(),
+                  QRect(69, mesa->botonera.Pic_Botonera()->height() - 56, 66, 48));
         EXPECT_EQ(panel.Punto(30, 45), c.fondo) << "seat " << c.turno;
         EXPECT_EQ(panel.Punto(65, 20), c.borde) << "seat " << c.turno;
         EXPECT_EQ(panel.Punto(20, 0), kNegro);
@@ -141,7 +142,7 @@ TEST_F(MesaPaneles, ElNombreDelPanelDeTurnoSeAcortaParaCaber) {
     InicioEspera = 0;
     NombreJugador[4] = "MMMMMMMMM";
     MuestraTurno();
-    const std::vector<int> xs = Columnas(mesa->Pic_TexTurno->Lienzo(), kAmarillo);
+    const std::vector<int> xs = Columnas(Pic_TexTurno()->Lienzo(), kAmarillo);
     ASSERT_FALSE(xs.empty());
     EXPECT_GE(xs.front(), 1);
     EXPECT_LE(xs.back(), 64);
@@ -152,22 +153,23 @@ TEST_F(MesaPaneles, ElPanelDeEsperaSeRepintaComoMuchoUnaVezPorSegundo) {
     SegundosEspera = -1;
     servicios.reloj = 1000.2;
     MuestraEspera("Esperando", "Conectando con el administrador", 2);
-    AreaDibujo* panel = mesa->Pic_Info;
+    AreaDibujo* panel = mesa->paneles.Pic_Info();
     ASSERT_TRUE(panel->isVisibleTo(mesa));
     EXPECT_EQ(panel->geometry(), QRect(180, 250, 440, 101));
-    const QString primero = mesa->Tex_Mensaje->text();
+    const QString primero = mesa->paneles.Tex_Mensaje()->text();
     EXPECT_TRUE(primero.endsWith(QStringLiteral("Tiempo de espera: 0 segundos.")));
-    EXPECT_EQ(mesa->Tex_Titulo->text(), QStringLiteral("Esperando"));
+    EXPECT_EQ(mesa->paneles.Tex_Titulo()->text(), QStringLiteral("Esperando"));
     EXPECT_EQ(panel->Lienzo().Punto(1, 50), kBlanco);
     EXPECT_EQ(panel->Lienzo().Punto(439, 50), 0x808080u);
 
     servicios.reloj = 1000.9;
     MuestraEspera("Esperando", "Otro texto", 2);
-    EXPECT_EQ(mesa->Tex_Mensaje->text(), primero) << "the same second draws nothing";
+    EXPECT_EQ(mesa->paneles.Tex_Mensaje()->text(), primero) << "the same second draws nothing";
 
     servicios.reloj = 1065.0;
     MuestraEspera("Esperando", "Otro texto", 2);
-    EXPECT_TRUE(mesa->Tex_Mensaje->text().endsWith(QStringLiteral("1 minuto y 5 segundos.")));
+    EXPECT_TRUE(
+        mesa->paneles.Tex_Mensaje()->text().endsWith(QStringLiteral("1 minuto y 5 segundos.")));
     EXPECT_EQ(SegundosEspera, 65);
 }
 
@@ -196,12 +198,14 @@ TEST_F(MesaPaneles, LosRelojesEmpiezanEnCeroSiElInicioGuardadoPasaDelReloj) {
     SegundosEspera = -1;
     servicios.reloj = ahora;
     MuestraEspera("Esperando", "Conectando", 2);
-    EXPECT_TRUE(mesa->Tex_Mensaje->text().endsWith(QStringLiteral("Tiempo de espera: 0 segundos.")))
-        << mesa->Tex_Mensaje->text().toStdString();
+    EXPECT_TRUE(mesa->paneles.Tex_Mensaje()->text().endsWith(
+        QStringLiteral("Tiempo de espera: 0 segundos.")))
+        << mesa->paneles.Tex_Mensaje()->text().toStdString();
     servicios.reloj = ahora + 2.5;
     MuestraEspera("Esperando", "Conectando", 2);
-    EXPECT_TRUE(mesa->Tex_Mensaje->text().endsWith(QStringLiteral("Tiempo de espera: 2 segundos.")))
-        << mesa->Tex_Mensaje->text().toStdString();
+    EXPECT_TRUE(mesa->paneles.Tex_Mensaje()->text().endsWith(
+        QStringLiteral("Tiempo de espera: 2 segundos.")))
+        << mesa->paneles.Tex_Mensaje()->text().toStdString();
 
     // The turn panel's clock reads 0:00, as with a start stored exactly.
     PartidaEnCurso = Verdadero;
@@ -209,11 +213,11 @@ TEST_F(MesaPaneles, LosRelojesEmpiezanEnCeroSiElInicioGuardadoPasaDelReloj) {
     servicios.reloj = 45000.5;
     InicioEspera = 45000.5f;
     MuestraTurno();
-    const QImage exacto = mesa->Pic_TexTurno->Lienzo().Imagen().copy();
+    const QImage exacto = Pic_TexTurno()->Lienzo().Imagen().copy();
     servicios.reloj = ahora;
     InicioEspera = inicio;
     MuestraTurno();
-    EXPECT_TRUE(mesa->Pic_TexTurno->Lienzo().Imagen() == exacto);
+    EXPECT_TRUE(Pic_TexTurno()->Lienzo().Imagen() == exacto);
 }
 
 TEST_F(MesaPaneles, TextoEnRelieve) {
