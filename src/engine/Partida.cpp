@@ -113,7 +113,8 @@ void LlevaCuentasDelRemitente() {
 // follow-up step's own kind, not the kind the move is recorded as).
 void CuadraConJugadaRecibida(Entero tipoDelPaso) {
     // A peer's move of another kind must not leave this machine waiting for a second piece.
-    if (SalidaDosFichas == 1 && TipoJugada != TipoSaleDoblePrimera) SalidaDosFichas = 0;
+    if (SalidaDosFichas == SaleLaPrimera && TipoJugada != TipoSaleDoblePrimera)
+        SalidaDosFichas = SinSalidaDoble;
     const Entero tipo = TipoJugada;
     TipoJugada = tipoDelPaso;
     CalculaFichasMovibles(PasosJugada, 0);
@@ -219,7 +220,7 @@ std::optional<Continuacion> SeccionTirada(unsigned long generacion, bool& espera
     MovimientoManual = Falso;
     ArrastrandoFicha = Falso;
     TipoJugada = TipoNinguno;
-    SalidaDosFichas = 0;
+    SalidaDosFichas = SinSalidaDoble;
     SacarObligatorio = Falso;
     GanchosMesa->RefrescaCursor();
     if (JugarEnRed) {

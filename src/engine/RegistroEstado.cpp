@@ -55,8 +55,7 @@ constexpr Formato CampoRanura(int casilla, int ranura) {
 }
 
 // Fields a connection also reads straight from a record's text (CampoIdPartida, CampoGiroRed).
-constexpr Formato kNumJugadas =
-    Ajuste(CampoNumero(872, 4, 4), 0, INT16_MAX, 1, Control::Siempre);
+constexpr Formato kNumJugadas = Ajuste(CampoNumero(872, 4, 4), 0, INT16_MAX, 1, Control::Siempre);
 constexpr Formato kCodigoPartida = CampoTexto(881, 4, Lectura::Tal);
 constexpr Formato kGiroRed = Valido(CampoNumero(885, 1), 0, 3);
 
