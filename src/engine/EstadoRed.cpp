@@ -58,6 +58,13 @@ void ColaMensajesRed::QuitaDe(Entero origen) {
     porOrigen_.erase(origen);
 }
 
+void ColaMensajesRed::DescartaTodo(std::string_view motivo) {
+    while (!elementos_.empty()) {
+        InformaDescarteRed("mensaje " + CodigoCabeza() + " " + std::string(motivo));
+        QuitaCabeza();
+    }
+}
+
 void ColaMensajesRed::QuitaCabeza() {
     auto cuenta = porOrigen_.find(elementos_.front().origen);
     if (cuenta != porOrigen_.end() && --cuenta->second == 0) porOrigen_.erase(cuenta);

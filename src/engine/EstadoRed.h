@@ -68,6 +68,8 @@ class ColaMensajesRed {
     std::size_t DeOrigen(Entero origen) const;
     // Drops every item of `origen` (a peer that was cut off), keeping the others in order.
     void QuitaDe(Entero origen);
+    // Drops every item, each reported with `motivo` after its code.
+    void DescartaTodo(std::string_view motivo);
 
     // Takes the head item when its code is `codigo`: returns true with its payload (the
     // characters after the code) and removes it. Any other head item stays.

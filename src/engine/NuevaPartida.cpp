@@ -189,6 +189,10 @@ void EmpiezaPartida() {
     }
 
     if (!SorteaJugadorInicial()) return;
+    // A client sends nothing of this game before it has seen the whole draw: whatever came
+    // from the clients until now belongs to the game this one replaced (a throw sent there just
+    // before it ended must not become the first throw here).
+    if (EsAdministrador()) ColaRed.DescartaTodo("de la partida anterior");
     PartidaEnCurso = Verdadero;
     Servicios->Mensaje(W("Sorteo del jugador que comienza"),
                        W("Sale ") + Recorta(NombreJugador[Turno]) + W("."), 1, 1);

@@ -78,16 +78,19 @@ bool LeeJugadaRecibida(const std::string& carga, JugadaRed& j) {
            j.ficha <= NumFichas && j.origen <= NumCasillas && j.destino <= NumCasillas;
 }
 
-// The wait for the remote seat's throw (dice message 01 at the head of ColaRed).
+// The wait for the remote seat's throw (dice message 01 at the head of ColaRed). A game that
+// ended under a wait takes nothing more from the queue: what is left there belongs to it (a
+// settings message that ends the game may come right behind a move of that game), and read
+// under the settings that ended it, it would look faulty.
 FinEspera EsperaTiradaRemota(unsigned long generacion, Entero& d1, Entero& d2) {
     while (true) {
+        if (!PartidaEnCurso) return FinEspera::SinPartida;
         std::string carga;
         if (ColaRed.TomaDe("01", OrigenRemoto(Turno), carga)) {
             if (LeeTirada(carga, d1, d2)) return FinEspera::Tomado;
             InformaDescarteRed("tirada con dados fuera de rango: " + carga);
             continue;
         }
-        if (!PartidaEnCurso) return FinEspera::SinPartida;
         if (!JuegaOtraMaquina(Turno)) return FinEspera::SinMensaje;
         if (!PasaEspera(generacion)) return FinEspera::Reemplazada;
     }
@@ -107,23 +110,34 @@ void LlevaCuentasDelRemitente() {
     ValoresParaContar = valores;
 }
 
-// Once the move's fields are in: the two-piece entry goes on only after a first piece, and the
-// barrier obligation behind the result code is that of the value the move counts, as the
-// sender's movable-piece step had it for its choice, asked under the kind that step saw (a
-// follow-up step's own kind, not the kind the move is recorded as).
-void CuadraConJugadaRecibida(Entero tipoDelPaso) {
-    // A peer's move of another kind must not leave this machine waiting for a second piece.
-    if (SalidaDosFichas == SaleLaPrimera && TipoJugada != TipoSaleDoblePrimera)
-        SalidaDosFichas = SinSalidaDoble;
+// The barrier obligation behind a move's result code is that of the count the move makes,
+// asked under the kind its step had (a follow-up step's own kind, not the kind the move is
+// recorded as). Every machine asks it of the move alone: the count the panel or a key left
+// chosen, or a side window's questions, are seen at one machine only.
+void ObligacionDeLaJugada(Entero tipoDelPaso) {
     const Entero tipo = TipoJugada;
     TipoJugada = tipoDelPaso;
     CalculaFichasMovibles(PasosJugada, 0);
     TipoJugada = tipo;
 }
 
+// The penalty of a third six or double counts nothing of its own: its record keeps the
+// barrier flag that the seat's move before it was recorded with (not a captured piece's move
+// to its box, which never asks), as every machine holds it in its records. A side window
+// opened in the pause before the throw may have asked the rules anything since.
+void ObligacionDeLaPenalizacion() {
+    AbrirBarrera = Falso;
+    for (int k = NumJugadas - 1; k >= 1; --k) {
+        if (k > LimiteJugadas() || Jugadas[k].Tipo == TipoComida) continue;
+        AbrirBarrera = Bandera(Jugadas[k].Suceso == SucesoAbreBarrera);
+        return;
+    }
+}
+
 // The wait for the remote seat's move (move message 06 of the present move number).
 FinEspera EsperaJugadaRemota(unsigned long generacion) {
     while (true) {
+        if (!PartidaEnCurso) return FinEspera::SinPartida;
         std::string carga;
         if (ColaRed.TomaDe("06", OrigenRemoto(Turno), carga)) {
             JugadaRed j;
@@ -132,7 +146,6 @@ FinEspera EsperaJugadaRemota(unsigned long generacion) {
                 continue;
             }
             if (j.numJugada != NumJugadas) continue;
-            const Entero tipoDelPaso = TipoJugada;
             LlevaCuentasDelRemitente();
             MensajeJugadaRed = carga;
             Dado1 = j.dado1;
@@ -147,12 +160,14 @@ FinEspera EsperaJugadaRemota(unsigned long generacion) {
                 CasillaOrigen = Red->DesconvierteCasilla(CasillaOrigen);
                 CasillaDestino = Red->DesconvierteCasilla(CasillaDestino);
             }
-            CuadraConJugadaRecibida(tipoDelPaso);
+            // A peer's move of another kind must not leave this machine waiting for a second
+            // piece.
+            if (SalidaDosFichas == SaleLaPrimera && TipoJugada != TipoSaleDoblePrimera)
+                SalidaDosFichas = SinSalidaDoble;
             if (FichaJugada != 0) GanchosMesa->SenalaJugada(CasillaOrigen, SenalaMano);
             EsperandoMensajeRed = Falso;
             return FinEspera::Tomado;
         }
-        if (!PartidaEnCurso) return FinEspera::SinPartida;
         if (!JuegaOtraMaquina(Turno)) return FinEspera::SinMensaje;
         if (!PasaEspera(generacion)) return FinEspera::Reemplazada;
     }
@@ -318,8 +333,13 @@ std::optional<Continuacion> SeccionEleccion(unsigned long generacion, bool& espe
     return std::nullopt;
 }
 
-Continuacion SeccionMovimiento() {
+// `tipoDelPaso`: the kind the step had before its choice, or nothing for the penalty.
+Continuacion SeccionMovimiento(std::optional<Entero> tipoDelPaso) {
     if (!PartidaEnCurso) return Continuacion::Termina;
+    if (tipoDelPaso)
+        ObligacionDeLaJugada(*tipoDelPaso);
+    else
+        ObligacionDeLaPenalizacion();
     GrabaJugada();
     EjecutaJugada(EjecutaAdelante);
     return SigueJugada();
@@ -352,8 +372,9 @@ Continuacion SeccionPaso(unsigned long generacion, bool& esperaRed) {
     if (NuevaTirada) {
         if (auto fin = SeccionTirada(generacion, esperaRed)) return *fin;
     }
+    const Entero tipoDelPaso = TipoJugada;
     if (auto fin = SeccionEleccion(generacion, esperaRed)) return *fin;
-    return SeccionMovimiento();
+    return SeccionMovimiento(tipoDelPaso);
 }
 
 void Limpieza() {
@@ -391,7 +412,8 @@ void JuegaPartida() {
                 siguiente = SeccionPaso(generacion, esperaRed);
                 break;
             case Continuacion::Mueve:
-                siguiente = SeccionMovimiento();
+                // The penalty of a third six or double, right after its throw.
+                siguiente = SeccionMovimiento(std::nullopt);
                 break;
             case Continuacion::Gana:
                 siguiente = TerminaPartida();

@@ -92,21 +92,32 @@ void RedReal::Recibe(SocketWS& socket, int buffer, Entero origen) {
         return;
     }
     if (!recibido.nuevaPartida && recibido.chats.empty()) return;
+    for (const std::string& registro : recibido.chats) chats_.emplace_back(registro, modo);
     // A chat window or a new game must not run inside the socket's slot, which would keep
     // this socket's later data from being read until the game ended.
     QMetaObject::invokeMethod(
         this,
-        [this, modo, recibido] {
-            // Every record is passed on before any is shown: showing opens a modal window.
-            if (modo == AdministradorRed && JugarEnRed)
-                for (const std::string& registro : recibido.chats)
-                    EnviaATodos(MensajeChat(registro));
-            if (AlRecibirChat)
-                for (const std::string& registro : recibido.chats) AlRecibirChat(registro);
-            if (recibido.nuevaPartida && JugarEnRed && ModoRed == ClienteRed && AlEmpezarPartidaRed)
+        [this, nueva = recibido.nuevaPartida] {
+            AtiendeChats();
+            if (nueva && JugarEnRed && ModoRed == ClienteRed && AlEmpezarPartidaRed)
                 AlEmpezarPartidaRed();
         },
         Qt::QueuedConnection);
+}
+
+void RedReal::AtiendeChats() {
+    // Passing a record on lets events run, and records that come then must go after it on
+    // every machine: the loop below takes them in turn.
+    if (atendiendoChats_) return;
+    atendiendoChats_ = true;
+    while (!chats_.empty()) {
+        const auto [registro, modo] = chats_.front();
+        chats_.pop_front();
+        if (modo == AdministradorRed && JugarEnRed) EnviaATodos(MensajeChat(registro));
+        // Showing only stores it and asks for the window after this event.
+        if (AlRecibirChat) AlRecibirChat(registro);
+    }
+    atendiendoChats_ = false;
 }
 
 void RedReal::EnviaSegunTurno(const std::string& mensaje) {

@@ -3,6 +3,7 @@
 // carry one client each and are created and removed at run time) and the client's socket,
 // their data events, the relay rule for throws and moves, and the engine's RedJuego.
 #include <QObject>
+#include <deque>
 #include <functional>
 #include <string>
 
@@ -58,12 +59,17 @@ class RedReal : public QObject, public RedJuego {
     void Conecta(SocketWS* socket);
     // The relay rule: the seat in turn's message to the other machines.
     void EnviaSegunTurno(const std::string& mensaje);
+    // Passes on (administrator) and shows the chat records received, oldest first.
+    void AtiendeChats();
 
     SocketWS* servidor_[4] = {nullptr, nullptr, nullptr, nullptr};
     SocketWS* cliente_ = nullptr;
     // Index 0..3: elements of WSServidor; 4: WSCliente. Each with the connection it belongs to.
     BufferRed buffers_[5];
     std::uint32_t sesiones_[5] = {0, 0, 0, 0, 0};
+    // Chat records received and not yet passed on and shown, with the role they came to.
+    std::deque<std::pair<std::string, Entero>> chats_;
+    bool atendiendoChats_ = false;
 };
 
 // Creates the program's network (once) and installs it as the engine's Red.

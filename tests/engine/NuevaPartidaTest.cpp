@@ -251,3 +251,72 @@ TEST_F(PreparacionPartida, ElSorteoDelClienteTiraLasTiradasQueNoCumplenLasNormas
     EXPECT_EQ(servicios.mensajes.back().texto, W("Sale Tobal."));
     EXPECT_TRUE(ColaRed.EstaVacia());
 }
+
+// A client that throws just before its administrator ends the game (a rule change, the
+// new-game button) has that throw still on its way while the administrator sets up the next
+// game. Nothing of the new game can come from a client before it has seen the whole draw, so
+// what came until then is dropped and reported, and a throw that comes after the draw (here
+// while the first seat is announced) is the new game's own first throw.
+TEST_F(PreparacionPartida, ElAdministradorNoTomaEnLaNuevaPartidaLoQueSeEnvioParaLaAnterior) {
+    struct Caso {
+        const char* que;
+        bool antes;    // items queued before the game and during its start question
+        bool despues;  // a throw that arrives while the first seat is announced
+    } casos[] = {
+        {"the old game's throw and move", true, false},
+        {"a throw after the draw", false, true},
+        {"both", true, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        NuevoCaso();
+        SetUp();
+        JugarEnRed = Verdadero;
+        ModoRed = AdministradorRed;
+        ControlJugador[1] = ControlRemoto;
+        SentidoJuego = SentidoDirecto;
+        CalculaSentido();
+        ProgramaTiradas({{6, 0}, {1, 0}, {2, 0}, {3, 0}});  // seat 1, the client, begins
+        if (c.antes) ColaRed.Anade("010400", 1);
+        std::size_t dibujadosAlSalir = 0;
+        servicios.alMensaje = [&](const prueba::MensajeVisto& m) {
+            if (m.titulo == W("Comienza la Partida") && c.antes)
+                ColaRed.Anade(
+                    "0612"
+                    "4"
+                    "0"
+                    "04"
+                    "03"
+                    "1"
+                    "0"
+                    "056"
+                    "060",
+                    1);
+            if (m.titulo == W("Sorteo del jugador que comienza")) {
+                dibujadosAlSalir = mesa.dados.size();
+                if (c.despues) ColaRed.Anade("010500", 1);
+            }
+        };
+        // The game stops at its first wait for the client (not between steps).
+        Entero esperado = 0;
+        servicios.alDejarCorrer = [&esperado] {
+            if (EntrePasos) return;
+            esperado = Turno;
+            PartidaEnCurso = Falso;
+        };
+        const long descartadosAntes = MensajesDescartados;
+        EmpiezaPartida();
+        EXPECT_EQ(esperado, 1);
+        EXPECT_EQ(MensajesDescartados - descartadosAntes, c.antes ? 2 : 0);
+        if (c.despues) {
+            ASSERT_GT(mesa.dados.size(), dibujadosAlSalir) << "the throw after the draw is made";
+            EXPECT_EQ(mesa.dados.back().jugador, 1);
+            EXPECT_EQ(mesa.dados.back().d1, 5);
+        } else {
+            EXPECT_EQ(mesa.dados.size(), dibujadosAlSalir) << "no throw but the client's own";
+        }
+        EXPECT_TRUE(ColaRed.EstaVacia());
+        JugarEnRed = Falso;
+        ModoRed = ClienteRed;
+    }
+}

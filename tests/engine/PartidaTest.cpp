@@ -331,6 +331,25 @@ TEST_F(BucleTurnosRed, UnaPartidaAcabadaEsperandoUnaJugadaRemotaSaleSinLimpiar) 
     }
 }
 
+// A settings message that ends the game (here: two dice) comes with a move of that game still
+// queued: the wait ends without taking it. Read under the new rules it would be reported as a
+// faulty message, and the game it belongs to is over.
+TEST_F(BucleTurnosRed, UnaPartidaAcabadaBajoLaEsperaNoTomaLoQueQuedaEnCola) {
+    ColaRed.Anade("010500", 2);
+    PreparaTurno(2, 38);
+    servicios.alDejarCorrer = [&] {
+        if (!EsperandoMensajeRed) return;
+        ColaRed.Anade(Jugada06(38, "50050310000039"), 2);  // a throw of one die
+        NumDados = 2;
+        PartidaEnCurso = Falso;
+    };
+    JuegaPartida();
+    NumDados = 1;
+    EXPECT_EQ(MensajesDescartados - descartadosAntes, 0);
+    EXPECT_EQ(ColaRed.Elementos(), 1u) << "left for the start of the next game";
+    EXPECT_EQ(Jugadas[38].Jugador, 0) << "nothing recorded";
+}
+
 // A game that ended while another machine's move was awaited must leave nothing of that wait
 // to the next one: in the pause before its first throw no throw is in hand, so a rule changed
 // there acts on that throw, as it does on the machines the change is sent to.
@@ -419,6 +438,21 @@ TEST_F(BucleTurnosRed, ElClienteTomaUnaJugadaRemotaEnSuPropiaNumeracion) {
 // move alike and stand in the same state at each of them, not only on the same board.
 class BucleTurnosRedRemitente : public BucleTurnosRed {
   protected:
+    struct Caso {
+        const char* nombre;
+        std::function<void()> coloca;  // the rules and the position, on both machines
+        std::vector<std::pair<Entero, Entero>> tiradas;
+        // What the sender's turn must show for the case to test what it says.
+        std::function<bool()> muestra;
+        // The sender's choices (EligeJugada past them); who plays seat 2 there, and what the
+        // table and its windows do there whenever events run.
+        std::vector<prueba::EleccionGuion> guion = {};
+        Entero control = ControlOrdenador;
+        std::function<void()> eventos = nullptr;
+        // Moves and the result code each must record on both machines.
+        std::vector<std::pair<Entero, Entero>> sucesos = {};
+    };
+
     // What a machine stands in as move n is recorded.
     static std::string Estado(Entero n) {
         const Jugada& j = Jugadas[n];
@@ -442,11 +476,15 @@ class BucleTurnosRedRemitente : public BucleTurnosRed {
 
     // Plays seat 2's turn from move 5 on the position `coloca` leaves, until seat 2 hands over;
     // the states as each move was recorded, and the state after the turn.
-    std::vector<std::string> JuegaTurno(const std::function<void()>& coloca) {
+    std::vector<std::string> JuegaTurno(const std::function<void()>& coloca,
+                                        const std::function<void()>& eventos) {
         std::vector<std::string> estados;
         mesa.alDescribir = [&](Entero n) { estados.push_back(Estado(n)); };
-        servicios.alDejarCorrer = [] {
-            if (Turno != 2) PartidaEnCurso = Falso;
+        servicios.alDejarCorrer = [&] {
+            if (Turno != 2)
+                PartidaEnCurso = Falso;
+            else if (eventos)
+                eventos();
         };
         coloca();
         PreparaTurno(2, 5);
@@ -455,28 +493,69 @@ class BucleTurnosRedRemitente : public BucleTurnosRed {
         mesa.alDescribir = nullptr;
         return estados;
     }
-};
 
-TEST_F(BucleTurnosRedRemitente, CadaMaquinaLlevaLasSalidasForzadasYLaBarreraComoElRemitente) {
-    struct Caso {
-        const char* nombre;
-        std::function<void()> coloca;
-        std::vector<std::pair<Entero, Entero>> tiradas;
-        // What the sender's turn must show for the case to test what it says.
-        std::function<bool()> muestra;
-    };
-    auto hayRegistro = [](auto&& cumple) {
+    bool HayRegistro(const std::function<bool(const Jugada&)>& cumple) const {
         for (Entero k = 5; k < static_cast<Entero>(Jugadas.size()); ++k)
             if (cumple(Jugadas[k])) return true;
         return false;
-    };
+    }
+
+    // The case's turn at the sender, then at the receiver from what the sender sent.
+    void CompruebaRemitenteYReceptor(const Caso& c) {
+        SCOPED_TRACE(c.nombre);
+        NuevoCaso();
+        PausaJugadas = Falso;
+        ControlJugador[2] = c.control;
+        ProgramaTiradas(c.tiradas);
+        prueba::guion.assign(c.guion.begin(), c.guion.end());
+        const std::vector<std::string> remitente = JuegaTurno(c.coloca, c.eventos);
+        ASSERT_TRUE(c.muestra()) << (remitente.empty() ? "" : remitente.front());
+        for (const auto& [n, suceso] : c.sucesos)
+            EXPECT_EQ(Jugadas[n].Suceso, suceso) << "move " << n << " at the sender";
+        const auto tiradas = red.tiradas;
+        const auto enviadas = red.jugadas;
+        ASSERT_EQ(tiradas.size(), c.tiradas.size());
+        std::vector<bool> iniciaTirada;
+        for (const auto& m : enviadas) iniciaTirada.push_back(Jugadas[m[0]].InicioTirada == 1);
+
+        NuevoCaso();
+        PausaJugadas = Falso;
+        ControlJugador[2] = ControlRemoto;
+        servicios.limitePasadas = 5000;
+        // Each throw ahead of the move that begins it, as the sender sent them; a throw that
+        // no move follows (a third six) last.
+        std::size_t tirada = 0;
+        auto anadeTirada = [&] {
+            char d[32];
+            std::snprintf(d, sizeof d, "01%02d%02d", tiradas[tirada].first, tiradas[tirada].second);
+            ColaRed.Anade(d, 2);
+            ++tirada;
+        };
+        for (std::size_t k = 0; k < enviadas.size(); ++k) {
+            const auto& m = enviadas[k];
+            if (iniciaTirada[k] && tirada < tiradas.size()) anadeTirada();
+            char texto[96];
+            std::snprintf(texto, sizeof texto, "06%04d%d%d%02d%02d%d%d%03d%03d", m[0], m[1], m[2],
+                          m[3], m[4], m[5], m[6], m[7], m[8]);
+            ColaRed.Anade(texto, 2);
+        }
+        while (tirada < tiradas.size()) anadeTirada();
+        const std::vector<std::string> receptor = JuegaTurno(c.coloca, nullptr);
+        for (const auto& [n, suceso] : c.sucesos)
+            EXPECT_EQ(Jugadas[n].Suceso, suceso) << "move " << n << " at the receiver";
+        EXPECT_EQ(receptor, remitente);
+        EXPECT_TRUE(ColaRed.EstaVacia()) << "every throw and move sent was taken";
+    }
+};
+
+TEST_F(BucleTurnosRedRemitente, CadaMaquinaLlevaLasSalidasForzadasYLaBarreraComoElRemitente) {
     const Caso casos[] = {
         {"the first of two pieces leaving captures on the start square",
          [] { Coloca(1, 1, 39), Coloca(3, 1, 39); },
          {{5, 0}},
          [&] {
-             return hayRegistro([](const Jugada& j) { return j.Tipo == TipoSaleDoblePrimera; }) &&
-                    hayRegistro([](const Jugada& j) { return j.Tipo == TipoSaleDobleSegunda; }) &&
+             return HayRegistro([](const Jugada& j) { return j.Tipo == TipoSaleDoblePrimera; }) &&
+                    HayRegistro([](const Jugada& j) { return j.Tipo == TipoSaleDobleSegunda; }) &&
                     Jugadas[6].Tipo == TipoComida;
          }},
         {"a compulsory exit",
@@ -498,41 +577,92 @@ TEST_F(BucleTurnosRedRemitente, CadaMaquinaLlevaLasSalidasForzadasYLaBarreraComo
          {{3, 0}},
          [&] { return Jugadas[5].Tipo == TipoNoPuedeEnEspera && NumValores == 0; }},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nombre);
-        NuevoCaso();
-        PausaJugadas = Falso;
-        ControlJugador[2] = ControlOrdenador;
-        ProgramaTiradas(c.tiradas);
-        const std::vector<std::string> remitente = JuegaTurno(c.coloca);
-        ASSERT_TRUE(c.muestra());
-        const auto tiradas = red.tiradas;
-        const auto enviadas = red.jugadas;
-        ASSERT_EQ(tiradas.size(), c.tiradas.size());
-        std::vector<bool> iniciaTirada;
-        for (const auto& m : enviadas) iniciaTirada.push_back(Jugadas[m[0]].InicioTirada == 1);
+    for (const Caso& c : casos) CompruebaRemitenteYReceptor(c);
+}
 
-        NuevoCaso();
-        PausaJugadas = Falso;
-        ControlJugador[2] = ControlRemoto;
-        servicios.limitePasadas = 5000;
-        // Each throw ahead of the move that begins it, as the sender sent them.
-        for (std::size_t k = 0, tirada = 0; k < enviadas.size(); ++k) {
-            const auto& m = enviadas[k];
-            if (iniciaTirada[k] && tirada < tiradas.size()) {
-                char d[32];
-                std::snprintf(d, sizeof d, "01%02d%02d", tiradas[tirada].first,
-                              tiradas[tirada].second);
-                ColaRed.Anade(d, 2);
-                ++tirada;
-            }
-            char texto[96];
-            std::snprintf(texto, sizeof texto, "06%04d%d%d%02d%02d%d%d%03d%03d", m[0], m[1], m[2],
-                          m[3], m[4], m[5], m[6], m[7], m[8]);
-            ColaRed.Anade(texto, 2);
-        }
-        const std::vector<std::string> receptor = JuegaTurno(c.coloca);
-        EXPECT_EQ(receptor, remitente);
-        EXPECT_TRUE(ColaRed.EstaVacia()) << "every throw and move sent was taken";
-    }
+// A double counted die by die offers its sum and each die, and only some of them may have to
+// open the seat's barrier. The move's result code is that of the count it makes, whatever
+// the count-choice panel or a key left chosen at the sender, which the move message does
+// not carry. Seat 2's barrier stands on 43 and its pieces 3 and 4 are free; without the
+// double's bonus faces the throw counts 6, 3 and 3.
+TEST_F(BucleTurnosRedRemitente, UnDobleContadoPorDadoApuntaLaBarreraDelValorQueCuenta) {
+    auto barrera = [] {
+        NumDados = 2;
+        ReglaSeis = ReglaSeisNinguna;
+        for (Entero f = 1; f <= 2; ++f) Coloca(2, f, 43);
+        Coloca(2, 3, 60), Coloca(2, 4, 20);
+    };
+    // 46 is safe and full: the barrier's piece cannot count 3, only 6.
+    auto soloConLaSuma = [barrera] {
+        barrera();
+        Coloca(1, 1, 46), Coloca(3, 1, 46);
+    };
+    // A barrier of seat 3 on 47 stops the 6 of the barrier's piece, not its 3.
+    auto soloConUnDado = [barrera] {
+        barrera();
+        Coloca(3, 1, 47), Coloca(3, 2, 47);
+    };
+    // The sum also captures a piece of seat 1 on 49: the suggestion a person may take.
+    auto sumaQueCome = [soloConLaSuma] {
+        soloConLaSuma();
+        Coloca(1, 2, 49);
+    };
+    auto primera = [](Entero ficha, Entero tipo) {
+        return Jugadas[5].Ficha == ficha && Jugadas[5].Tipo == tipo;
+    };
+    const Caso casos[] = {
+        {"a free piece counts a die, which opens nothing, while the sum would have to",
+         soloConLaSuma,
+         {{3, 3}, {1, 2}},
+         [&] { return primera(3, TipoCuentaValor); },
+         {{3, 1}},
+         ControlOrdenador,
+         nullptr,
+         {{5, SucesoNada}}},
+        {"the barrier's piece counts a die, which must open it, while the sum cannot",
+         soloConUnDado,
+         {{3, 3}, {1, 2}},
+         [&] { return primera(1, TipoCuentaValor); },
+         {{1, 1}},
+         ControlOrdenador,
+         nullptr,
+         {{5, SucesoAbreBarrera}}},
+        {"a person turns a die's switch on, then takes the suggested sum with a key",
+         sumaQueCome,
+         {{3, 3}, {1, 2}},
+         [&] { return primera(1, TipoCuentaTirada) && Jugadas[5].CasillaDestino == 49; },
+         {},
+         ControlPersona,
+         [] {
+             if (!EsperandoJugada) return;
+             if (NumJugadas == 5) {
+                 EstadoBuleano[1] = Verdadero;
+                 SeleccionaValor(1);
+             }
+             EsperandoJugada = Falso;
+             AsignaJugadaElegida();
+         },
+         {{5, SucesoAbreBarrera}}},
+    };
+    for (const Caso& c : casos) CompruebaRemitenteYReceptor(c);
+}
+
+// The piece sent back after a third six counts nothing of its own and is recorded with the
+// barrier flag of the seat's move before it, however the rules were asked in between: here
+// the statistics window, which asks them about the count in hand as it draws, is opened at
+// the sender between every two steps. Seat 2 has two barriers, so each of its first
+// two sixes must open one.
+TEST_F(BucleTurnosRedRemitente, LaPenalizacionApuntaLaBarreraDeLaJugadaAnterior) {
+    const Caso caso = {"a third six after a six that opened a barrier",
+                       [] {
+                           for (Entero f = 1; f <= 2; ++f) Coloca(2, f, 44);
+                           for (Entero f = 3; f <= 4; ++f) Coloca(2, f, 20);
+                       },
+                       {{6, 0}, {6, 0}, {6, 0}},
+                       [] { return Jugadas[7].Tipo == TipoDevuelta; },
+                       {},
+                       ControlOrdenador,
+                       [] { CalculaFichasMovibles(PasosJugada, 0); },
+                       {{5, SucesoAbreBarrera}, {6, SucesoAbreBarrera}, {7, SucesoAbreBarrera}}};
+    CompruebaRemitenteYReceptor(caso);
 }

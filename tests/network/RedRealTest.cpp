@@ -117,6 +117,39 @@ TEST_F(RedAdministrador, UnChatVuelveATodosLosClientesTrasElEvento) {
     EXPECT_EQ(mostrados[0], chat.substr(7));
 }
 
+// Passing a record on lets events run, and more records of the same client come in then: they
+// are passed on and listed after it, so that every machine keeps the sender's order.
+TEST_F(RedAdministrador, LosChatsQueLleganMientrasSeReenviaOtroVanDetras) {
+    struct ServiciosQueDejanCorrer : ServiciosJuego {
+        std::function<void()> alDejarCorrer;
+        void DejaCorrerEventos() override {
+            if (alDejarCorrer) alDejarCorrer();
+        }
+    } servicios;
+    ServiciosJuego* serviciosAntes = Servicios;
+    Servicios = &servicios;
+    std::vector<std::string> mostrados;
+    red_.AlRecibirChat = [&](const std::string& registro) { mostrados.push_back(registro); };
+    const auto chat = [](int i) {
+        return MensajeChat("Berta    12:30mensaje " + std::to_string(i));
+    };
+    bool llegaron = false;
+    servicios.alDejarCorrer = [&] {
+        if (llegaron) return;
+        llegaron = true;
+        clientes_[1]->SendData(chat(2) + chat(3));
+        DejaPasar(200);  // their data event and what it leaves run inside this send
+    };
+    clientes_[1]->SendData(chat(1));
+    const std::string enOrden = chat(1) + chat(2) + chat(3);
+    EXPECT_EQ(Lee(*clientes_[0], enOrden.size()), enOrden);
+    EXPECT_EQ(Lee(*clientes_[1], enOrden.size()), enOrden);
+    ASSERT_TRUE(EsperaHasta([&] { return mostrados.size() >= 3; }));
+    EXPECT_EQ(mostrados,
+              (std::vector<std::string>{chat(1).substr(7), chat(2).substr(7), chat(3).substr(7)}));
+    Servicios = serviciosAntes;
+}
+
 TEST_F(RedAdministrador, UnaRafagaDeMensajesValidosCortaAlClienteYLaColaQuedaAcotada) {
     EventosSocket eventos(*red_.WSServidor(2));
     ColaRed.Anade("010403", 1);  // seat 1's throw, waiting its turn

@@ -6,16 +6,25 @@
 //     the user types the settings of --rol and the seat options below and switches network
 //     play on;
 //   - the person at this machine (a client's own seat) takes the suggested move;
-//   - the administrator starts the game with the new-game button once connected.
+//   - the administrator starts the game with the new-game button once connected;
+//   - from move N of a game on, --cambia N:WHAT opens the rule-options window with button 3
+//     and operates one control (fichas, dados, modo, barrera), then its exit button;
+//   - from move N on, --chat N:K opens the chat window with button 9 and sends K messages;
+//     a chat window open by itself is read and closed after a moment.
 // It writes one line per event to stdout: the messages shown, every recorded move with its
 // result code, the forced-move bookkeeping and the position in the administrator's numbering,
 // every move sent and every move received, and the state at the end.
 //
 //   zuden_nodo_red --carpeta DIR --rol admin|cliente [--remotos 1:IP,2:IP] [--admin IP]
 //                  [--responde "Título=0"]... [--pausa-persona MS] [--piensa-desde N]
-//                  [--nivel N]
+//                  [--nivel N] [--cambia N:WHAT] [--partidas N] [--chat N:K]
+//   --partidas N: done once the N-th game started here has been played and is over
+//   (without it, once any game has been played and is over).
 //   zuden_nodo_red --elige-puerto        prints a free TCP port of 127.0.0.1
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QTcpServer>
 #include <QTimer>
 #include <chrono>
@@ -29,24 +38,31 @@
 
 #include "base/Texto.h"
 #include "engine/Ajustes.h"
+#include "engine/Campos.h"
 #include "engine/EligeJugada.h"
 #include "engine/EstadoRed.h"
 #include "engine/FicherosEstado.h"
 #include "engine/Interfaz.h"
+#include "engine/Invariantes.h"
 #include "engine/Jugadas.h"
 #include "engine/Partida.h"
 #include "engine/Reglas.h"
 #include "engine/Tablero.h"
 #include "engine/Valores.h"
+#include "network/ChatRed.h"
 #include "network/RedReal.h"
 #include "network/Traduccion.h"
+#include "platform/Buleano.h"
 #include "platform/Recursos.h"
+#include "platform/Selector.h"
 #include "table/Botonera.h"
 #include "table/Entrada.h"
 #include "table/Inicio.h"
 #include "table/Laterales.h"
 #include "table/Mensajes.h"
 #include "table/MesaJugable.h"
+#include "windows/MensaRed.h"
+#include "windows/Normas.h"
 #include "windows/ReglasPersonal.h"
 
 namespace {
@@ -60,6 +76,11 @@ struct Opciones {
     int pausaPersona = 0;
     int piensaDesde = 0;  // from this move on the person never chooses (0: always does)
     int nivel = 10;
+    int cambiaDesde = 0;  // the move from which the rule change is made (0: none)
+    std::string cambio;   // which control: fichas, dados, modo, barrera
+    int partidas = 0;
+    int chatDesde = 0;  // the move from which the chat messages are sent (0: none)
+    int chatMensajes = 0;
 };
 
 Opciones opciones;
@@ -110,6 +131,22 @@ std::string Cuentas() {
            " valores=" + std::to_string(NumValores) + "/" + std::to_string(ValoresUsados);
 }
 
+// The games started here, and the moves recorded since the latest one started.
+int comienzos = 0;
+int jugadasDesdeComienzo = 0;
+
+// The options that lay out a game as this machine has them, written whenever they change.
+void EscribeReglas() {
+    static std::string escritas;
+    const std::string r = "REGLAS fichas=" + std::to_string(NumFichas) +
+                          " dados=" + std::to_string(NumDados) +
+                          " modo=" + std::to_string(ModoJuego) +
+                          " barrera=" + std::to_string(BarreraEnSeguro ? 1 : 0);
+    if (r == escritas) return;
+    escritas = r;
+    Escribe(r);
+}
+
 class ServiciosGuion : public ServiciosVentana {
   public:
     bool Mensaje(const std::string& titulo, const std::string& texto, Entero lineas, Entero tipo,
@@ -121,6 +158,11 @@ class ServiciosGuion : public ServiciosVentana {
         for (char& c : sinSaltos)
             if (c == '\r' || c == '\n') c = ' ';
         Escribe("MENSAJE " + t + "|" + sinSaltos);
+        if (t == "Comienza la Partida") {
+            ++comienzos;
+            jugadasDesdeComienzo = 0;
+            EscribeReglas();
+        }
         bool respuesta = true;
         if (tipo != 1) {
             auto r = opciones.respuestas.find(t);
@@ -135,6 +177,10 @@ class MesaNodo : public MesaJugable {
   public:
     void DescribeJugada(Entero n) override {
         const long long t = Ahora();
+        EscribeReglas();
+        // A move is never played on a board that its settings do not describe.
+        if (const std::string falta = CompruebaPosicion(); PartidaEnCurso && !falta.empty())
+            Escribe("INCOHERENTE " + std::to_string(n) + " " + falta);
         if (JugarEnRed && n >= 0 && n < static_cast<Entero>(Jugadas.size())) {
             const Jugada& j = Jugadas[n];
             Escribe("JUGADA " + std::to_string(n) + " t=" + std::to_string(t) +
@@ -145,6 +191,7 @@ class MesaNodo : public MesaJugable {
                     " suceso=" + std::to_string(j.Suceso) + " " + Cuentas() + " " + Posicion());
         }
         jugadas_ = true;
+        ++jugadasDesdeComienzo;
         MesaJugable::DescribeJugada(n);
     }
     bool HuboJugadas() const { return jugadas_; }
@@ -168,9 +215,17 @@ class RedNodo : public RedJuego {
         real_->EnviaJugada(n, d1, d2, pasos, tipo, ficha, indice, origen, destino);
     }
     void EnviaTiradaATodos(Entero d1, Entero d2) override { real_->EnviaTiradaATodos(d1, d2); }
-    void EnviaATodos(const std::string& texto) override { real_->EnviaATodos(texto); }
+    // SALE: the settings or a new game that this administrator sends to all.
+    void EnviaATodos(const std::string& texto) override {
+        const std::string codigo = texto.substr(5, 2);
+        if (codigo == "11" || codigo == "08") Escribe("SALE " + codigo);
+        real_->EnviaATodos(texto);
+    }
     void EnviaConfiguracion() override { real_->EnviaConfiguracion(); }
-    void EnviaNuevaPartida() override { real_->EnviaNuevaPartida(); }
+    void EnviaNuevaPartida() override {
+        Escribe("SALE 08");
+        real_->EnviaNuevaPartida();
+    }
     Entero AsientoLocal(Entero i) override { return real_->AsientoLocal(i); }
     Entero ConvierteCasilla(Entero x) override { return real_->ConvierteCasilla(x); }
     Entero DesconvierteCasilla(Entero x) override { return real_->DesconvierteCasilla(x); }
@@ -256,6 +311,13 @@ void Termina() {
             Utf8(NombreJugador[1]) + " control1=" + std::to_string(ControlJugador[1]) +
             " control2=" + std::to_string(ControlJugador[2]) +
             " control3=" + std::to_string(ControlJugador[3]));
+    // The chat list, slot by slot: the sender and the text of each record.
+    Escribe("CHAT guardados=" + std::to_string(MensajesRedGuardados()) +
+            " huecos=" + std::to_string(MensajesRed.size() - 1));
+    for (std::size_t i = 1; i <= MensajesRedGuardados(); ++i)
+        Escribe("CHATMSG " + std::to_string(i) + " " +
+                Utf8(Recorta(MensajesRed[i].substr(0, AnchoRemitenteChat))) + "|" +
+                Utf8(Recorta(MensajesRed[i].substr(AnchoRemitenteChat + AnchoHoraChat))));
     // The exit button's own road: the sockets closed, the situation before network play
     // deleted, the process ended.
     SalidaPorCierre();
@@ -288,6 +350,136 @@ void Persona() {
     if (Ahora() - desde < static_cast<long long>(opciones.pausaPersona) * 1000000) return;
     desde = 0;
     Form_KeyPress('x');
+}
+
+// A user's click on a control, or a key pressed on it.
+void Pulsa(QWidget* w) {
+    const QPointF centro(w->width() / 2.0, w->height() / 2.0);
+    const QPointF global = w->mapToGlobal(centro);
+    QMouseEvent pulsado(QEvent::MouseButtonPress, centro, global, Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(w, &pulsado);
+    QMouseEvent soltado(QEvent::MouseButtonRelease, centro, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(w, &soltado);
+}
+
+void Teclea(QWidget* w, int tecla) {
+    QKeyEvent pulsada(QEvent::KeyPress, tecla, Qt::NoModifier, " ");
+    QApplication::sendEvent(w, &pulsada);
+    QKeyEvent soltada(QEvent::KeyRelease, tecla, Qt::NoModifier, " ");
+    QApplication::sendEvent(w, &soltada);
+}
+
+template <typename Ventana>
+Ventana* VentanaAbierta() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* v = qobject_cast<Ventana*>(w); v && v->isVisible()) return v;
+    return nullptr;
+}
+
+// In the rule-options window: one step of the control the option asks for, then the exit.
+void CambiaNorma() {
+    auto* ventana = VentanaAbierta<VentanaNormas>();
+    if (!ventana) {
+        Escribe("CAMBIO sin ventana");
+        return;
+    }
+    QWidget* control = nullptr;
+    if (opciones.cambio == "modo") control = ventana->Selectores[1];
+    if (opciones.cambio == "dados") control = ventana->Selectores[2];
+    if (opciones.cambio == "fichas") control = ventana->Selectores[3];
+    if (opciones.cambio == "barrera") control = ventana->Buleanos[5];
+    if (control) Teclea(control, Qt::Key_Space);
+    EscribeReglas();
+    Pulsa(ventana->Pic_BotSalir);
+}
+
+// The rule change, once, from the move asked for on, while events run in a game.
+void Cambio() {
+    static bool hecho = false;
+    if (hecho || opciones.cambiaDesde == 0 || !PartidaEnCurso ||
+        NumJugadas < opciones.cambiaDesde || VentanaAbierta<QDialog>())
+        return;
+    hecho = true;
+    Escribe("CAMBIO " + opciones.cambio + " en " + std::to_string(NumJugadas));
+    QTimer::singleShot(0, &CambiaNorma);
+    ::Pic_Boton_MouseDown(BotonNormas);
+}
+
+int enviados = 0;
+
+// In the chat window opened with button 9: every message typed and sent, one after another.
+void EscribeChat() {
+    VentanaMensaRed* ventana = MensaRedAbierta();
+    if (!ventana) {
+        Escribe("CHAT sin ventana");
+        return;
+    }
+    const std::size_t antes = MensajesRedGuardados();
+    for (int i = 1; i <= opciones.chatMensajes; ++i) {
+        // Markup that a peer's text must show as typed.
+        char texto[64];
+        std::snprintf(texto, sizeof texto, "mensaje %02d de %s <b>&amp;</b>", i,
+                      Utf8(Recorta(NombreJugador[4])).c_str());
+        ventana->Txt_Enviar->setPlainText(QString::fromUtf8(texto));
+        if (!ventana->Pic_Enviar->isVisible()) Escribe("CHAT sin boton de enviar");
+        Pulsa(ventana->Pic_Enviar);
+        ++enviados;
+    }
+    Escribe("CHAT enviados=" + std::to_string(enviados) + " antes=" + std::to_string(antes) +
+            " despues=" + std::to_string(MensajesRedGuardados()));
+}
+
+void Chat() {
+    static bool hecho = false;
+    if (hecho || opciones.chatDesde == 0 || !PartidaEnCurso || NumJugadas < opciones.chatDesde ||
+        VentanaAbierta<QDialog>())
+        return;
+    hecho = true;
+    QTimer::singleShot(0, &EscribeChat);
+    ::Pic_Boton_MouseDown(BotonMensaRed);
+}
+
+// A chat window that is open is read a moment after it opened (or after the last record came)
+// and closed: what its list shows is written, one text after another.
+void LeeChat() {
+    static VentanaMensaRed* vista = nullptr;
+    static long long desde = 0;
+    static std::size_t guardados = 0;
+    VentanaMensaRed* ventana = MensaRedAbierta();
+    if (!ventana) {
+        vista = nullptr;
+        return;
+    }
+    if (ventana != vista || guardados != MensajesRedGuardados()) {
+        if (ventana != vista)
+            Escribe("VENTANA abierta guardados=" + std::to_string(MensajesRedGuardados()));
+        vista = ventana;
+        guardados = MensajesRedGuardados();
+        desde = Ahora();
+        return;
+    }
+    if (Ahora() - desde < 300'000'000LL) return;
+    const QStringList lineas = ventana->Txt_Recibidos->toPlainText().split('\n');
+    int cabeceras = 0;
+    std::string textos;
+    for (int i = 0; i < lineas.size(); ++i) {
+        if (!lineas[i].startsWith(QStringLiteral("<<< Mensaje de "))) continue;
+        ++cabeceras;
+        if (i + 1 < lineas.size()) textos += "|" + lineas[i + 1].toStdString();
+    }
+    Escribe("VENTANA mensajes=" + std::to_string(cabeceras) + " textos" + textos);
+    Pulsa(ventana->Pic_BotSalir);
+}
+
+// "N:WHAT": from move N on, WHAT.
+bool DesdeJugada(const std::string& opcion, int& desde, std::string& que) {
+    const size_t dos = opcion.find(':');
+    if (dos == std::string::npos) return false;
+    desde = std::atoi(opcion.substr(0, dos).c_str());
+    que = opcion.substr(dos + 1);
+    return desde > 0;
 }
 
 bool LeeOpciones(int argc, char** argv) {
@@ -325,6 +517,14 @@ bool LeeOpciones(int argc, char** argv) {
             opciones.piensaDesde = std::atoi(argv[++i]);
         } else if (a == "--nivel" && hay) {
             opciones.nivel = std::atoi(argv[++i]);
+        } else if (a == "--cambia" && hay) {
+            if (!DesdeJugada(argv[++i], opciones.cambiaDesde, opciones.cambio)) return false;
+        } else if (a == "--partidas" && hay) {
+            opciones.partidas = std::atoi(argv[++i]);
+        } else if (a == "--chat" && hay) {
+            std::string mensajes;
+            if (!DesdeJugada(argv[++i], opciones.chatDesde, mensajes)) return false;
+            opciones.chatMensajes = std::atoi(mensajes.c_str());
         } else {
             return false;
         }
@@ -376,17 +576,29 @@ int main(int argc, char** argv) {
     QTimer persona;
     QObject::connect(&persona, &QTimer::timeout, &Persona);
     persona.start(1);
+    // Each on a timer of its own: a timer does not fire again while its own call runs, and
+    // the rule change and the chat run games and windows inside theirs.
+    QTimer cambio, chat, lector;
+    QObject::connect(&cambio, &QTimer::timeout, &Cambio);
+    QObject::connect(&chat, &QTimer::timeout, &Chat);
+    QObject::connect(&lector, &QTimer::timeout, &LeeChat);
+    cambio.start(5);
+    chat.start(5);
+    lector.start(5);
 
     QTimer::singleShot(0, [] {
         ::Pic_Boton_MouseDown(BotonPersonal);
         Escribe(std::string("FASE ") + (JugarEnRed ? "conectado" : "fuera de red"));
         if (opciones.administrador && JugarEnRed && !mesaNodo.HuboJugadas())
             ::Pic_Boton_MouseDown(BotonNueva);
-        // Done once a game has been played here and is over, or network play was left and
-        // nothing is in progress.
+        // Done once a game (or the game asked for) has been played here and is over, or
+        // network play was left and nothing is in progress.
         auto* fin = new QTimer;
         QObject::connect(fin, &QTimer::timeout, [] {
-            if (!PartidaEnCurso && (mesaNodo.HuboJugadas() || !JugarEnRed)) Termina();
+            const bool jugada = opciones.partidas == 0
+                                    ? mesaNodo.HuboJugadas()
+                                    : comienzos >= opciones.partidas && jugadasDesdeComienzo > 0;
+            if (!PartidaEnCurso && (jugada || !JugarEnRed)) Termina();
         });
         fin->start(50);
     });
