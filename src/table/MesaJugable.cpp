@@ -25,6 +25,9 @@ void SalidaPorCierre() {
     // Not the button's rule: a close box that does nothing while the computer moves leaves
     // only killing the program, which loses the game.
     OcultaPopup();
+    // The exit refuses while the recorder is on; the close box cannot wait for that, and the
+    // game it keeps must be the real one, not the position browsed to.
+    if (GrabadoraEncendida && mesa) mesa->grabadora.Apaga();
     Sal();
 }
 

@@ -3,6 +3,7 @@
 #include <QListWidget>
 #include <QPaintEvent>
 #include <QTest>
+#include <QWindow>
 
 #include "JuegoFixture.h"
 #include "base/Texto.h"
@@ -15,6 +16,7 @@
 #include "engine/Reglas.h"
 #include "engine/Tirada.h"
 #include "engine/Valores.h"
+#include "platform/Cursores.h"
 #include "table/Arrastre.h"
 #include "table/DibujoFichas.h"
 #include "table/Dimensiones.h"
@@ -88,6 +90,55 @@ TEST_F(EntradaMesa, ElPunteroSigueAlEstado) {
         GrabadoraEncendida = MovimientoManual = ArrastrandoFicha = JugarEnRed = Falso;
         EsperandoMensajeRed = Falso;
     }
+}
+
+// The pointer a window shows, by its name; "?" for none of the program's.
+std::string NombreDeCursor(const QCursor& c) {
+    if (c.shape() != Qt::BitmapCursor)
+        return c.shape() == Qt::ArrowCursor ? CursorFlecha : std::to_string(int(c.shape()));
+    for (const DatosCursor& d : TablaCursores())
+        if (CursorPorNombre(d.nombre)->pixmap().cacheKey() == c.pixmap().cacheKey())
+            return d.nombre;
+    return "?";
+}
+
+// What the window system shows over the board, through the pause and the choice, after the
+// options popup opened under the pointer and the pointer left it at once (up and to the left
+// of the click, the popup's corner): the table's pointer, not the popup's.
+TEST_F(EntradaMesa, ElPunteroQueSeVeSobreElTableroNoEsElDelMenuQueSeDejo) {
+    EnPausa(1, 5);
+    QWindow* ventana = mesa->windowHandle();
+    ASSERT_NE(ventana, nullptr);
+    auto visto = [ventana] { return NombreDeCursor(ventana->cursor()); };
+    // The system's pointer where the clicks are, as a real mouse has it.
+    QCursor::setPos(mesa->mapToGlobal(Vacio()));
+    QCoreApplication::processEvents();
+    QTest::mouseMove(ventana, Vacio());
+    ASSERT_EQ(visto(), "DadoVerd");
+    QTest::keyClick(ventana, 'd');
+    ASSERT_TRUE(ListaDadosVisible());
+    QTest::mouseClick(ventana, Qt::RightButton, {}, Vacio());
+    ASSERT_TRUE(PopupVisible());
+    ASSERT_FALSE(ListaDadosVisible());
+    AreaDibujo* popup = mesa->popup.Pic_SelOpciones();
+    ASSERT_TRUE(popup && popup->windowHandle());
+    EXPECT_EQ(NombreDeCursor(popup->windowHandle()->cursor()), "ManoIndice") << "over the popup";
+
+    const QPoint fuera = Vacio() - QPoint(20, 20);
+    QCursor::setPos(mesa->mapToGlobal(fuera));
+    QTest::mouseMove(ventana, fuera);
+    EXPECT_EQ(CursorMesa(), "DadoVerd");
+    EXPECT_EQ(visto(), "DadoVerd") << "back on the board";
+
+    QTest::mouseClick(ventana, Qt::LeftButton, {}, fuera);
+    ASSERT_FALSE(EsperandoTirada);
+    EXPECT_EQ(visto(), "Flecha") << "during the throw";
+    Eligiendo(3);
+    mesaJugable.RefrescaCursor();
+    EXPECT_EQ(visto(), "ManoBlan") << "the person's choice";
+    QCursor::setPos(mesa->mapToGlobal(PuntoFicha(1, 1)));
+    QTest::mouseMove(ventana, PuntoFicha(1, 1));
+    EXPECT_EQ(visto(), "ManoVerde") << "over a piece that can move";
 }
 
 TEST_F(EntradaMesa, ElClicSoloEligeUnaFichaMovibleCuandoHayCuentaElegida) {
