@@ -333,6 +333,22 @@ void VuelveAInicioTirada(bool primeroSiempre) {
         NumDobles = Jugadas[NumJugadas - 1].NumDobles;
 }
 
+namespace {
+
+// The sixes or doubles the seat in turn had before the throw it is choosing for, when no move
+// of that throw is recorded yet. The throw has changed the count: up by one for a six or
+// double, to none for any other, which loses what an extra throw began with. That is still in
+// the last record when it belongs to the same turn; a turn's first throw starts from none.
+Entero DoblesAntesDeTirada() {
+    const Entero k = NumJugadas - 1;
+    if (k < 1 || k > LimiteJugadas()) return 0;
+    const Jugada& j = Jugadas[k];
+    const Entero enTurno = j.JugadorEnTurno != 0 ? j.JugadorEnTurno : j.Jugador;
+    return enTurno == Turno ? j.NumDobles : 0;
+}
+
+}  // namespace
+
 void RebobinaTirada() {
     if (!PartidaEnCurso) return;
     // Between two steps the saved game must look like a wait of the next one, whose move
@@ -347,5 +363,5 @@ void RebobinaTirada() {
         SinRecorrido = Falso;
         return;
     }
-    if (EsperandoJugada && NumDobles > 0) --NumDobles;
+    if (EsperandoJugada) NumDobles = DoblesAntesDeTirada();
 }

@@ -41,9 +41,10 @@ bool DeshaceJugada();
 // recorded yet), then NumDobles is again the count of sixes or doubles before that throw.
 void VuelveAInicioTirada(bool primeroSiempre);
 // The exit's rewind of an interrupted throw, before the game is saved: a throw already made
-// is taken back to its start without walking; a throw not made yet but counted as a six or
-// double gives that count back. The throw is made again when the game resumes. Between two
-// steps of the loop the position is taken as the next step's wait would see it.
+// is taken back to its start without walking; a throw made with no move of it recorded yet
+// gives back the count of sixes or doubles it changed. The throw is made again when the game
+// resumes. Between two steps of the loop the position is taken as the next step's wait would see
+// it.
 void RebobinaTirada();
 
 // The squares of a walk of seat `jugador` from `desde` to `hasta`, each square reached in

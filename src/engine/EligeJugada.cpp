@@ -19,7 +19,7 @@
 Entero FichasParaContar = 0;
 Entero ValoresParaContar = 0;
 Entero PuedeSacar = Falso;
-Entero SalidaDosFichas = 0;
+Entero SalidaDosFichas = SinSalidaDoble;
 Entero CuentaDemoras = 0;
 Entero ValorPendiente = 0;
 Entero JugadorComido = 0;
@@ -392,7 +392,7 @@ bool DecideSalidaForzada() {
     const Entero t = Turno;
     const bool todasEnCaja = FichasEspera[t] == NumFichas;
 
-    bool entradaEspecial = SalidaDosFichas == 2;
+    bool entradaEspecial = SalidaDosFichas == FaltaLaSegunda;
     if (!entradaEspecial && todasEnCaja) {
         if (PrimeraFicha == PrimeraContando) {
             entradaEspecial = PuedeSalirCon(t, PasosJugada);
@@ -407,11 +407,12 @@ bool DecideSalidaForzada() {
         UnaSolaJugada();
         if (PrimeraFicha != PrimeraContando) {
             // Pieces 1 and 2 go out one after the other onto the start square.
-            if (SalidaDosFichas == 0) SalidaDosFichas = 1;
-            JugadaElegida.Tipo = SalidaDosFichas == 1 ? TipoSaleDoblePrimera : TipoSaleDobleSegunda;
+            if (SalidaDosFichas == SinSalidaDoble) SalidaDosFichas = SaleLaPrimera;
+            JugadaElegida.Tipo =
+                SalidaDosFichas == SaleLaPrimera ? TipoSaleDoblePrimera : TipoSaleDobleSegunda;
             JugadaElegida.CasillaDestino = CasillaSalida[t];
             JugadaElegida.Ficha = SalidaDosFichas;
-            if (SalidaDosFichas == 2) SalidaDosFichas = 0;
+            if (SalidaDosFichas == FaltaLaSegunda) SalidaDosFichas = SinSalidaDoble;
         } else {
             JugadaElegida.Tipo = TipoSaleContando;
             JugadaElegida.Ficha = 1;

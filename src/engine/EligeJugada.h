@@ -20,9 +20,10 @@ extern Entero FichasParaContar;
 extern Entero ValoresParaContar;
 // Some possible first move takes a piece out of the box (flag).
 extern Entero PuedeSacar;
-// Two-piece entry: 0 none, 1 the first piece is leaving (kind 8), 2 the second is pending
-// (set by the follow-up, which also sets PasosJugada 5); back to 0 with the second (kind 9)
-// and at every throw.
+// Two-piece entry: none, the first piece is leaving (kind 8), the second is pending (set by
+// the follow-up, which also sets PasosJugada 5); back to none with the second (kind 9) and at
+// every throw. The two values past none are the numbers of the pieces that leave.
+inline constexpr Entero SinSalidaDoble = 0, SaleLaPrimera = 1, FaltaLaSegunda = 2;
 extern Entero SalidaDosFichas;
 // Searches of this game cut by the time bound; 0 at start-up and at every new game.
 extern Entero CuentaDemoras;

@@ -162,7 +162,8 @@ FinEspera EsperaJugadaRemota(unsigned long generacion) {
             }
             // A peer's move of another kind must not leave this machine waiting for a second
             // piece.
-            if (SalidaDosFichas == 1 && TipoJugada != TipoSaleDoblePrimera) SalidaDosFichas = 0;
+            if (SalidaDosFichas == SaleLaPrimera && TipoJugada != TipoSaleDoblePrimera)
+                SalidaDosFichas = SinSalidaDoble;
             if (FichaJugada != 0) GanchosMesa->SenalaJugada(CasillaOrigen, SenalaMano);
             EsperandoMensajeRed = Falso;
             return FinEspera::Tomado;
@@ -234,7 +235,7 @@ std::optional<Continuacion> SeccionTirada(unsigned long generacion, bool& espera
     MovimientoManual = Falso;
     ArrastrandoFicha = Falso;
     TipoJugada = TipoNinguno;
-    SalidaDosFichas = 0;
+    SalidaDosFichas = SinSalidaDoble;
     SacarObligatorio = Falso;
     GanchosMesa->RefrescaCursor();
     if (JugarEnRed) {

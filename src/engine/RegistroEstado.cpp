@@ -54,6 +54,11 @@ constexpr Formato CampoRanura(int casilla, int ranura) {
     return Valido(f, 0, CodigoFicha(NumJugadoresMax, NumFichasMax));
 }
 
+// Fields a connection also reads straight from a record's text (CampoIdPartida, CampoGiroRed).
+constexpr Formato kNumJugadas = Ajuste(CampoNumero(872, 4, 4), 0, INT16_MAX, 1, Control::Siempre);
+constexpr Formato kCodigoPartida = CampoTexto(881, 4, Lectura::Tal);
+constexpr Formato kGiroRed = Valido(CampoNumero(885, 1), 0, 3);
+
 // The one list of the state record's fields, walked by the writer and by the reader alike.
 // `estado` is EstadoPartida or const EstadoPartida; `f` is called with each field's format
 // and its value (an Entero or a std::string).
@@ -97,12 +102,12 @@ void RecorreCamposEstado(Estado& e, Funcion&& f) {
     f(Ajuste(CampoNumero(860, 1), 1, 2, 2), e.MetodoCuenta);
     f(Valido(CampoNumero(869, 1), 1, NumJugadoresMax), e.Turno);
     f(CampoBandera(870), e.PartidaEnCurso);
-    f(Ajuste(CampoNumero(872, 4, 4), 0, INT16_MAX, 1, Control::Siempre), e.NumJugadas);
+    f(kNumJugadas, e.NumJugadas);
     f(Valido(CampoNumero(878, 1), 2, NumJugadoresMax), e.NumJugadores);
     f(Valido(CampoNumero(879, 1), 4, NumFichasMax), e.NumFichas);
     f(Valido(CampoNumero(880, 1), 0, 3), e.NumDobles);
-    f(CampoTexto(881, 4, Lectura::Tal), e.CodigoPartida);
-    f(Valido(CampoNumero(885, 1), 0, 3), e.GiroRed);
+    f(kCodigoPartida, e.CodigoPartida);
+    f(kGiroRed, e.GiroRed);
 }
 
 // The fields of one entry of the moves record: position within the entry, width (each written
@@ -319,6 +324,25 @@ std::string CodificaRegistroEstado(const EstadoPartida& estado) {
     // the record's line in its file early.
     std::replace(registro.begin(), registro.end(), '"', '\'');
     return registro;
+}
+
+namespace {
+// A field's text as it stands in the record; empty when the record is too short to hold it.
+std::string_view TextoDelCampo(std::string_view registro, const Formato& f) {
+    const auto desde = static_cast<size_t>(f.posicion - 1), ancho = static_cast<size_t>(f.ancho);
+    return registro.size() < desde + ancho ? std::string_view{} : registro.substr(desde, ancho);
+}
+}  // namespace
+
+std::string CampoIdPartida(std::string_view registro) {
+    const std::string_view codigo = TextoDelCampo(registro, kCodigoPartida);
+    const std::string_view jugadas = TextoDelCampo(registro, kNumJugadas);
+    if (codigo.empty() || jugadas.empty()) return {};
+    return std::string(codigo) + std::string(jugadas);
+}
+
+std::string_view CampoGiroRed(std::string_view registro) {
+    return TextoDelCampo(registro, kGiroRed);
 }
 
 std::string CodificaRegistroJugadas(const EstadoPartida& estado) {

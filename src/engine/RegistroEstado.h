@@ -4,6 +4,7 @@
 // per recorded move. Every state file holds the two; the settings message carries the first.
 // Their bytes are an external interface: other machines and older files read them.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Tipos.h"
@@ -69,6 +70,13 @@ Entero LeeRegistroEstado(const std::string& registro, EstadoPartida& estado);
 // line. Returns 0 or the error number; `estado` is only worth using when it returns 0.
 Entero DecodificaRegistros(const std::string& registroEstado, const std::string* registroJugadas,
                            bool simulando, EstadoPartida& estado);
+
+// Two fields read straight from a record's text, as written and with no check, for the
+// connection phase: the id of the unfinished network game (CodigoPartida followed by
+// NumJugadas, 8 characters) and GiroRed (1 character). Empty when the record is too short to
+// hold them.
+std::string CampoIdPartida(std::string_view registro);
+std::string_view CampoGiroRed(std::string_view registro);
 
 // Builds RegistroEstado and RegistroJugadas from the shared data.
 void CodificaPartida();

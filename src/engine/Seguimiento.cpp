@@ -53,8 +53,8 @@ Continuacion SigueJugada() {
 
     if (HayCaptura) MandaACaja();
 
-    if (SalidaDosFichas == 1) {
-        SalidaDosFichas = 2;
+    if (SalidaDosFichas == SaleLaPrimera) {
+        SalidaDosFichas = FaltaLaSegunda;
         PasosJugada = PasosSegundaFicha;
         return Continuacion::OtroPaso;
     }

@@ -10,8 +10,6 @@ std::vector<std::string> MensajesRed(CrecimientoMensajesRed + 1);
 
 namespace {
 
-constexpr std::size_t LongitudRegistro = AnchoRemitenteChat + AnchoHoraChat + AnchoTextoChat;
-
 std::string_view SinBlancos(std::string_view s) {
     const std::size_t inicio = s.find_first_not_of(' ');
     if (inicio == std::string_view::npos) return {};
@@ -32,7 +30,7 @@ std::size_t primeroPorMirar = 1;
 
 std::string RegistroChat(std::string_view remitente, std::string_view hora,
                          std::string_view texto) {
-    std::string r(LongitudRegistro, ' ');
+    std::string r(LongitudRegistroChat, ' ');
     r.replace(0, std::min(remitente.size(), AnchoRemitenteChat),
               remitente.substr(0, AnchoRemitenteChat));
     r.replace(AnchoRemitenteChat, std::min(hora.size(), AnchoHoraChat),

@@ -13,6 +13,8 @@
 inline constexpr std::size_t AnchoRemitenteChat = 9;
 inline constexpr std::size_t AnchoHoraChat = 5;
 inline constexpr std::size_t AnchoTextoChat = 200;
+inline constexpr std::size_t LongitudRegistroChat =
+    AnchoRemitenteChat + AnchoHoraChat + AnchoTextoChat;
 // Slots the list grows by when a record fills its last one.
 inline constexpr std::size_t CrecimientoMensajesRed = 50;
 

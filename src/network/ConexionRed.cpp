@@ -305,7 +305,7 @@ bool FaseCliente(unsigned fase) {
     const std::string registro = RegistroPartidaRed();
     if (!registro.empty()) IdPartidaRed = IdPartidaDeRegistro(registro, "00000000");
     // A game saved while this machine had another seat is not this seat's game.
-    if (registro.size() < 885 || registro[884] != static_cast<char>('0' + GiroRed))
+    if (CampoGiroRed(registro) != std::string(1, static_cast<char>('0' + GiroRed)))
         IdPartidaRed = "00000000";
     cliente.SendData(MensajeIdPartida(IdPartidaRed));
 
@@ -373,8 +373,8 @@ std::string DireccionEscuchaPrograma() {
 }
 
 std::string IdPartidaDeRegistro(const std::string& registro, const std::string& vacio) {
-    if (registro.size() < 884) return vacio;
-    return registro.substr(880, 4) + registro.substr(871, 4);
+    const std::string id = CampoIdPartida(registro);
+    return id.empty() ? vacio : id;
 }
 
 std::string TextoConexionAdministrador() {

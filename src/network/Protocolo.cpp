@@ -143,7 +143,7 @@ std::size_t LongitudMensaje(Entero modoRed, int codigo) {
             return modoRed == AdministradorRed ? LongitudCabeceraRed + LongitudIdPartida : 0;
         case CodigoInicio:
         case CodigoAsiento:
-            return modoRed == ClienteRed ? 8 : 0;
+            return modoRed == ClienteRed ? LongitudCabeceraRed + LongitudCargaDigito : 0;
         case CodigoNuevaPartida:
             return modoRed == ClienteRed ? LongitudCabeceraRed : 0;
         case CodigoConfiguracion:
@@ -160,12 +160,12 @@ std::string MensajeTirada(Entero dado1, Entero dado2) {
 
 std::string MensajeInicio(Entero opcion) {
     std::string m = Cabecera(CodigoInicio);
-    return AnadeNumero(m, opcion, 1) ? m : std::string();
+    return AnadeNumero(m, opcion, LongitudCargaDigito) ? m : std::string();
 }
 
 std::string MensajeAsiento(Entero asiento) {
     std::string m = Cabecera(CodigoAsiento);
-    return AnadeNumero(m, asiento, 1) ? m : std::string();
+    return AnadeNumero(m, asiento, LongitudCargaDigito) ? m : std::string();
 }
 
 std::string MensajeIdPartida(std::string_view id) {

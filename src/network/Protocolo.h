@@ -14,6 +14,7 @@
 #include "base/Tipos.h"
 #include "engine/CargasRed.h"
 #include "engine/RegistroEstado.h"
+#include "network/ChatRed.h"
 
 inline constexpr std::string_view EtiquetaRed = "ZUA43";
 // Tag and code.
@@ -29,8 +30,9 @@ inline constexpr int CodigoConfiguracion = 11;  // the administrator's state rec
 inline constexpr int CodigoChat = 20;           // a chat record
 
 inline constexpr std::size_t LongitudRegistroEstadoRed = LargoRegistroEstado;
-inline constexpr std::size_t LongitudRegistroChat = 214;
 inline constexpr std::size_t LongitudIdPartida = 8;
+// 02's option and 03's seat: one digit each.
+inline constexpr std::size_t LongitudCargaDigito = 1;
 
 // Total length of a message of `codigo` as a receiver of role `modoRed` (1 administrator,
 // 2 client) expects it; 0 for a code outside that receiver's table.

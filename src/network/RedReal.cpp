@@ -113,7 +113,7 @@ void RedReal::AtiendeChats() {
     while (!chats_.empty()) {
         const auto [registro, modo] = chats_.front();
         chats_.pop_front();
-        if (modo == 1 && JugarEnRed) EnviaATodos(MensajeChat(registro));
+        if (modo == AdministradorRed && JugarEnRed) EnviaATodos(MensajeChat(registro));
         // Showing only stores it and asks for the window after this event.
         if (AlRecibirChat) AlRecibirChat(registro);
     }

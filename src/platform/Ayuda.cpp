@@ -31,17 +31,27 @@ QPointer<QTextBrowser> ventana;
 
 const QString kInicio = QStringLiteral(":/ayuda/index.html");
 
+// The window belongs to `dueno` as a window it owns, so that it stays above it: a help
+// window behind the table, which covers the screen, could not be found again.
+void Pertenece(QTextBrowser* v, QWidget* dueno) {
+    if (dueno) dueno = dueno->window();
+    if (dueno == v || v->parentWidget() == dueno) return;
+    v->setParent(dueno, Qt::Window);
+}
+
 // A help window opened from a modal message would be blocked by it; while that message
 // is open the window is made its child. When it closes the window passes to the modal
-// window still open under it (a side window that raised the message), or gets its own
-// place when none is.
+// window still open under it (a side window that raised the message), or else back to the
+// window under the message.
 void SigueAlModal(QTextBrowser* v) {
     auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (!modal || !modal->isVisible() || v->parentWidget() == modal) return;
-    v->setParent(modal, Qt::Window);
-    QObject::connect(modal, &QDialog::finished, v, [v] {
+    Pertenece(v, modal);
+    QPointer<QWidget> debajo = modal->parentWidget();
+    QObject::connect(modal, &QDialog::finished, v, [v, debajo] {
         v->setParent(nullptr, Qt::Window);
         SigueAlModal(v);
+        if (!v->parentWidget()) Pertenece(v, debajo);
         v->show();
     });
 }
@@ -66,6 +76,7 @@ void Muestra(const QString& pagina) {
         ventana->setOpenExternalLinks(false);
         ventana->resize(640, 520);
     }
+    if (!QApplication::activeModalWidget()) Pertenece(ventana, llamante);
     SigueAlModal(ventana);
     ventana->setSource(QUrl(QStringLiteral("qrc") + pagina));
     ventana->show();

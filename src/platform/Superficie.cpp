@@ -40,17 +40,20 @@ struct Franja {
     bool Vacio() const { return desde > hasta; }
 };
 
-// A tiny tolerance so that pixels exactly on the circle are not lost to the rounding of
-// the square root.
+// A tiny tolerance so that pixels exactly on the circle are told from those inside it
+// despite the rounding of the square root.
 constexpr double kHolgura = 1e-9;
 
+// The pixels of row y whose centres lie strictly inside the circle. A pixel exactly on it
+// is left out: kept, it would stand alone at the top, bottom and sides of every circle
+// with a whole radius, a nub the shape should not have.
 Franja TramoDeDisco(double cx, double cy, double r, int y) {
     double dy = y - cy;
     double resto = r * r - dy * dy;
-    if (resto < -kHolgura) return {};
-    double h = std::sqrt(std::max(0.0, resto));
-    return {static_cast<int>(std::ceil(cx - h - kHolgura)),
-            static_cast<int>(std::floor(cx + h + kHolgura))};
+    if (resto <= kHolgura) return {};
+    double h = std::sqrt(resto);
+    return {static_cast<int>(std::floor(cx - h + kHolgura)) + 1,
+            static_cast<int>(std::ceil(cx + h - kHolgura)) - 1};
 }
 
 double AnguloNormalizado(double a) {
@@ -192,8 +195,8 @@ void Superficie::CajaLlena(int x1, int y1, int x2, int y2, ColorWin borde, Color
 void Superficie::DibujaCirculo(double cx, double cy, double r, bool relleno, ColorWin borde,
                                ColorWin colorRelleno) {
     if (r < 0 || imagen_.isNull()) return;
-    int arriba = static_cast<int>(std::ceil(cy - r - kHolgura));
-    int abajo = static_cast<int>(std::floor(cy + r + kHolgura));
+    int arriba = static_cast<int>(std::floor(cy - r));
+    int abajo = static_cast<int>(std::ceil(cy + r));
     QRgb pBorde = QRgbDe(borde), pRelleno = QRgbDe(colorRelleno);
     for (int y = arriba; y <= abajo; ++y) {
         Franja fila = TramoDeDisco(cx, cy, r, y);

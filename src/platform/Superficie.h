@@ -71,9 +71,9 @@ class Superficie {
     void CajaLlena(int x1, int y1, int x2, int y2, ColorWin borde, ColorWin relleno);
 
     // Circles centred at (cx, cy) with radius r, fractions kept. The disc is every pixel
-    // whose centre lies at distance r or less; the outline is the disc's pixels that have a
-    // 4-neighbour outside it (a closed 8-connected ring). A radius below 0 draws nothing;
-    // radius 0 is the pixel under the centre when it has one.
+    // whose centre lies strictly closer than r; the outline is the disc's pixels that have
+    // a 4-neighbour outside it (a closed 8-connected ring, which holds a 4-connected fill).
+    // A radius of 0 or below draws nothing.
     void Circulo(double cx, double cy, double r, ColorWin borde);
     void CirculoLleno(double cx, double cy, double r, ColorWin borde, ColorWin relleno);
     // The part of the outline of that circle from angle desde to angle hasta, in radians

@@ -67,6 +67,17 @@ void DibujaSinFicha(Entero jugador, Entero casilla, Entero ranura) {
         Tablero[casilla][ranura] = guardado;
 }
 
+// The hand is empty again, with or without a move made.
+void AcabaArrastre() {
+    // Also after a piece put back: the dragged seat must not stay in turn (an exit now would
+    // save the game with it).
+    if (EsAsiento(JugadorManual)) Turno = JugadorManual;
+    ArrastrandoFicha = Falso;
+    TipoJugada = TipoNinguno;
+    MovimientoManual = Verdadero;
+    Form_MouseMove(1, 1, 1.0f, 1.0f);
+}
+
 }  // namespace
 
 bool TocaFicha(Entero jugador, Entero ficha, float x, float y) {
@@ -164,11 +175,11 @@ void SueltaFicha(float x, float y) {
         EjecutaJugada(EjecutaAdelante);
         ++NumJugadas;
     }
-    // Also after a piece put back: the dragged seat must not stay in turn (an exit now would
-    // save the game with it).
-    if (EsAsiento(JugadorManual)) Turno = JugadorManual;
-    ArrastrandoFicha = Falso;
-    TipoJugada = TipoNinguno;
-    MovimientoManual = Verdadero;
-    Form_MouseMove(1, 1, 1.0f, 1.0f);
+    AcabaArrastre();
+}
+
+void DevuelveFicha() {
+    if (!ArrastrandoFicha) return;
+    MuestraTablero();
+    AcabaArrastre();
 }

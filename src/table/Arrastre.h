@@ -27,3 +27,6 @@ void ApagaMovimientoManual();
 void RecogeFicha();
 // Release at (x, y) while a piece is held: the manual move, or the piece put back.
 void SueltaFicha(float x, float y);
+// A held piece goes back where it stands, as a drop that moves nothing; manual moving goes on.
+// Nothing when no piece is held.
+void DevuelveFicha();

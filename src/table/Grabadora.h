@@ -80,6 +80,9 @@ class Grabadora {
     void AvanzaJugadaGrabadora();
     void Pic_Grabadora_MouseMove(float x, float y);
     void Pic_Grabadora_MouseDown(float x, float y);
+    // What the power button does with the recorder on: the board forward to the present,
+    // the seat that was in turn back in turn, and the recorder off.
+    void Apaga();
 
   private:
     std::vector<std::string> LineasDeLista() const;
@@ -87,7 +90,6 @@ class Grabadora {
     void Deselecciona();
     void DibujaBoton(Entero boton, bool abajo);
     void BucleAutomatico(Entero& bandera, Entero boton, bool atras);
-    void Apaga();
     void Enciende();
     void UnPaso(Entero boton, bool atras);
     void Restaura();

@@ -2,6 +2,7 @@
 
 #include "engine/ModosMesa.h"
 #include "platform/Cursores.h"
+#include "table/Arrastre.h"
 #include "table/Botonera.h"
 #include "table/Entrada.h"
 #include "table/Grabadora.h"
@@ -25,6 +26,12 @@ void SalidaPorCierre() {
     // Not the button's rule: a close box that does nothing while the computer moves leaves
     // only killing the program, which loses the game.
     OcultaPopup();
+    // A piece in the hand is no part of the game: the seat of that piece holds the turn only
+    // while it is held.
+    DevuelveFicha();
+    // The exit refuses while the recorder is on; the close box cannot wait for that, and the
+    // game it keeps must be the real one, not the position browsed to.
+    if (GrabadoraEncendida && mesa) mesa->grabadora.Apaga();
     Sal();
 }
 

@@ -73,6 +73,11 @@ void CargaGuardaBorra(Entero opcion) {
 
 void Popup::Crea(VentanaMesa& ventana) {
     auto* popup = new AreaDibujo(&ventana);
+    // A window of its own, so that the window system shows its hand only over it: it opens
+    // under the pointer in the middle of a click, and a pointer that leaves it at once gets
+    // no leave from the toolkit's tracking of windowless children, which then kept showing
+    // the hand over the board whatever pointer the board was given.
+    popup->setAttribute(Qt::WA_NativeWindow);
     popup->setFocusPolicy(Qt::NoFocus);
     popup->Lienzo().PonColorFondo(kGrisPopup);
     popup->Lienzo().PonFuente(kFuenteFilas);

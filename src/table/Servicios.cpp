@@ -5,6 +5,7 @@
 
 #include "engine/Ajustes.h"
 #include "engine/Demora.h"
+#include "engine/Sonidos.h"
 #include "platform/Cursores.h"
 #include "platform/Sonido.h"
 
@@ -22,7 +23,7 @@ void ServiciosMesa::Espera(Entero milisegundos) {
 
 void ServiciosMesa::Sonido(Entero modo, Entero numero) {
     if (!SonidoActivo) return;
-    ReproduceSonido(numero, modo == 1);
+    ReproduceSonido(numero, modo == SonidoAsincrono);
 }
 
 void ServiciosMesa::PonCursor(const std::string& nombre) { ::PonCursor(ventana_, nombre); }

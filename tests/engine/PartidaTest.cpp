@@ -436,7 +436,7 @@ TEST_F(BucleTurnosRed, ElClienteTomaUnaJugadaRemotaEnSuPropiaNumeracion) {
 // one position: once with seat 2 chosen here (the sender), once with seat 2's throws and
 // moves taken from the queue as the sender sent them (the receiver). Both must record every
 // move alike and stand in the same state at each of them, not only on the same board.
-class JugadaRemotaComoRemitente : public BucleTurnosRed {
+class BucleTurnosRedRemitente : public BucleTurnosRed {
   protected:
     struct Caso {
         const char* nombre;
@@ -548,7 +548,7 @@ class JugadaRemotaComoRemitente : public BucleTurnosRed {
     }
 };
 
-TEST_F(JugadaRemotaComoRemitente, CadaMaquinaLlevaLasSalidasForzadasYLaBarreraComoElRemitente) {
+TEST_F(BucleTurnosRedRemitente, CadaMaquinaLlevaLasSalidasForzadasYLaBarreraComoElRemitente) {
     const Caso casos[] = {
         {"the first of two pieces leaving captures on the start square",
          [] { Coloca(1, 1, 39), Coloca(3, 1, 39); },
@@ -585,7 +585,7 @@ TEST_F(JugadaRemotaComoRemitente, CadaMaquinaLlevaLasSalidasForzadasYLaBarreraCo
 // the count-choice panel or a key left chosen at the sender, which the move message does
 // not carry. Seat 2's barrier stands on 43 and its pieces 3 and 4 are free; without the
 // double's bonus faces the throw counts 6, 3 and 3.
-TEST_F(JugadaRemotaComoRemitente, UnDobleContadoPorDadoApuntaLaBarreraDelValorQueCuenta) {
+TEST_F(BucleTurnosRedRemitente, UnDobleContadoPorDadoApuntaLaBarreraDelValorQueCuenta) {
     auto barrera = [] {
         NumDados = 2;
         ReglaSeis = ReglaSeisNinguna;
@@ -652,7 +652,7 @@ TEST_F(JugadaRemotaComoRemitente, UnDobleContadoPorDadoApuntaLaBarreraDelValorQu
 // the statistics window, which asks them about the count in hand as it draws, is opened at
 // the sender between every two steps. Seat 2 has two barriers, so each of its first
 // two sixes must open one.
-TEST_F(JugadaRemotaComoRemitente, LaPenalizacionApuntaLaBarreraDeLaJugadaAnterior) {
+TEST_F(BucleTurnosRedRemitente, LaPenalizacionApuntaLaBarreraDeLaJugadaAnterior) {
     const Caso caso = {"a third six after a six that opened a barrier",
                        [] {
                            for (Entero f = 1; f <= 2; ++f) Coloca(2, f, 44);

@@ -201,6 +201,23 @@ TEST_F(EstadoRegistro, UnNumeroDeJugadasNegativoSeLeeComoUnoSinEntradas) {
     }
 }
 
+// The connection phase reads the game id and the seat's turn of the board from the text as it
+// stands, so they must come from the same places the writer puts them.
+TEST_F(EstadoRegistro, ElIdDePartidaYElGiroSeLeenDondeLosPoneElEscritor) {
+    EstadoPartida e = EstadoPartidaEnCurso();
+    e.CodigoPartida = "4071";
+    e.NumJugadas = 25;
+    e.GiroRed = 3;
+    const std::string r = CodificaRegistroEstado(e);
+    EXPECT_EQ(CampoIdPartida(r), "40710025");
+    EXPECT_EQ(CampoGiroRed(r), "3");
+    // A record cut short holds neither whole.
+    EXPECT_EQ(CampoIdPartida(r.substr(0, 884)), "40710025");
+    EXPECT_EQ(CampoIdPartida(r.substr(0, 883)), "");
+    EXPECT_EQ(CampoGiroRed(r.substr(0, 884)), "");
+    EXPECT_EQ(CampoIdPartida(""), "");
+}
+
 TEST_F(EstadoRegistro, SinPartidaNoSeMiraLaSegundaLinea) {
     EstadoPartida e = EstadoPartidaEnCurso();
     e.PartidaEnCurso = Falso;

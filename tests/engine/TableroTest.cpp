@@ -63,7 +63,10 @@ TEST(TableroCaminos, EsSeguroSoloEnLasDoceCasillas) {
     for (Entero c = -1; c <= 102; ++c) EXPECT_EQ(EsSeguro(c), seguras.count(c) == 1) << c;
 }
 
-TEST_F(EscenarioTablero, CasillasRecorridasDeLaCajaACasa) {
+// Walks, turn order, slots and the position checker on a board set up piece by piece.
+class TableroPosicion : public EscenarioTablero {};
+
+TEST_F(TableroPosicion, CasillasRecorridasDeLaCajaACasa) {
     for (Entero j = 1; j <= 4; ++j) {
         const struct {
             Entero casilla, recorridas;
@@ -84,7 +87,7 @@ TEST_F(EscenarioTablero, CasillasRecorridasDeLaCajaACasa) {
     }
 }
 
-TEST_F(EscenarioTablero, CasillasRecorridasTerminaFueraDelRecorrido) {
+TEST_F(TableroPosicion, CasillasRecorridasTerminaFueraDelRecorrido) {
     // Seat 1 never walks 52..55 nor another seat's stretch: the walk must end, not loop.
     for (Entero c : {52, 55, 70, 85, 101, -3}) {
         Posicion[1][1] = c;
@@ -100,7 +103,7 @@ struct Orden {
     Entero anterior;
 };
 
-TEST_F(EscenarioTablero, OrdenDeTurnosSaltaLosDesactivados) {
+TEST_F(TableroPosicion, OrdenDeTurnosSaltaLosDesactivados) {
     const Orden casos[] = {
         {{1, 1, 1, 1}, 1, 4, 1, 3},
         {{1, 1, 1, 1}, 1, 1, 2, 4},
@@ -128,7 +131,7 @@ TEST_F(EscenarioTablero, OrdenDeTurnosSaltaLosDesactivados) {
     }
 }
 
-TEST_F(EscenarioTablero, TurnoFueraDeRangoVuelveAUnAsiento) {
+TEST_F(TableroPosicion, TurnoFueraDeRangoVuelveAUnAsiento) {
     // A turn read from a file is not checked; walking from it must not index outside the seats.
     for (Entero sentido : {1, 2}) {
         SentidoJuego = sentido;
@@ -157,7 +160,7 @@ TEST(TableroDerivados, SentidoYValorSeisSiguenASuOpcion) {
     escenario::ReiniciaTablero();
 }
 
-TEST_F(EscenarioTablero, LasRanurasSeMantienenJuntas) {
+TEST_F(TableroPosicion, LasRanurasSeMantienenJuntas) {
     ASSERT_TRUE(PonFichaEnCasilla(22, 11));
     ASSERT_TRUE(PonFichaEnCasilla(22, 23));
     ASSERT_TRUE(PonFichaEnCasilla(22, 31));
@@ -179,7 +182,7 @@ TEST_F(EscenarioTablero, LasRanurasSeMantienenJuntas) {
     for (Entero c : {0, 76, 84, 92, 100, 101}) EXPECT_FALSE(PonFichaEnCasilla(c, 12)) << c;
 }
 
-TEST_F(EscenarioTablero, CompruebaPosicionAceptaUnaPartidaCoherente) {
+TEST_F(TableroPosicion, CompruebaPosicionAceptaUnaPartidaCoherente) {
     EXPECT_EQ(CompruebaPosicion(), "");
     Coloca(1, 1, 56);
     Coloca(1, 2, 93);
@@ -192,7 +195,7 @@ TEST_F(EscenarioTablero, CompruebaPosicionAceptaUnaPartidaCoherente) {
     EXPECT_EQ(CompruebaPosicion(), "");
 }
 
-TEST_F(EscenarioTablero, CompruebaPosicionEncuentraCadaFalta) {
+TEST_F(TableroPosicion, CompruebaPosicionEncuentraCadaFalta) {
     const struct {
         const char* falta;
         void (*estropea)();

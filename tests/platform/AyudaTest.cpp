@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QWindow>
 #include <cstdlib>
 
 #include "platform/Ayuda.h"
@@ -110,4 +111,38 @@ TEST(PlataformaAyuda, SeAbreCentradaEnLaPantallaYEscLaCierra) {
     QTest::keyClick(v, Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_FALSE(AyudaAbierta()) << "Esc closes it";
+}
+
+// Opened from a window, the help belongs to that window as a window it owns, so the window
+// system keeps it above its caller when the caller is clicked (the table covers the screen).
+// Passed to a message opened meanwhile, it comes back to the caller when the message closes.
+TEST(PlataformaAyuda, LaAyudaQuedaSobreLaVentanaQueLaAbre) {
+    QWidget llamante;
+    llamante.setWindowTitle(QStringLiteral("Mesa de prueba"));
+    llamante.resize(300, 200);
+    llamante.show();
+    llamante.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&llamante));
+    AbreAyuda(1040);
+    QTextBrowser* v = VentanaAyuda();
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(v->isWindow());
+    EXPECT_EQ(v->parentWidget(), &llamante);
+    ASSERT_NE(v->windowHandle(), nullptr);
+    EXPECT_EQ(v->windowHandle()->transientParent(), llamante.windowHandle());
+
+    QDialog mensaje(&llamante);
+    QWidget* padreDuranteMensaje = nullptr;
+    QTimer::singleShot(0, &mensaje, [&] {
+        AbreAyuda(1020);
+        padreDuranteMensaje = v->parentWidget();
+        mensaje.accept();
+    });
+    mensaje.exec();
+    EXPECT_EQ(padreDuranteMensaje, &mensaje);
+    ASSERT_EQ(VentanaAyuda(), v) << "help closed with the message";
+    EXPECT_EQ(v->parentWidget(), &llamante) << "back with the window under the message";
+    CierraAyudas();
+    QApplication::processEvents();
+    EXPECT_FALSE(AyudaAbierta());
 }

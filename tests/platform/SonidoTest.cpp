@@ -81,7 +81,7 @@ void Anota(QtMsgType, const QMessageLogContext&, const QString& texto) {
 }
 
 // A machine without a sound server: no socket where one would listen, no server named.
-class SinServidorSonido : public ::testing::Test {
+class SonidoSinServidor : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(carpeta.isValid());
@@ -101,7 +101,7 @@ class SinServidorSonido : public ::testing::Test {
     QByteArray runtimeAntes, servidorAntes;
 };
 
-TEST_F(SinServidorSonido, SeReconoceSoloPorSuEnchufeOSuNombre) {
+TEST_F(SonidoSinServidor, SeReconoceSoloPorSuEnchufeOSuNombre) {
     EXPECT_FALSE(HayServidorSonido());
     qputenv("PULSE_SERVER", "tcp:127.0.0.1");
     EXPECT_TRUE(HayServidorSonido()) << "a server named in the environment";
@@ -113,7 +113,7 @@ TEST_F(SinServidorSonido, SeReconoceSoloPorSuEnchufeOSuNombre) {
     EXPECT_TRUE(HayServidorSonido()) << "the user's server listens in the runtime folder";
 }
 
-TEST_F(SinServidorSonido, ElSonidoCallaSinDecirNadaYDuraSuLargo) {
+TEST_F(SonidoSinServidor, ElSonidoCallaSinDecirNadaYDuraSuLargo) {
     std::vector<std::string> vistos;
     {
         std::lock_guard<std::mutex> cierre(mutexDichos);

@@ -201,21 +201,27 @@ TEST(SuperficieRelleno, LasSemillasRechazadasNoPintanNada) {
     EXPECT_EQ(s.Imagen(), antes);
 }
 
-TEST(SuperficieCirculos, UnDiscoDeCentroEnteroLlegaASuRadio) {
+TEST(SuperficieCirculos, UnDiscoDeCentroEnteroQuedaDentroDeSuRadio) {
     Superficie s(100, 100, kFondo);
     s.CirculoLleno(50, 50, 11, kNegro, kTinta);
-    for (auto [x, y] : {std::pair{61, 50}, {39, 50}, {50, 39}, {50, 61}})
+    for (auto [x, y] : {std::pair{60, 50}, {40, 50}, {50, 40}, {50, 60}})
         EXPECT_EQ(s.Punto(x, y), kNegro) << x << "," << y;
-    for (auto [x, y] : {std::pair{62, 50}, {38, 50}, {50, 38}, {50, 62}, {59, 59}})
+    // The four points exactly on the circle would stand alone outside the outline.
+    for (auto [x, y] : {std::pair{61, 50}, {39, 50}, {50, 39}, {50, 61}, {59, 59}})
         EXPECT_EQ(s.Punto(x, y), kFondo) << x << "," << y;
     EXPECT_EQ(s.Punto(50, 50), kTinta);
     EXPECT_EQ(s.Punto(57, 57), kTinta);  // 7.07 from the centre, inside
-    // Every pixel of the disc is within the radius, every pixel within it is painted.
-    for (int y = 0; y < 100; ++y)
-        for (int x = 0; x < 100; ++x) {
-            double d2 = (x - 50.0) * (x - 50.0) + (y - 50.0) * (y - 50.0);
-            ASSERT_EQ(s.Punto(x, y) != kFondo, d2 <= 121.0) << x << "," << y;
-        }
+    // Every pixel of the disc is strictly within the radius, every such pixel is painted;
+    // so too for a radius whose circle passes through pixel centres off the axes (3, 4, 5).
+    for (double r : {11.0, 5.0}) {
+        Superficie d(100, 100, kFondo);
+        d.CirculoLleno(50, 50, r, kNegro, kTinta);
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x) {
+                double d2 = (x - 50.0) * (x - 50.0) + (y - 50.0) * (y - 50.0);
+                ASSERT_EQ(d.Punto(x, y) != kFondo, d2 < r * r) << r << ": " << x << "," << y;
+            }
+    }
 }
 
 TEST(SuperficieCirculos, UnCentroFraccionarioEsSimetricoYElContornoEncierraElRelleno) {
@@ -252,10 +258,10 @@ TEST(SuperficieCirculos, UnArcoEsLaParteDelContornoEntreSusAngulos) {
     auto pixArco = PixelesDe(arco, kTinta), pixCirculo = PixelesDe(circulo, kTinta);
     ASSERT_FALSE(pixArco.empty());
     for (auto p : pixArco) EXPECT_EQ(pixCirculo.count(p), 1u) << p.first << "," << p.second;
-    EXPECT_EQ(pixArco.count({30, 19}), 1u);  // top, pi/2
-    EXPECT_EQ(pixArco.count({19, 30}), 1u);  // left, pi
-    EXPECT_EQ(pixArco.count({41, 30}), 0u);  // right, 0
-    EXPECT_EQ(pixArco.count({30, 41}), 0u);  // bottom, 3pi/2
+    EXPECT_EQ(pixArco.count({30, 20}), 1u);  // top, pi/2
+    EXPECT_EQ(pixArco.count({20, 30}), 1u);  // left, pi
+    EXPECT_EQ(pixArco.count({40, 30}), 0u);  // right, 0
+    EXPECT_EQ(pixArco.count({30, 40}), 0u);  // bottom, 3pi/2
     for (auto [x, y] : pixArco) {
         double t = std::atan2(-(y - 30.0), x - 30.0);
         if (t < 0) t += 2 * std::numbers::pi;
@@ -265,8 +271,8 @@ TEST(SuperficieCirculos, UnArcoEsLaParteDelContornoEntreSusAngulos) {
     // Across the zero angle: 5.5 to 0.5 holds the right point and not the left one.
     Superficie vuelta(60, 60, kFondo);
     vuelta.Arco(30, 30, 11, 5.5, 0.5, kTinta);
-    EXPECT_EQ(vuelta.Punto(41, 30), kTinta);
-    EXPECT_EQ(vuelta.Punto(19, 30), kFondo);
+    EXPECT_EQ(vuelta.Punto(40, 30), kTinta);
+    EXPECT_EQ(vuelta.Punto(20, 30), kFondo);
 }
 
 TEST(SuperficieCopia, CopiasSimplesRecortadasYSolapadas) {

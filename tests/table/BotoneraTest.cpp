@@ -100,9 +100,7 @@ TEST_F(BotoneraMesa, LasNormasDanElPunteroProhibido) {
          {2}},
         {"a computer seat moves", [] { EnPausa(2, 4), EsperandoTirada = Falso; }, {4, 5, 8}},
         // The settings window is the way out of a wait for players that never come.
-        {"waiting for players",
-         [] { EsperandoConexiones = Verdadero, NumJugadas = 0; },
-         {3, 4, 5}},
+        {"waiting for players", [] { EsperandoConexiones = Verdadero, NumJugadas = 0; }, {3, 4, 5}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -356,7 +354,8 @@ TEST_F(BotoneraMesa, SalirRebobinaUnaTiradaInterrumpida) {
     const Caso casos[] = {
         {"choosing the third value", false, true, false, 2, 6, 1, 39},
         {"the next record left from an older game", false, true, true, 2, 6, 1, 39},
-        {"first choice of the throw", true, true, false, 2, 8, 1, 48},
+        // The throw being chosen for, after two doubles, cannot be a third: the seat had two.
+        {"first choice of the throw", true, true, false, 2, 8, 2, 48},
         {"the pause before the throw", true, false, false, 2, 8, 2, 48},
     };
     for (const Caso& c : casos) {
@@ -379,6 +378,40 @@ TEST_F(BotoneraMesa, SalirRebobinaUnaTiradaInterrumpida) {
         EXPECT_EQ(Posicion[2][1], c.casilla);
         EXPECT_EQ(Turno, 2);
         EXPECT_FALSE(SinRecorrido);
+    }
+}
+
+// The exit during the first choice of a throw keeps the count of sixes or doubles the seat had
+// before that throw, which the throw itself may have changed either way: an extra throw after
+// a six that is no six must not forget the six before it, and a seat's first throw of a turn
+// starts from none, whatever the seat before it ended with.
+TEST_F(BotoneraMesa, SalirEnLaPrimeraEleccionGuardaLosSeisesDeAntesDeLaTirada) {
+    struct Caso {
+        const char* nombre;
+        Entero turno, doblesTrasTirar, doblesAntes;
+    };
+    // Move 5: seat 2 took a piece out with its first six; move 6 is being chosen.
+    const Caso casos[] = {
+        {"seat 2's extra throw, no six", 2, 0, 1},
+        {"seat 2's extra throw, a second six", 2, 2, 1},
+        {"seat 3's first throw, a six", 3, 1, 0},
+        {"seat 3's first throw, no six", 3, 0, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        PreparaPartida();
+        CincoJugadas();
+        ASSERT_EQ(NumJugadas, 6);
+        ASSERT_EQ(Jugadas[5].NumDobles, 1);
+        PartidaEnCurso = Verdadero;
+        NuevaTirada = Verdadero;
+        EsperandoJugada = Verdadero;
+        EsperandoTirada = Falso;
+        Turno = c.turno;
+        NumDobles = c.doblesTrasTirar;
+        RebobinaTirada();
+        EXPECT_EQ(NumJugadas, 6) << "no move of the throw to undo";
+        EXPECT_EQ(NumDobles, c.doblesAntes);
     }
 }
 

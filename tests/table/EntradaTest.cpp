@@ -3,18 +3,21 @@
 #include <QListWidget>
 #include <QPaintEvent>
 #include <QTest>
+#include <QWindow>
 
 #include "JuegoFixture.h"
 #include "base/Texto.h"
 #include "engine/Ajustes.h"
 #include "engine/EscenarioTablero.h"
 #include "engine/EstadoRed.h"
+#include "engine/FicherosEstado.h"
 #include "engine/Jugadas.h"
 #include "engine/ModosMesa.h"
 #include "engine/Partida.h"
 #include "engine/Reglas.h"
 #include "engine/Tirada.h"
 #include "engine/Valores.h"
+#include "platform/Cursores.h"
 #include "table/Arrastre.h"
 #include "table/DibujoFichas.h"
 #include "table/Dimensiones.h"
@@ -88,6 +91,55 @@ TEST_F(EntradaMesa, ElPunteroSigueAlEstado) {
         GrabadoraEncendida = MovimientoManual = ArrastrandoFicha = JugarEnRed = Falso;
         EsperandoMensajeRed = Falso;
     }
+}
+
+// The pointer a window shows, by its name; "?" for none of the program's.
+std::string NombreDeCursor(const QCursor& c) {
+    if (c.shape() != Qt::BitmapCursor)
+        return c.shape() == Qt::ArrowCursor ? CursorFlecha : std::to_string(int(c.shape()));
+    for (const DatosCursor& d : TablaCursores())
+        if (CursorPorNombre(d.nombre)->pixmap().cacheKey() == c.pixmap().cacheKey())
+            return d.nombre;
+    return "?";
+}
+
+// What the window system shows over the board, through the pause and the choice, after the
+// options popup opened under the pointer and the pointer left it at once (up and to the left
+// of the click, the popup's corner): the table's pointer, not the popup's.
+TEST_F(EntradaMesa, ElPunteroQueSeVeSobreElTableroNoEsElDelMenuQueSeDejo) {
+    EnPausa(1, 5);
+    QWindow* ventana = mesa->windowHandle();
+    ASSERT_NE(ventana, nullptr);
+    auto visto = [ventana] { return NombreDeCursor(ventana->cursor()); };
+    // The system's pointer where the clicks are, as a real mouse has it.
+    QCursor::setPos(mesa->mapToGlobal(Vacio()));
+    QCoreApplication::processEvents();
+    QTest::mouseMove(ventana, Vacio());
+    ASSERT_EQ(visto(), "DadoVerd");
+    QTest::keyClick(ventana, 'd');
+    ASSERT_TRUE(ListaDadosVisible());
+    QTest::mouseClick(ventana, Qt::RightButton, {}, Vacio());
+    ASSERT_TRUE(PopupVisible());
+    ASSERT_FALSE(ListaDadosVisible());
+    AreaDibujo* popup = mesa->popup.Pic_SelOpciones();
+    ASSERT_TRUE(popup && popup->windowHandle());
+    EXPECT_EQ(NombreDeCursor(popup->windowHandle()->cursor()), "ManoIndice") << "over the popup";
+
+    const QPoint fuera = Vacio() - QPoint(20, 20);
+    QCursor::setPos(mesa->mapToGlobal(fuera));
+    QTest::mouseMove(ventana, fuera);
+    EXPECT_EQ(CursorMesa(), "DadoVerd");
+    EXPECT_EQ(visto(), "DadoVerd") << "back on the board";
+
+    QTest::mouseClick(ventana, Qt::LeftButton, {}, fuera);
+    ASSERT_FALSE(EsperandoTirada);
+    EXPECT_EQ(visto(), "Flecha") << "during the throw";
+    Eligiendo(3);
+    mesaJugable.RefrescaCursor();
+    EXPECT_EQ(visto(), "ManoBlan") << "the person's choice";
+    QCursor::setPos(mesa->mapToGlobal(PuntoFicha(1, 1)));
+    QTest::mouseMove(ventana, PuntoFicha(1, 1));
+    EXPECT_EQ(visto(), "ManoVerde") << "over a piece that can move";
 }
 
 TEST_F(EntradaMesa, ElClicSoloEligeUnaFichaMovibleCuandoHayCuentaElegida) {
@@ -482,6 +534,30 @@ TEST_F(EntradaMesa, UnaTeclaTerminaElMovimientoManualSeaCualSeaLaFilaSenalada) {
     QTest::mousePress(mesa, Qt::LeftButton, {}, PuntoFicha(1, 1));
     EXPECT_FALSE(ArrastrandoFicha);
     QTest::mouseRelease(mesa, Qt::LeftButton, {}, PuntoFicha(1, 1));
+}
+
+// The close box while a piece of another seat is held (a key or the window manager can close
+// the window mid-drag): the game kept for the next start is the one on the board, with the
+// seat that was in turn to throw, not the seat of the piece in the hand.
+TEST_F(EntradaMesa, ElCierreConUnaFichaEnLaManoGuardaElTurnoDeLaPartida) {
+    EnPausa(3, 7);
+    DimensionaJugadas(40);
+    escenario::Coloca(1, 1, 60);
+    EnciendeMovimientoManual();
+    QTest::mousePress(mesa, Qt::LeftButton, {}, PuntoFicha(1, 1));
+    ASSERT_TRUE(ArrastrandoFicha);
+    ASSERT_EQ(Turno, 1) << "while held, the seat of the piece";
+    mesa->close();
+    ASSERT_EQ(cierres.size(), 1u) << "the close box ended the program";
+
+    PreparaPartida();
+    CargandoFichero = Verdadero;
+    CargaConfiguracion();
+    CargandoFichero = Falso;
+    ASSERT_TRUE(PartidaEnCurso);
+    EXPECT_EQ(Turno, 3) << "the seat in turn throws at the next start";
+    EXPECT_EQ(NumJugadas, 7);
+    EXPECT_EQ(Posicion[1][1], 60) << "the held piece stands where it stood";
 }
 
 }  // namespace

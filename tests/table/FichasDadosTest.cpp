@@ -1,5 +1,6 @@
 // Pieces, dice and the full repaint on the 800 by 600 table, read off the window's picture.
 #include <QLabel>
+#include <algorithm>
 #include <set>
 
 #include "MesaFixture.h"
@@ -62,10 +63,12 @@ TEST_F(MesaFichas, ColoresContornoYBrilloDeLasFichas) {
         AsignaColores();
         DibujaFicha(x, y, c.jugador);
         EXPECT_EQ(Pixel(x, y), c.relleno) << "seat " << c.jugador << " rotation " << c.giro;
-        EXPECT_EQ(Pixel(x + 11, y), c.contorno) << "right side of the outline";
-        EXPECT_EQ(Pixel(x, y + 11), c.contorno) << "bottom of the outline";
-        EXPECT_EQ(Pixel(x, y - 11), c.brillo) << "the highlight runs over the top";
-        EXPECT_EQ(Pixel(x - 11, y), c.brillo) << "and down the left side";
+        EXPECT_EQ(Pixel(x + 10, y), c.contorno) << "right side of the outline";
+        EXPECT_EQ(Pixel(x, y + 10), c.contorno) << "bottom of the outline";
+        EXPECT_EQ(Pixel(x, y - 10), c.brillo) << "the highlight runs over the top";
+        EXPECT_EQ(Pixel(x - 10, y), c.brillo) << "and down the left side";
+        for (auto [dx, dy] : {std::pair{11, 0}, {-11, 0}, {0, 11}, {0, -11}})
+            EXPECT_TRUE(ComoVacio(x + dx, y + dy, 1, 1)) << "no nub at " << dx << "," << dy;
     }
 }
 
@@ -97,9 +100,9 @@ TEST_F(MesaFichas, FichasEnCajaYEnCasaYSuRitmo) {
     DibujaFichasCasa(1, false);
     EXPECT_TRUE(servicios.sonidos.empty());
     // Green pieces on green ground: their outlines show where they stand.
-    for (int x : {59, 85, 111}) EXPECT_EQ(Pixel(x + 11, 408), kNegro) << "box piece at " << x;
+    for (int x : {59, 85, 111}) EXPECT_EQ(Pixel(x + 10, 408), kNegro) << "box piece at " << x;
     EXPECT_TRUE(ComoVacio(137 - 12, 408 - 12, 25, 25)) << "rank 4 is not in the box";
-    for (int y : {262, 286}) EXPECT_EQ(Pixel(245 + 11, y), kNegro) << "home piece at " << y;
+    for (int y : {262, 286}) EXPECT_EQ(Pixel(245 + 10, y), kNegro) << "home piece at " << y;
 
     DibujaFichasEspera(1, true);
     EXPECT_EQ(servicios.sonidos, std::vector<Entero>(3, 1));
@@ -119,7 +122,7 @@ TEST_F(MesaFichas, ColocarTrasUnaCargaSaltaLasCajasInactivasPeroNoLasCasas) {
     x = CentroX, y = CentroY;
     EXPECT_TRUE(ComoVacio(x - 12, y - 12, 25, 25)) << "the inactive seat's box stays empty";
     CalculaPosicionFicha(92, 2, 0, 1);
-    EXPECT_EQ(Pixel(CentroX + 11, CentroY), kNegro) << "its home piece is drawn";
+    EXPECT_EQ(Pixel(CentroX + 10, CentroY), kNegro) << "its home piece is drawn";
     EXPECT_EQ(Pixel(461, 362), kVerde);
     // One box piece, one square, one home piece, each with its sound.
     EXPECT_EQ(servicios.sonidos.size(), 3u);
@@ -260,6 +263,55 @@ TEST_F(MesaFichas, GanchosDelMotorEnLaMesa) {
 
     hooks.LimpiaMesa();
     EXPECT_TRUE(ComoVacio(0, 0, 600, 600));
+}
+
+// Every disc the table draws (pieces, safe squares, the rings of the boxes, at each screen
+// size, on whole and half-pixel centres) keeps inside its ellipse, fills it, and has no
+// one-pixel nub at its top, bottom or sides.
+TEST_F(MesaFichas, LosDiscosCabenEnSuElipseSinPicos) {
+    constexpr ColorWin kFondo = 0x102030, kBorde = kNegro, kRelleno = 0x00FF00;
+    for (auto [ancho, alto] : {std::pair{800, 600}, {1024, 768}, {1280, 1024}, {1600, 1200}}) {
+        FijaDimensiones(static_cast<Entero>(ancho), static_cast<Entero>(alto));
+        const int u = UnidadTablero;
+        const double mitadCaja = LadoCuadroEspera / 2.0;
+        const double radios[] = {DiametroFicha / 2.0, static_cast<double>(u / 2),
+                                 mitadCaja - u - 3, mitadCaja - u - 6, mitadCaja - 2 * u - 1};
+        for (double r : radios)
+            for (auto [cx, cy] : {std::pair{100.0, 100.0}, {100.5, 100.0}, {100.5, 100.5}}) {
+                SCOPED_TRACE(testing::Message() << ancho << "x" << alto << " r " << r << " at "
+                                                << cx << "," << cy);
+                Superficie s(200, 200, kFondo);
+                s.CirculoLleno(cx, cy, r, kBorde, kRelleno);
+                int arriba = 200, abajo = -1, izquierda = 200, derecha = -1;
+                for (int y = 0; y < 200; ++y)
+                    for (int x = 0; x < 200; ++x) {
+                        const double d2 = (x - cx) * (x - cx) + (y - cy) * (y - cy);
+                        const bool pintado = s.Punto(x, y) != kFondo;
+                        if (pintado) {
+                            ASSERT_LT(d2, r * r) << "beyond the ellipse at " << x << "," << y;
+                            arriba = std::min(arriba, y), abajo = std::max(abajo, y);
+                            izquierda = std::min(izquierda, x), derecha = std::max(derecha, x);
+                        } else {
+                            ASSERT_GT(d2, (r - 1) * (r - 1)) << "a hole at " << x << "," << y;
+                        }
+                    }
+                auto fila = [&](int y) {
+                    int n = 0;
+                    for (int x = 0; x < 200; ++x) n += s.Punto(x, y) != kFondo;
+                    return n;
+                };
+                auto columna = [&](int x) {
+                    int n = 0;
+                    for (int y = 0; y < 200; ++y) n += s.Punto(x, y) != kFondo;
+                    return n;
+                };
+                EXPECT_GE(fila(arriba), 2) << "a nub at the top";
+                EXPECT_GE(fila(abajo), 2) << "a nub at the bottom";
+                EXPECT_GE(columna(izquierda), 2) << "a nub at the left";
+                EXPECT_GE(columna(derecha), 2) << "a nub at the right";
+            }
+    }
+    FijaDimensiones(800, 600);
 }
 
 }  // namespace

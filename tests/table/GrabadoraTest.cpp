@@ -8,6 +8,7 @@
 #include "engine/Ajustes.h"
 #include "engine/Azar.h"
 #include "engine/EscenarioTablero.h"
+#include "engine/FicherosEstado.h"
 #include "engine/Jugadas.h"
 #include "engine/ModosMesa.h"
 #include "engine/Partida.h"
@@ -311,6 +312,50 @@ TEST_F(GrabadoraMesa, LosBuclesAutomaticosParanConSuBotonYAlApagar) {
     EXPECT_EQ(pasadas, 4);
     EXPECT_FALSE(AvanceAuto);
     EXPECT_TRUE(GrabadoraEncendida);
+}
+
+// The close box while the board shows an earlier move: the recorder goes off as by its own
+// power button, so the game kept is the real one, and the exit's road follows.
+TEST_F(GrabadoraMesa, LaCruzDeCierreConLaGrabadoraEncendidaGuardaLaPartidaReal) {
+    OchoJugadas();
+    const auto presente = Posiciones();
+    Pulsa(BotonEncender);
+    Pulsa(BotonRetrocede);
+    Pulsa(BotonRetrocede);
+    ASSERT_EQ(NumJugadas, 7);
+    ASSERT_NE(Posiciones(), presente);
+    servicios.mensajes.clear();
+
+    mesa->close();
+    EXPECT_FALSE(GrabadoraEncendida);
+    EXPECT_EQ(NumJugadas, 9);
+    EXPECT_EQ(Turno, 1);
+    EXPECT_EQ(servicios.sonidos.back(), 7) << "switched off as its power button does";
+    ASSERT_EQ(servicios.mensajes.size(), 1u) << "only the exit's question";
+    EXPECT_EQ(servicios.mensajes[0].titulo, "Posponer la partida en curso");
+    EXPECT_EQ(cierres.size(), 1u);
+    ASSERT_TRUE(std::filesystem::exists(carpeta / FicheroConfiguracion));
+
+    PreparaPartida();
+    CargandoFichero = Verdadero;
+    CargaConfiguracion();
+    CargandoFichero = Falso;
+    EXPECT_TRUE(PartidaEnCurso);
+    EXPECT_EQ(NumJugadas, 9);
+    EXPECT_EQ(Turno, 1);
+    EXPECT_EQ(Posiciones(), presente);
+
+    // Cancelled, the game goes on at the present with the recorder off.
+    OchoJugadas();
+    Pulsa(BotonEncender);
+    Pulsa(BotonRetrocede);
+    servicios.respuestas = {false};
+    cierres.clear();
+    mesa->close();
+    EXPECT_TRUE(cierres.empty());
+    EXPECT_FALSE(GrabadoraEncendida);
+    EXPECT_EQ(NumJugadas, 9);
+    EXPECT_TRUE(EsperandoTirada);
 }
 
 }  // namespace

@@ -214,7 +214,7 @@ void MesaDeJuego::AnotaPrimeraPausa(Entero& turno, Entero& numero) {
 }
 
 bool MesaDeJuego::EnPausaDeTirada() {
-    return EsperandoTirada && Turno >= 1 && Turno <= 4 && MensajeTurno == TextoLanza(Turno);
+    return EsperandoTirada && EsAsiento(Turno) && MensajeTurno == TextoLanza(Turno);
 }
 
 QPoint MesaDeJuego::PuntoFicha(Entero jugador, Entero ficha) {

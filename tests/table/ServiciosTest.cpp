@@ -112,7 +112,7 @@ TEST_F(ServiciosEspera, LaPausaQueCruzaElDesbordeDelRelojTerminaASuTiempo) {
     EXPECT_EQ(Duracion(50, 100, (std::int64_t{1} << 32) - 40), 101);
 }
 
-TEST(CursoresControl, LosServiciosPonenElPunteroEnLaVentanaDeLaMesa) {
+TEST(ServiciosCursor, LosServiciosPonenElPunteroEnLaVentanaDeLaMesa) {
     ServiciosMesa servicios;
     servicios.PonCursor("DadoRojo");  // no window yet: nothing happens
     auto mesa = std::make_unique<QWidget>();
@@ -125,7 +125,7 @@ TEST(CursoresControl, LosServiciosPonenElPunteroEnLaVentanaDeLaMesa) {
     servicios.PonCursor("ManoAbie");  // the window has gone
 }
 
-class SonidoServicios : public ::testing::Test {
+class ServiciosSonido : public ::testing::Test {
   protected:
     void SetUp() override { activo_ = SonidoActivo; }
     void TearDown() override { SonidoActivo = activo_; }
@@ -144,7 +144,7 @@ class SonidoServicios : public ::testing::Test {
 // The sound option off, a number with no sound and an asynchronous sound cost no waiting;
 // a synchronous sound lasts at least its length, device or not (this machine may have
 // none), and returns.
-TEST_F(SonidoServicios, SoloElSonidoSincronoEspera) {
+TEST_F(ServiciosSonido, SoloElSonidoSincronoEspera) {
     SonidoActivo = Falso;
     EXPECT_LT(Tarda(0, 5), 500);
     SonidoActivo = Verdadero;

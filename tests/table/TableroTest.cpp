@@ -51,10 +51,13 @@ TEST_F(MesaTablero, BandasDelMarcoTriangulosYCasillas) {
             {145, 385, C1, "start square 56"},
             {385, 470, C4, "start square 5"},
             {137, 362, kBlanco, "safe circle of 56"},
-            {137, 349, kNegro, "top of the safe circle of 56"},
+            {137, 350, kNegro, "top of the safe circle of 56"},
+            {137, 349, C1, "no nub over the safe circle of 56"},
+            {150, 362, C1, "no nub right of the safe circle of 56"},
             // 12 is a plain white square with a safe circle.
             {470, 385, kBlanco, "square 12"},
-            {461, 349, kNegro, "top of the safe circle of 12"},
+            {461, 350, kNegro, "top of the safe circle of 12"},
+            {461, 349, kBlanco, "no nub over the safe circle of 12"},
             {461, 362, kBlanco, "safe circle of 12"},
         });
 }
