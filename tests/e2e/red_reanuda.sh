@@ -24,13 +24,16 @@ arranca() {
 # From move 20 on a client's player thinks for ever: every machine comes to wait for that
 # move, having written the same step, and all are killed then.
 arranca --piensa-desde 20
-for _ in $(seq 1 1200); do
+# A loaded machine can take long to get there; killing them before would test nothing.
+quietas=""
+for _ in $(seq 1 2400); do
     grep -ah '^ELIGE' "$tmp/c1.log" "$tmp/c2.log" | awk '$2 >= 20 { f = 1 } END { exit !f }' &&
         [ -s "$tmp/a/ZUDEN33.DRE" ] && [ -s "$tmp/c1/ZUDEN33.DRE" ] && [ -s "$tmp/c2/ZUDEN33.DRE" ] &&
         [ "$(id_partida_red a)" = "$(id_partida_red c1)" ] &&
-        [ "$(id_partida_red a)" = "$(id_partida_red c2)" ] && break
+        [ "$(id_partida_red a)" = "$(id_partida_red c2)" ] && { quietas=1; break; }
     sleep 0.05
 done
+[ -n "$quietas" ] || falla_red "the machines never came to wait at one step from move 20"
 mata a c1 c2
 id=$(id_partida_red a)
 for m in c1 c2; do
