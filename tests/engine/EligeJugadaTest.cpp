@@ -103,7 +103,7 @@ TEST_F(EleccionSalidas, EntradaDeDosFichasSinBuscar) {
         ReiniciaTablero();
         NumDados = c.dados;
         PrimeraFicha = PrimeraDosFichas;
-        SalidaDosFichas = 0;
+        SalidaDosFichas = SinSalidaDoble;
         Tira(c.d1, c.d2);
         Elige();
         EXPECT_EQ(JugadaElegida.Tipo, TipoSaleDoblePrimera) << c.dados;
@@ -116,7 +116,7 @@ TEST_F(EleccionSalidas, EntradaDeDosFichasSinBuscar) {
 
         // The follow-up asks for the second piece with a count of 5.
         Coloca(1, 1, 56);
-        SalidaDosFichas = 2;
+        SalidaDosFichas = FaltaLaSegunda;
         PasosJugada = 5;
         Elige();
         EXPECT_EQ(JugadaElegida.Tipo, TipoSaleDobleSegunda);

@@ -101,7 +101,7 @@ class EscenarioEleccion : public EscenarioTablero {
             CaracterJugador[j] = CaracterNormal;
             ControlJugador[j] = ControlOrdenador;
         }
-        SalidaDosFichas = 0;
+        SalidaDosFichas = SinSalidaDoble;
         ModoJuego = ModoIndividual;
     }
 

@@ -211,7 +211,7 @@ inline void EligeConGuion() {
         FichasParaContar = ValoresParaContar = 0;
         return;
     }
-    const bool fija = TipoJugada == TipoBono || SalidaDosFichas == 2;
+    const bool fija = TipoJugada == TipoBono || SalidaDosFichas == FaltaLaSegunda;
     const Entero pasos = fija ? PasosJugada : ValoresContar[e.indice];
     JugadaElegida.Ficha = e.ficha;
     JugadaElegida.Pasos = pasos;
@@ -220,10 +220,10 @@ inline void EligeConGuion() {
     JugadaElegida.CasillaDestino =
         CalculaDestino(Turno, pasos, JugadaElegida.CasillaOrigen, e.ficha) ? DestinoCalculado : -1;
     JugadaElegida.Tipo = TipoJugada == TipoBono ? TipoBono
-                         : SalidaDosFichas == 2 ? TipoSaleDobleSegunda
+                         : SalidaDosFichas == FaltaLaSegunda ? TipoSaleDobleSegunda
                          : e.indice == 0        ? TipoCuentaTirada
                                                 : TipoCuentaValor;
-    if (SalidaDosFichas == 2) SalidaDosFichas = 0;
+    if (SalidaDosFichas == FaltaLaSegunda) SalidaDosFichas = SinSalidaDoble;
     FichasParaContar = ValoresParaContar = 1;
 }
 
@@ -249,7 +249,7 @@ class PartidaDePrueba : public EscenarioTablero {
         EsperandoMensajeRed = Falso;
         ArrastrandoFicha = MovimientoManual = SinRecorrido = Falso;
         HayCaptura = Falso;
-        SalidaDosFichas = 0;
+        SalidaDosFichas = SinSalidaDoble;
         Simulando = Falso;
         BorraTiradasProgramadas();
         prueba::guion.clear();

@@ -6,26 +6,18 @@
 #include <string>
 
 #include "engine/Azar.h"
-#include "engine/PartidaDePrueba.h"
 #include "network/ConexionRed.h"
-#include "network/RedPruebas.h"
-#include "network/RedReal.h"
+#include "network/PartidaEnRed.h"
 
 namespace {
 
 // Seat 1 is the client under the program's own accept and close handling, seat 4 the
 // administrator's computer; seats 2 and 3 do not play.
-class RedClientePerdido : public PartidaDePrueba {
+class RedClientePerdido : public PartidaEnRed {
   protected:
     void SetUp() override {
-        PartidaDePrueba::SetUp();
-        ReiniciaEstadoRed();
-        Servicios = &servicios;
-        GanchosMesa = &mesa;
-        Red = &red_;
+        PartidaEnRed::SetUp();
         ConectaRedPrograma(red_);
-        JugarEnRed = Verdadero;
-        ModoRed = AdministradorRed;
         EstadoJugador[2] = EstadoJugador[3] = EstadoDesactivado;
         NumJugadores = 2;
         ControlJugador[1] = ControlRemoto;
@@ -45,15 +37,13 @@ class RedClientePerdido : public PartidaDePrueba {
     }
     void TearDown() override {
         CierraRed();
-        ReiniciaEstadoRed();
         DireccionIP[1].clear();
         EstadoJugador[2] = EstadoJugador[3] = EstadoActivado;
         PreparaJugadoresAutomaticos();
         BorraTiradasProgramadas();
-        PartidaDePrueba::TearDown();
+        PartidaEnRed::TearDown();
     }
 
-    RedReal red_;
     SocketWS cliente_{0};
 };
 

@@ -6,36 +6,23 @@
 #include <memory>
 #include <string>
 
-#include "engine/PartidaDePrueba.h"
 #include "network/AdministradorPrueba.h"
-#include "network/RedPruebas.h"
-#include "network/RedReal.h"
+#include "network/PartidaEnRed.h"
 
 namespace {
 
 // Seat 1 is a well-behaved client that only listens; seat 2 the hostile one.
-class RedHostil : public PartidaDePrueba {
+class RedHostil : public PartidaEnRed {
   protected:
     void SetUp() override {
-        PartidaDePrueba::SetUp();
-        ReiniciaEstadoRed();
-        Servicios = &servicios;
-        GanchosMesa = &mesa;
-        Red = &red_;
-        JugarEnRed = Verdadero;
-        ModoRed = AdministradorRed;
+        PartidaEnRed::SetUp();
         ControlJugador[1] = ControlRemoto;
         ControlJugador[2] = ControlRemoto;
         ASSERT_TRUE(administrador_.Conecta(oyente_));
         ASSERT_TRUE(administrador_.Conecta(hostil_));
         descartadosAntes_ = MensajesDescartados;
     }
-    void TearDown() override {
-        ReiniciaEstadoRed();
-        PartidaDePrueba::TearDown();
-    }
 
-    RedReal red_;
     AdministradorEnLoopback administrador_{red_};
     SocketWS oyente_{0}, hostil_{0};
     long descartadosAntes_ = 0;
