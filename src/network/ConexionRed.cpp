@@ -143,8 +143,13 @@ void FinFase() {
 // before the seat is handed over (or network play ends); handled at once, the seat would
 // pass to the computer with them unplayed and the two machines' games would part. Looked at
 // again until the game has taken every item of that seat, or is over.
+// A posted event of a removed element must not act on the one made in its place.
+bool Vigente(const QPointer<SocketWS>& elemento, int indice) {
+    return elemento && red && red->WSServidor(indice) == elemento.data();
+}
+
 void CierraTrasLoRecibido(QPointer<SocketWS> elemento, int indice) {
-    if (!elemento || !red || red->WSServidor(indice) != elemento.data()) return;
+    if (!Vigente(elemento, indice)) return;
     const Entero s = AsientoDeTag(elemento->Tag);
     if (s != 0 && PartidaEnCurso && JugarEnRed && ColaRed.DeOrigen(s) > 0) {
         QTimer::singleShot(PausaCierreMs, red,
@@ -401,17 +406,14 @@ void ConectaRedPrograma(RedReal& r) {
         Despues([i, numero, d] { WSServidor_Error(i, numero, d); });
     });
     r.AlCrearElemento = [](SocketWS& e) {
-        // A posted event of a removed element must not act on the one made in its place.
         QPointer<SocketWS> p(&e);
-        auto vigente = [p](int i) { return p && red && red->WSServidor(i) == p.data(); };
         QObject::connect(&e, &SocketWS::CloseEvent, red,
                          [p](int i) { Despues([p, i] { CierraTrasLoRecibido(p, i); }); });
-        QObject::connect(&e, &SocketWS::Error, red,
-                         [vigente](int i, int numero, const std::string& d) {
-                             Despues([vigente, i, numero, d] {
-                                 if (vigente(i)) WSServidor_Error(i, numero, d);
-                             });
-                         });
+        QObject::connect(&e, &SocketWS::Error, red, [p](int i, int numero, const std::string& d) {
+            Despues([p, i, numero, d] {
+                if (Vigente(p, i)) WSServidor_Error(i, numero, d);
+            });
+        });
     };
     SocketWS* cliente = &r.WSCliente();
     QObject::connect(cliente, &SocketWS::CloseEvent, &r,
